@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+// A date of either calendar; which one follows from where the value stands.
+// All fields zero is the empty date.
+struct TDatePack {
+    int32_t Day = 0;
+    int32_t Month = 0;
+    int32_t Year = 0;
+    bool operator==(const TDatePack&) const = default;
+};
+static_assert(std::is_trivially_copyable_v<TDatePack>);
+static_assert(sizeof(TDatePack) == 3 * sizeof(int32_t));
+
+// Days since 30 December 1899; the fraction is the time of day.
+using TDateTime = double;
+
+void SetDatePack(int32_t Year, int32_t Month, int32_t Day, TDatePack& Out);
+// Splits the date part of a date-time value; the time of day is ignored.
+// Values before 1 January of year 1 (and NaN) give the empty date.
+void DateTimeToDatePack(TDatePack& Out, TDateTime Value);
+bool SameDatePack(const TDatePack& A, const TDatePack& B);
+bool IsEmptyDatePack(const TDatePack& D);
+
+// Accepts years 0..65535 like the run-time library it stands for; other years
+// throw std::out_of_range.
+bool IsLeapYear(int32_t Year);
+// Month outside 1..12 throws std::out_of_range.
+int DaysInGregorianMonth(int32_t Year, int32_t Month);
+
+// Proleptic Gregorian day count, 1 January of year 1 = 1. Used to step dates
+// and to bound searches; valid for every year the conversion accepts.
+int64_t DayNumber(int32_t Year, int32_t Month, int32_t Day);
+TDatePack DateFromDayNumber(int64_t Number);

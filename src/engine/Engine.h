@@ -1,0 +1,9 @@
+#pragma once
+
+// The whole calendar engine: dates, the Moon, conversion, names, holy days.
+#include "engine/CalendarNames.h"
+#include "engine/DatePack.h"
+#include "engine/EngineMessages.h"
+#include "engine/HijriConversion.h"
+#include "engine/HijriEvents.h"
+#include "engine/Moon.h"

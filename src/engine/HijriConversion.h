@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/DatePack.h"
+
+#include <functional>
+
+constexpr double SynodicMonth = 29.53058796; // mean days, new moon to new moon
+constexpr int ObservationHour = 19;         // the Moon is judged at 19:30:00 civil time
+constexpr int ObservationMinute = 30;
+constexpr int MaxHijriOffset = 2;           // the user correction runs -2..+2 days
+
+// Gregorian date to Hijri with a correction of -2..+2 days (a positive one
+// converts a later Gregorian day). A correction outside the range reports
+// the offset message and converts with 0; a date outside 1..9999 (after the
+// shift) reports the input message and leaves Hijri untouched.
+void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hijri);
+
+// Reads the correction in force; called before every step of the search.
+using TCorrectionSource = std::function<int()>;
+// Runs between two steps, so that the program keeps answering its user.
+using TStepHook = std::function<void()>;
+
+enum class THijriSearchResult {
+    Exact,    // the first day whose conversion is the target
+    After,    // no day converts to the target: the first day converting to a later date
+    NotFound, // nothing to search in 1..9999; the output is untouched
+};
+
+// Searches forward from a few days before 1 January of the Gregorian year in
+// which the Hijri year begins. Ends at the first exact match, or once the
+// conversion is more than a month past the target, or at 31 December 9999.
+THijriSearchResult HijriToGregorian(const TDatePack& Hijri, TDatePack& Gregorian,
+                                    const TCorrectionSource& Correction,
+                                    const TStepHook& Step = {});
+
+// A test seam: counts forward conversions done since the program started.
+long long GregorianToHijriCount();

@@ -1,0 +1,89 @@
+#include "engine/Moon.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double J2000 = 2451545.0;        // Julian Day of the epoch J2000.0
+constexpr double JulianCentury = 36525;     // days
+constexpr double NewMoonProductBound = 0.2; // |phase(X) x phase(X - 1)| below it: a new moon, not a full one
+constexpr double Pi = 3.14159265358979323851;
+
+bool SameSign(double A, double B) { return (A > 0 && B > 0) || (A < 0 && B < 0); }
+
+} // namespace
+
+int FloorInt(double X) { return static_cast<int>(std::floor(X)); }
+int CeilInt(double X) { return static_cast<int>(std::ceil(X)); }
+int TruncInt(double X) { return static_cast<int>(std::trunc(X)); }
+
+double JulianDay(int Year, int Month, int Day, int Hour, int Minute, int Second) {
+    if (Month <= 2) {
+        Year = Year - 1;
+        Month = Month + 12;
+    }
+    auto const a = FloorInt(Year / 100.0);
+    auto const b = FloorInt(2 - a + a / 4.0);
+    auto const t = (Hour + Minute / 60.0 + Second / 3600.0) / 24; // fraction of the day
+    auto const whole = FloorInt(365.25 * (Year + 4712)) + FloorInt(30.6001 * (Month + 1)) + Day;
+    return whole + t + b - 63.5;
+}
+
+double NormalizeDegrees(double X) {
+    if (X >= 0)
+        return X - 360 * FloorInt(X / 360);
+    // A negative exact multiple of 360 gives 360, not 0.
+    return X - 360 * CeilInt(X / 360) + 360;
+}
+
+double SinDeg(double X) { return std::sin(NormalizeDegrees(X) * Pi / 180); }
+double CosDeg(double X) { return std::cos(NormalizeDegrees(X) * Pi / 180); }
+
+// Mean elongation and mean anomalies, polynomials in Julian centuries since
+// J2000.0, with the leading periodic terms of the phase angle; degrees.
+// Good to a fraction of a day for the civil years 1..9999 the conversion takes.
+double MoonPhase(double JD) {
+    auto const t = (JD - J2000) / JulianCentury;
+    auto const elongation = 297.8502042 + 445267.1115168 * t - 0.00163 * t * t +
+                            t * t * t / 545868 - t * t * t * t / 113065000;
+    auto const moonAnomaly = 134.9634114 + 477198.8676313 * t + 0.008997 * t * t +
+                             t * t * t / 69699 - t * t * t * t / 863310000;
+    auto const sunAnomaly = 357.5291092 + 35999.0502909 * t - 0.0001536 * t * t + t * t * t / 24490000;
+    auto const e = NormalizeDegrees(elongation);
+    auto const s = NormalizeDegrees(sunAnomaly);
+    auto const p = NormalizeDegrees(moonAnomaly);
+    // Phase angle: 180 - elongation, corrected by the equation of the centre
+    // (p), the Sun's anomaly (s), evection, variation, the second harmonic of
+    // the anomaly and the parallactic term, added in this order.
+    auto const i = 180 - e - 6.289 * SinDeg(p) + 2.1 * SinDeg(s) -
+                   1.274 * SinDeg(NormalizeDegrees(2 * e) - p) - 0.658 * SinDeg(2 * e) -
+                   0.214 * SinDeg(2 * p) - 0.11 * SinDeg(e);
+    auto const k = (CosDeg(i) + 1) / 2; // illuminated fraction, [0, 1]
+    return k * (i / std::fabs(i));
+}
+
+// Counts back in whole days to the first waxing evening after the last new
+// moon. Each step's "evening before" is the next step's evening, so its phase
+// is carried over instead of computed twice: the same inputs give the same
+// bits, so the count is that of the plain loop.
+double MoonAge(double JD) {
+    int count = 0;
+    auto x = JD;
+    auto const dayBefore = MoonPhase(JD - 1);
+    auto a = dayBefore;
+    if (dayBefore <= 0) {
+        x = JD - 1;
+        count = 1;
+    } else {
+        a = MoonPhase(JD);
+    }
+    for (int step = 0; step < MoonAgeStepLimit; ++step) {
+        auto const b = MoonPhase(x - 1);
+        if (!SameSign(a, b) && std::fabs(a * b) < NewMoonProductBound)
+            break;
+        ++count;
+        x = x - 1;
+        a = b;
+    }
+    return count;
+}

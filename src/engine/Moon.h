@@ -1,0 +1,24 @@
+#pragma once
+
+// Julian Day of a proleptic Gregorian civil date and time; no time zone.
+double JulianDay(int Year, int Month, int Day, int Hour, int Minute, int Second);
+
+// Signed illuminated fraction of the Moon, -1..+1: positive while it waxes.
+double MoonPhase(double JD);
+
+// Whole days since the last new moon seen from the evening of JD, 1..30.
+double MoonAge(double JD);
+
+double NormalizeDegrees(double X);
+double SinDeg(double X);
+double CosDeg(double X);
+
+// Floor and truncation to a 32-bit integer, the only two roundings the
+// algorithms use.
+int FloorInt(double X);
+int CeilInt(double X);
+int TruncInt(double X);
+
+// The step bound of MoonAge: a sign change with a small product comes within
+// about 30 steps, so reaching this means a defect, never a real date.
+constexpr int MoonAgeStepLimit = 60;

@@ -7,3 +7,4 @@
 #include "engine/HijriConversion.h"
 #include "engine/HijriEvents.h"
 #include "engine/Moon.h"
+#include "engine/TodayText.h"

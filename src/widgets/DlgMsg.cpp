@@ -1,0 +1,251 @@
+#include "widgets/DlgMsg.h"
+
+#include "widgets/TK9VButton.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <array>
+#include <utility>
+
+TfrmMsgDlg* frmMsgDlg = nullptr;
+
+namespace {
+
+TMsgDlgHook& Hook() {
+    static TMsgDlgHook hook;
+    return hook;
+}
+
+constexpr QRgb FormColor = 0xFF000000;  // black
+constexpr QRgb PanelColor = 0xFF3E3E3E; // RGB(62, 62, 62)
+constexpr QRgb White = 0xFFFFFFFF;
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb Silver = 0xFFC0C0C0;
+
+// Design geometry at 96 dpi; the right and bottom margins keep anchored
+// controls at the same distance from the form's edges.
+constexpr QRect Shape1Design(12, 28, 325, 3);
+constexpr QRect HeadingDesign(12, 12, 323, 16);
+constexpr QRect MessageDesign(16, 40, 328, 92);
+constexpr int PanelWidth = 89;
+constexpr int ButtonLeft = 8;
+constexpr std::array<int, 3> ButtonTops{24, 52, 80};
+constexpr QSize ButtonSize(75, 25);
+
+constexpr int FormFontPixels = 11;
+constexpr int HeadingFontPixels = 13;
+constexpr int MessageFontPixels = 11;
+
+struct TKindLook {
+    const char* Caption;
+    QRgb HeadingColor;
+};
+
+constexpr std::array<TKindLook, 5> KindLooks{{
+    {" Warning!", 0xFFFFFF00},                // yellow
+    {" Error!", 0xFFFF8040},                  // orange
+    {" Information!", 0xFF5BADFF},            // light blue
+    {" Confirmation!", 0xFF00FF00},           // green
+    {"  Severe/Critical Error!", 0xFFFF0000}, // red
+}};
+
+struct TButtonSpec {
+    const char* Caption; // nullptr: hidden
+    int Result;
+};
+
+struct TButtonSet {
+    TMsgButtons Buttons;
+    std::array<TButtonSpec, 3> Specs;
+};
+
+// Compared for equality in this order; any other set leaves the buttons alone.
+constexpr std::array<TButtonSet, 5> ButtonSets{{
+    {mbOK, {{{"OK", mrOk}, {nullptr, 0}, {nullptr, 0}}}},
+    {mbYes | mbNo | mbCancel, {{{"Yes", mrYes}, {"No", mrNo}, {"Cancel", mrCancel}}}},
+    {mbYes | mbNo, {{{"Yes", mrYes}, {"No", mrNo}, {nullptr, 0}}}},
+    {mbOK | mbCancel, {{{"OK", mrOk}, {"Cancel", mrCancel}, {nullptr, 0}}}},
+    {mbAbort | mbRetry | mbIgnore,
+     {{{"Abort", mrAbort}, {"Retry", mrRetry}, {"Ignore", mrIgnore}}}},
+}};
+
+void SetTextColor(QWidget* Widget, QRgb Color) {
+    QPalette palette = Widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(Color));
+    Widget->setPalette(palette);
+}
+
+void SetFill(QWidget* Widget, QRgb Color) {
+    QPalette palette = Widget->palette();
+    palette.setColor(QPalette::Window, QColor(Color));
+    Widget->setPalette(palette);
+    Widget->setAutoFillBackground(true);
+}
+
+QFont PixelFont(const QString& Family, int Pixels, bool Bold = false) {
+    QFont font(Family);
+    font.setPixelSize(Pixels);
+    font.setBold(Bold);
+    return font;
+}
+
+} // namespace
+
+TfrmMsgDlg::TfrmMsgDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmMsgDlg"));
+    setModal(true);
+    SetFill(this, FormColor);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), FormFontPixels));
+    CreateControls();
+    setFixedSize(DesignClientWidth, DesignClientHeight);
+    ArrangeAnchored();
+}
+
+void TfrmMsgDlg::CreateControls() {
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Shape1->setLineWidth(1);
+    SetFill(Shape1, White);
+    SetTextColor(Shape1, Black); // the outline
+
+    lblHeading = new QLabel(this);
+    lblHeading->setObjectName(QStringLiteral("lblHeading"));
+    lblHeading->setTextFormat(Qt::PlainText);
+    lblHeading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblHeading->setFont(PixelFont(QStringLiteral("Verdana"), HeadingFontPixels, true));
+    SetFill(lblHeading, Black);
+    SetTextColor(lblHeading, White);
+
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    // Error reports carry arbitrary text: never read it as markup.
+    lblMessage->setTextFormat(Qt::PlainText);
+    lblMessage->setWordWrap(true);
+    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMessage->setFont(PixelFont(QStringLiteral("Verdana"), MessageFontPixels));
+    SetTextColor(lblMessage, White);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::NoFrame);
+    SetFill(Panel1, PanelColor);
+
+    const std::array<TK9VButton**, 3> buttons{&btnR1, &btnR2, &btnR3};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        auto* button = new TK9VButton(Panel1);
+        const QString name = QStringLiteral("btnR%1").arg(i + 1);
+        button->setObjectName(name);
+        button->setText(name);
+        button->setGeometry(QRect(QPoint(ButtonLeft, ButtonTops[i]), ButtonSize));
+        button->setFont(PixelFont(QStringLiteral("MS Sans Serif"), FormFontPixels));
+        button->SetBorderColor(QColor(Silver));
+        button->SetBorderColorHighl(QColor(White));
+        button->SetBorderColorShadw(QColor(TK9VButton::DefaultBorderColorShadw));
+        button->SetHighlightColor(QColor(White));
+        button->SetHotTrack(true);
+        button->setDefault(false);
+        button->setAutoDefault(false);
+        *buttons[i] = button;
+    }
+    setTabOrder(btnR1, btnR2);
+    setTabOrder(btnR2, btnR3);
+}
+
+void TfrmMsgDlg::ArrangeAnchored() {
+    const int w = width();
+    const int h = height();
+    auto const rightMargin = [](const QRect& r) { return DesignClientWidth - r.right() - 1; };
+    auto const bottomMargin = [](const QRect& r) { return DesignClientHeight - r.bottom() - 1; };
+
+    Shape1->setGeometry(Shape1Design.left(), Shape1Design.top(),
+                        w - Shape1Design.left() - rightMargin(Shape1Design), Shape1Design.height());
+    lblHeading->setGeometry(HeadingDesign.left(), HeadingDesign.top(),
+                            w - HeadingDesign.left() - rightMargin(HeadingDesign),
+                            HeadingDesign.height());
+    lblMessage->setGeometry(MessageDesign.left(), MessageDesign.top(),
+                            w - MessageDesign.left() - rightMargin(MessageDesign),
+                            h - MessageDesign.top() - bottomMargin(MessageDesign));
+    Panel1->setGeometry(w - PanelWidth, 0, PanelWidth, h);
+}
+
+void TfrmMsgDlg::SetOuterHeight(int Height) {
+    setFixedSize(DesignClientWidth, Height - NonClientHeight);
+}
+
+void TfrmMsgDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    ArrangeAnchored();
+}
+
+void TfrmMsgDlg::closeEvent(QCloseEvent* event) {
+    // The close box answers Cancel even when no Cancel button is shown.
+    if (isVisible())
+        done(mrCancel);
+    event->accept();
+}
+
+void TfrmMsgDlg::keyPressEvent(QKeyEvent* event) {
+    // No button is the cancel button: Escape must not end the dialog.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+int ShowMsgDlg(TfrmMsgDlg* Dialog, TMsgKind Kind, int Height, bool ColouredHeading,
+               const QString& Heading, const QString& Text, TMsgButtons Buttons) {
+    if (Dialog == nullptr) {
+        if (frmMsgDlg == nullptr)
+            frmMsgDlg = new TfrmMsgDlg();
+        Dialog = frmMsgDlg;
+    }
+
+    Dialog->lblMessage->setText(Text);
+    Dialog->lblHeading->setText(Heading);
+    if (Kind >= 0 && static_cast<std::size_t>(Kind) < KindLooks.size()) {
+        auto const& look = KindLooks[static_cast<std::size_t>(Kind)];
+        Dialog->setWindowTitle(QString::fromLatin1(look.Caption));
+        SetTextColor(Dialog->lblHeading, look.HeadingColor);
+    }
+    if (!ColouredHeading)
+        SetTextColor(Dialog->lblHeading, White);
+
+    for (auto const& set : ButtonSets) {
+        if (set.Buttons != Buttons)
+            continue;
+        const std::array<TK9VButton*, 3> buttons{Dialog->btnR1, Dialog->btnR2, Dialog->btnR3};
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            auto const& spec = set.Specs[i];
+            if (spec.Caption != nullptr) {
+                buttons[i]->setText(QString::fromLatin1(spec.Caption));
+                buttons[i]->SetModalResult(spec.Result);
+            }
+            buttons[i]->setVisible(spec.Caption != nullptr);
+        }
+        break;
+    }
+
+    Dialog->SetOuterHeight(Height);
+    if (auto const* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = Dialog->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        Dialog->move(frame.topLeft());
+    }
+
+    if (auto const& hook = Hook())
+        return hook(*Dialog);
+    return Dialog->exec();
+}
+
+TMsgDlgHook SetMsgDlgHook(TMsgDlgHook Hook) {
+    return std::exchange(::Hook(), std::move(Hook));
+}

@@ -1,0 +1,127 @@
+#include "widgets/TK9VButton.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int ButtonFontPixels = 11; // the forms' "MS Sans Serif" 8 pt at 96 dpi
+}
+
+TK9VButton::TK9VButton(QWidget* parent) : QPushButton(parent) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(ButtonFontPixels);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::ButtonText, QColor(CaptionColor));
+    setPalette(palette);
+    // The button paints everything itself; the host's default-button look
+    // must not add anything, and Enter in a dialog must not press it.
+    setAutoDefault(false);
+    setAttribute(Qt::WA_Hover, false);
+    connect(this, &QAbstractButton::clicked, this, &TK9VButton::EndDialog);
+}
+
+void TK9VButton::SetBorderColor(const QColor& Value) {
+    FBorderColor = Value;
+}
+
+void TK9VButton::SetBorderColorHighl(const QColor& Value) {
+    FBorderColorHighl = Value;
+}
+
+void TK9VButton::SetBorderColorShadw(const QColor& Value) {
+    FBorderColorShadw = Value;
+}
+
+void TK9VButton::SetHighlightColor(const QColor& Value) {
+    FHighlightColor = Value;
+    update();
+}
+
+void TK9VButton::SetHotTrack(bool Value) {
+    FHotTrack = Value;
+    update();
+}
+
+void TK9VButton::EndDialog() {
+    if (FModalResult == 0)
+        return;
+    if (auto* dialog = qobject_cast<QDialog*>(window()))
+        dialog->done(FModalResult);
+}
+
+void TK9VButton::DrawFrame(QPainter& Painter, const QRect& R, const QColor& TopLeft,
+                           const QColor& BottomRight) const {
+    // Pixel rows and columns, not pen strokes: exactly the outermost pixels.
+    Painter.fillRect(QRect(R.left(), R.top(), R.width(), 1), TopLeft);
+    Painter.fillRect(QRect(R.left(), R.top(), 1, R.height()), TopLeft);
+    Painter.fillRect(QRect(R.left(), R.bottom(), R.width(), 1), BottomRight);
+    Painter.fillRect(QRect(R.right(), R.top(), 1, R.height()), BottomRight);
+}
+
+void TK9VButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect r = rect();
+    const bool enabled = isEnabled();
+    const bool raised = FMouseInside && enabled;
+
+    painter.fillRect(r, QColor(FaceColor));
+    if (raised) {
+        DrawFrame(painter, r, FBorderColorHighl, FBorderColorShadw);
+        // Pressed by the keyboard while the pointer is elsewhere stays flat:
+        // only a press with the pointer inside sinks the frame.
+        if (isDown())
+            DrawFrame(painter, r, FBorderColorShadw, FBorderColorHighl);
+    } else {
+        DrawFrame(painter, r, FBorderColor, FBorderColor);
+    }
+
+    QColor caption(CaptionColor);
+    if (!enabled)
+        caption = QColor(DisabledCaptionColor);
+    else if (FMouseInside && FHotTrack)
+        caption = FHighlightColor;
+
+    painter.setFont(font());
+    painter.setPen(caption);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(QColor(FaceColor));
+    // No Qt::TextShowMnemonic: an "&" in the caption is drawn as it stands.
+    painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+void TK9VButton::enterEvent(QEnterEvent* event) {
+    QPushButton::enterEvent(event);
+    QWidget* grabber = QWidget::mouseGrabber();
+    if (FMouseInside || !isEnabled() || (grabber != nullptr && grabber != this))
+        return;
+    FMouseInside = true;
+    emit OnMouseEnter(this);
+    repaint();
+}
+
+void TK9VButton::leaveEvent(QEvent* event) {
+    QPushButton::leaveEvent(event);
+    if (!FMouseInside || !isEnabled())
+        return;
+    FMouseInside = false;
+    emit OnMouseExit(this);
+    update();
+}
+
+void TK9VButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second click of a quick pair is a click of its own.
+    if (event->button() == Qt::LeftButton)
+        mousePressEvent(event);
+    else
+        QPushButton::mouseDoubleClickEvent(event);
+}
+
+void TK9VButton::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::EnabledChange)
+        update();
+}

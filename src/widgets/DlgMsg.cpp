@@ -178,6 +178,9 @@ void TfrmMsgDlg::ArrangeAnchored() {
 
 void TfrmMsgDlg::SetOuterHeight(int Height) {
     setFixedSize(DesignClientWidth, Height - NonClientHeight);
+    // A hidden window gets its resize event only when shown; the anchored
+    // controls must follow now, so the caller sees the final layout.
+    ArrangeAnchored();
 }
 
 void TfrmMsgDlg::resizeEvent(QResizeEvent* event) {

@@ -1,0 +1,216 @@
+#include "widgets/DlgMsg.h"
+#include "widgets/TK9VButton.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(TMsgKind)
+
+namespace {
+
+QColor HeadingColor(const TfrmMsgDlg& Dialog) {
+    return Dialog.lblHeading->palette().color(QPalette::WindowText);
+}
+
+// Answers the dialog the way a person would: clicks the button.
+int Click(TK9VButton* Button, TfrmMsgDlg& Dialog) {
+    Button->click();
+    return Dialog.result();
+}
+
+struct THookGuard {
+    explicit THookGuard(TMsgDlgHook Hook) : Old(SetMsgDlgHook(std::move(Hook))) {}
+    ~THookGuard() { SetMsgDlgHook(Old); }
+    TMsgDlgHook Old;
+};
+
+int ShowSmall(TfrmMsgDlg& Dialog, TMsgButtons Buttons) {
+    return ShowMsgDlg(&Dialog, mkInformation, MsgHeightSmall, true, QStringLiteral("Heading"),
+                      QStringLiteral("Text"), Buttons);
+}
+
+} // namespace
+
+class tst_DlgMsg : public QObject {
+    Q_OBJECT
+
+private slots:
+    void kinds_data();
+    void kinds();
+    void buttonSets_data();
+    void buttonSets();
+    void undefinedSetKeepsButtons();
+    void heightsAndTexts();
+    void nullDialogUsesTheOneInstance();
+    void realModalLoopButton();
+    void realModalLoopCloseBoxAndEscape();
+};
+
+void tst_DlgMsg::kinds_data() {
+    QTest::addColumn<TMsgKind>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("warning") << mkWarning << " Warning!" << QColor(255, 255, 0);
+    QTest::newRow("error") << mkError << " Error!" << QColor(255, 128, 64);
+    QTest::newRow("information") << mkInformation << " Information!" << QColor(91, 173, 255);
+    QTest::newRow("confirmation") << mkConfirmation << " Confirmation!" << QColor(0, 255, 0);
+    QTest::newRow("severe") << mkSevere << "  Severe/Critical Error!" << QColor(255, 0, 0);
+}
+
+void tst_DlgMsg::kinds() {
+    QFETCH(TMsgKind, kind);
+    QFETCH(QString, caption);
+    QFETCH(QColor, colour);
+    TfrmMsgDlg dialog;
+    THookGuard guard([](TfrmMsgDlg&) { return 0; });
+
+    ShowMsgDlg(&dialog, kind, MsgHeightSmall, true, QStringLiteral("H"), QStringLiteral("T"), mbOK);
+    QCOMPARE(dialog.windowTitle(), caption);
+    QCOMPARE(HeadingColor(dialog), colour);
+
+    ShowMsgDlg(&dialog, kind, MsgHeightSmall, false, QStringLiteral("H"), QStringLiteral("T"),
+               mbOK);
+    QCOMPARE(dialog.windowTitle(), caption);
+    QCOMPARE(HeadingColor(dialog), QColor(Qt::white));
+}
+
+void tst_DlgMsg::buttonSets_data() {
+    QTest::addColumn<TMsgButtons>("before");
+    QTest::addColumn<TMsgButtons>("buttons");
+    QTest::addColumn<QStringList>("captions"); // one per shown button, in order
+    QTest::addColumn<QList<int>>("results");
+
+    QTest::newRow("OK") << TMsgButtons(0) << TMsgButtons(mbOK) << QStringList{"OK"}
+                        << QList<int>{1};
+    QTest::newRow("Yes No Cancel") << TMsgButtons(0) << TMsgButtons(mbYes | mbNo | mbCancel)
+                                   << QStringList{"Yes", "No", "Cancel"} << QList<int>{6, 7, 2};
+    QTest::newRow("Yes No after Yes No Cancel hides the third")
+        << TMsgButtons(mbYes | mbNo | mbCancel) << TMsgButtons(mbYes | mbNo)
+        << QStringList{"Yes", "No"} << QList<int>{6, 7};
+    QTest::newRow("OK Cancel") << TMsgButtons(mbOK) << TMsgButtons(mbOK | mbCancel)
+                               << QStringList{"OK", "Cancel"} << QList<int>{1, 2};
+    QTest::newRow("Abort Retry Ignore")
+        << TMsgButtons(mbYes | mbNo) << TMsgButtons(mbAbort | mbRetry | mbIgnore)
+        << QStringList{"Abort", "Retry", "Ignore"} << QList<int>{3, 4, 5};
+    QTest::newRow("OK after Abort Retry Ignore leaves one button")
+        << TMsgButtons(mbAbort | mbRetry | mbIgnore) << TMsgButtons(mbOK) << QStringList{"OK"}
+        << QList<int>{1};
+}
+
+void tst_DlgMsg::buttonSets() {
+    QFETCH(TMsgButtons, before);
+    QFETCH(TMsgButtons, buttons);
+    QFETCH(QStringList, captions);
+    QFETCH(QList<int>, results);
+
+    TfrmMsgDlg dialog;
+    const QList<TK9VButton*> all{dialog.btnR1, dialog.btnR2, dialog.btnR3};
+    {
+        THookGuard guard([](TfrmMsgDlg&) { return 0; });
+        if (before != 0)
+            ShowSmall(dialog, before);
+    }
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const bool shown = i < captions.size();
+        {
+            // Each button in turn answers the dialog.
+            THookGuard guard([&](TfrmMsgDlg& d) { return shown ? Click(all[i], d) : -1; });
+            const int result = ShowSmall(dialog, buttons);
+            if (shown)
+                QCOMPARE(result, results[i]);
+        }
+        QCOMPARE(!all[i]->isHidden(), shown);
+        if (shown)
+            QCOMPARE(all[i]->text(), captions[i]);
+    }
+}
+
+void tst_DlgMsg::undefinedSetKeepsButtons() {
+    TfrmMsgDlg dialog;
+    THookGuard guard([](TfrmMsgDlg&) { return 0; });
+    QCOMPARE(dialog.btnR1->text(), QStringLiteral("btnR1"));
+    ShowSmall(dialog, mbYes); // not one of the five sets: the design stays
+    QCOMPARE(dialog.btnR1->text(), QStringLiteral("btnR1"));
+    QVERIFY(!dialog.btnR3->isHidden());
+    ShowSmall(dialog, mbYes | mbNo);
+    ShowSmall(dialog, mbOK | mbAbort); // undefined again: Yes/No stay
+    QCOMPARE(dialog.btnR1->text(), QStringLiteral("Yes"));
+    QCOMPARE(dialog.btnR2->text(), QStringLiteral("No"));
+    QVERIFY(dialog.btnR3->isHidden());
+}
+
+void tst_DlgMsg::heightsAndTexts() {
+    TfrmMsgDlg dialog;
+    THookGuard guard([](TfrmMsgDlg&) { return 0; });
+    const QString text = QStringLiteral("line <b>one</b>\r\n\r\n\"two\"");
+    ShowMsgDlg(&dialog, mkError, MsgHeightMedium, true, QStringLiteral("A Heading"), text, mbOK);
+    QCOMPARE(dialog.lblMessage->text(), text);
+    QCOMPARE(dialog.lblHeading->text(), QStringLiteral("A Heading"));
+    QCOMPARE(dialog.OuterHeight(), MsgHeightMedium);
+    const int mediumLabel = dialog.lblMessage->height();
+
+    ShowSmall(dialog, mbOK);
+    QCOMPARE(dialog.OuterHeight(), MsgHeightSmall);
+    QCOMPARE(dialog.lblMessage->height(), 92); // the design's label
+    QCOMPARE(mediumLabel - dialog.lblMessage->height(), MsgHeightMedium - MsgHeightSmall);
+    QCOMPARE(dialog.width(), TfrmMsgDlg::DesignClientWidth);
+    QCOMPARE(dialog.findChild<QFrame*>(QStringLiteral("Panel1"))->height(), dialog.height());
+}
+
+void tst_DlgMsg::nullDialogUsesTheOneInstance() {
+    QVERIFY(frmMsgDlg == nullptr);
+    TfrmMsgDlg* seen = nullptr;
+    THookGuard guard([&](TfrmMsgDlg& d) {
+        seen = &d;
+        return 42;
+    });
+    QCOMPARE(ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, "H", "T", mbOK), 42);
+    QVERIFY(frmMsgDlg != nullptr);
+    QCOMPARE(seen, frmMsgDlg);
+    ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, "H", "T", mbOK);
+    QCOMPARE(seen, frmMsgDlg); // reused, not created again
+    delete frmMsgDlg;
+    frmMsgDlg = nullptr;
+}
+
+void tst_DlgMsg::realModalLoopButton() {
+    TfrmMsgDlg dialog;
+    bool wasModal = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        wasModal = dialog.isVisible() && QApplication::activeModalWidget() == &dialog &&
+                   (dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+        QTest::mouseClick(dialog.btnR2, Qt::LeftButton);
+    });
+    QCOMPARE(ShowMsgDlg(&dialog, mkConfirmation, MsgHeightSmall, true, "Windows Log off/Shutdown",
+                        "Shut down?", mbYes | mbNo),
+             7);
+    QVERIFY(wasModal);
+    QVERIFY(!dialog.isVisible());
+}
+
+void tst_DlgMsg::realModalLoopCloseBoxAndEscape() {
+    TfrmMsgDlg dialog;
+    bool stillOpenAfterEscape = false;
+    bool stillOpenAfterReturn = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.btnR1->setFocus();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        stillOpenAfterEscape = dialog.isVisible();
+        QTest::keyClick(&dialog, Qt::Key_Return); // no default button either
+        stillOpenAfterReturn = dialog.isVisible();
+        dialog.close(); // the title bar's close box
+    });
+    // {OK} has no Cancel button, yet the close box answers Cancel.
+    QCOMPARE(ShowSmall(dialog, mbOK), 2);
+    QVERIFY(stillOpenAfterEscape);
+    QVERIFY(stillOpenAfterReturn);
+
+    QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
+    QCOMPARE(ShowSmall(dialog, mbYes | mbNo), 2);
+}
+
+QTEST_MAIN(tst_DlgMsg)
+#include "tst_DlgMsg.moc"

@@ -1,0 +1,201 @@
+#include "widgets/TK9VButton.h"
+
+#include <QDialog>
+#include <QEnterEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// Colours that differ from each other and from every default, so a painter
+// that takes the wrong property shows the wrong pixel.
+const QColor Outline(200, 0, 0);
+const QColor Highl(0, 200, 0);
+const QColor Shadw(0, 0, 200);
+const QColor Hot(255, 255, 0);
+const QColor Silver(192, 192, 192);
+const QColor Gray(128, 128, 128);
+const QColor Black(0, 0, 0);
+
+void Enter(QWidget& Widget) {
+    const QPointF local(Widget.width() / 2.0, Widget.height() / 2.0);
+    QEnterEvent event(local, local, Widget.mapToGlobal(local));
+    QCoreApplication::sendEvent(&Widget, &event);
+}
+
+void Leave(QWidget& Widget) {
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(&Widget, &event);
+}
+
+// Pixels of exactly this colour inside the caption area (the frame excluded).
+int CaptionPixels(const QImage& Image, const QColor& Color) {
+    int count = 0;
+    for (int y = 2; y < Image.height() - 2; ++y)
+        for (int x = 2; x < Image.width() - 2; ++x)
+            if (Image.pixelColor(x, y) == Color)
+                ++count;
+    return count;
+}
+
+} // namespace
+
+class tst_TK9VButton : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void paints_data();
+    void paints();
+    void enterAndExitSignals();
+    void doubleClickGivesTwoClicks();
+    void modalResultEndsDialog();
+
+private:
+    std::unique_ptr<TK9VButton> MakeButton();
+};
+
+std::unique_ptr<TK9VButton> tst_TK9VButton::MakeButton() {
+    auto button = std::make_unique<TK9VButton>();
+    QFont font = button->font();
+    font.setPixelSize(14);
+    font.setStyleStrategy(QFont::NoAntialias); // glyph pixels in the pen colour only
+    button->setFont(font);
+    button->setText(QStringLiteral("MWM"));
+    button->resize(75, 25);
+    button->setProperty("BorderColor", Outline);
+    button->setProperty("BorderColorHighl", Highl);
+    button->setProperty("BorderColorShadw", Shadw);
+    button->setProperty("HighlightColor", Hot);
+    return button;
+}
+
+void tst_TK9VButton::defaults() {
+    TK9VButton button;
+    QCOMPARE(button.property("BorderColor").value<QColor>(), Silver);
+    QCOMPARE(button.property("BorderColorHighl").value<QColor>(), QColor(Qt::white));
+    QCOMPARE(button.property("BorderColorShadw").value<QColor>(), Gray);
+    QCOMPARE(button.property("HighlightColor").value<QColor>(), QColor(Qt::white));
+    QCOMPARE(button.property("HotTrack").toBool(), true);
+    QCOMPARE(button.palette().color(QPalette::ButtonText), Silver);
+}
+
+void tst_TK9VButton::paints_data() {
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("pointerInside");
+    QTest::addColumn<QString>("press"); // "", "mouse" or "key"
+    QTest::addColumn<bool>("hotTrack");
+    QTest::addColumn<QColor>("topLeft");
+    QTest::addColumn<QColor>("bottomRight");
+    QTest::addColumn<QColor>("caption");
+
+    QTest::newRow("at rest: flat outline, silver caption")
+        << true << false << "" << true << Outline << Outline << Silver;
+    QTest::newRow("pointer inside: raised, highlight caption")
+        << true << true << "" << true << Highl << Shadw << Hot;
+    QTest::newRow("pointer inside, HotTrack off: raised, silver caption")
+        << true << true << "" << false << Highl << Shadw << Silver;
+    QTest::newRow("pressed with the mouse: sunken")
+        << true << true << "mouse" << true << Shadw << Highl << Hot;
+    QTest::newRow("pressed by keyboard, pointer elsewhere: flat")
+        << true << false << "key" << true << Outline << Outline << Silver;
+    QTest::newRow("disabled: flat, gray caption")
+        << false << false << "" << true << Outline << Outline << Gray;
+    QTest::newRow("disabled under the pointer: still flat and gray")
+        << false << true << "" << true << Outline << Outline << Gray;
+}
+
+void tst_TK9VButton::paints() {
+    QFETCH(bool, enabled);
+    QFETCH(bool, pointerInside);
+    QFETCH(QString, press);
+    QFETCH(bool, hotTrack);
+    QFETCH(QColor, topLeft);
+    QFETCH(QColor, bottomRight);
+    QFETCH(QColor, caption);
+
+    auto button = MakeButton();
+    button->setProperty("HotTrack", hotTrack);
+    // The pointer arrives while the button is enabled; disabling it later
+    // must still give the flat look.
+    if (pointerInside)
+        Enter(*button);
+    if (press == QLatin1String("mouse"))
+        QTest::mousePress(button.get(), Qt::LeftButton);
+    else if (press == QLatin1String("key"))
+        QTest::keyPress(button.get(), Qt::Key_Space);
+    button->setEnabled(enabled);
+    if (!press.isEmpty())
+        QVERIFY(button->isDown());
+
+    const QImage image = button->grab().toImage();
+    const int w = image.width();
+    const int h = image.height();
+    QCOMPARE(image.pixelColor(0, 0), topLeft);
+    QCOMPARE(image.pixelColor(w / 2, 0), topLeft);
+    QCOMPARE(image.pixelColor(0, h / 2), topLeft);
+    QCOMPARE(image.pixelColor(w / 2, h - 1), bottomRight);
+    QCOMPARE(image.pixelColor(w - 1, h / 2), bottomRight);
+    QCOMPARE(image.pixelColor(w - 1, h - 1), bottomRight);
+    QCOMPARE(image.pixelColor(1, 1), Black);
+    QCOMPARE(image.pixelColor(w - 2, h - 2), Black);
+
+    QVERIFY2(CaptionPixels(image, caption) > 10, "caption not drawn in the expected colour");
+    for (const QColor& other : {Silver, Gray, Hot}) {
+        if (other != caption)
+            QCOMPARE(CaptionPixels(image, other), 0);
+    }
+    // Only black and the caption colour inside the frame.
+    QCOMPARE(CaptionPixels(image, caption) + CaptionPixels(image, Black), (w - 4) * (h - 4));
+}
+
+void tst_TK9VButton::enterAndExitSignals() {
+    auto button = MakeButton();
+    QSignalSpy entered(button.get(), &TK9VButton::OnMouseEnter);
+    QSignalSpy exited(button.get(), &TK9VButton::OnMouseExit);
+
+    Enter(*button);
+    Enter(*button); // already inside: no second signal
+    QCOMPARE(entered.count(), 1);
+    QCOMPARE(entered.at(0).at(0).value<QObject*>(), button.get());
+    Leave(*button);
+    Leave(*button);
+    QCOMPARE(exited.count(), 1);
+    QVERIFY(!button->MouseInside());
+
+    button->setEnabled(false);
+    Enter(*button);
+    QCOMPARE(entered.count(), 1);
+    QVERIFY(!button->MouseInside());
+}
+
+void tst_TK9VButton::doubleClickGivesTwoClicks() {
+    auto button = MakeButton();
+    QSignalSpy clicked(button.get(), &QAbstractButton::clicked);
+    const QPointF pos(10, 10);
+    auto send = [&](QEvent::Type type) {
+        QMouseEvent event(type, pos, button->mapToGlobal(pos), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(button.get(), &event);
+    };
+    // The order in which a quick pair of clicks arrives.
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    send(QEvent::MouseButtonDblClick);
+    send(QEvent::MouseButtonRelease);
+    QCOMPARE(clicked.count(), 2);
+}
+
+void tst_TK9VButton::modalResultEndsDialog() {
+    QDialog dialog;
+    auto* button = new TK9VButton(&dialog);
+    button->SetModalResult(7);
+    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    QCOMPARE(dialog.exec(), 7);
+}
+
+QTEST_MAIN(tst_TK9VButton)
+#include "tst_TK9VButton.moc"

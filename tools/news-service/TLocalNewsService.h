@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The news service on this machine for tests and benchmarks: lighttpd with
+// the two CGI programs, on a free port of 127.0.0.1, in the foreground as a
+// child process. The CGI programs read DataFile at every request, so a test
+// may rewrite it between requests.
+class TLocalNewsService {
+public:
+    explicit TLocalNewsService(QString DataFile = SampleDataFile());
+    ~TLocalNewsService();
+    TLocalNewsService(const TLocalNewsService&) = delete;
+    TLocalNewsService& operator=(const TLocalNewsService&) = delete;
+
+    // Starts lighttpd and waits until its port answers; false with ErrorText.
+    bool Start();
+    void Stop();
+
+    QString ErrorText() const { return FError; }
+    quint16 Port() const { return FPort; }
+    // "127.0.0.1:<port>", the value for MOONLEAF_NEWS_SERVER.
+    QString HostAndPort() const;
+
+    // The sample data file of the repository.
+    static QString SampleDataFile();
+
+private:
+    bool PrepareDocumentRoot();
+    bool WriteConfig(quint16 Port);
+    bool Launch(const QString& Program);
+
+    QString FDataFile;
+    QString FError;
+    quint16 FPort = 0;
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<QProcess> FProcess;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// True when the installed font families hold FontName (compared trimmed and
+// without regard to the case of a to z).
+bool FontInstalled(const QString& FontName);
+
+// Checks that the fonts the program's windows ask for by name are installed.
+class TAppReqFonts {
+public:
+    using TFontMissingEvent = std::function<void(TAppReqFonts* Sender, const QString& FontName)>;
+
+    // Appends a name; duplicates stay and are checked twice.
+    void Add(const QString& FontName) { FNames.append(FontName); }
+    // Raises OnFontMissing once for every listed name that is not installed,
+    // in list order; without a handler it does nothing visible.
+    void Check();
+
+    const QStringList& Names() const { return FNames; }
+
+    TFontMissingEvent OnFontMissing;
+
+private:
+    QStringList FNames;
+};

@@ -1,0 +1,105 @@
+#include "widgets/TK9VMenuPainter.h"
+
+#include "widgets/Utilities.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QStyleOptionMenuItem>
+
+TK9VMenuPainter::TK9VMenuPainter(QObject* Owner) {
+    // Dies with its owner, together with the menus it paints.
+    setParent(Owner);
+}
+
+void TK9VMenuPainter::AttachMenu(QMenu* Menu) {
+    if (Menu == nullptr || Menu->style() == this)
+        return; // also ends a menu that lists itself among its submenus
+    Menu->setStyle(this);
+    for (QAction* action : Menu->actions())
+        AttachMenu(action->menu<QMenu*>());
+}
+
+void TK9VMenuPainter::DrawCaption(QPainter& Painter, const QRect& R, const QString& Text,
+                                  const QColor& Color, const QColor& Background, const QFont& Font,
+                                  int Left) const {
+    Painter.setFont(Font);
+    Painter.setPen(Color);
+    Painter.setBackgroundMode(Qt::OpaqueMode);
+    Painter.setBackground(Background);
+    const QRect textRect(Left, R.top() + TextTop, R.right() + 1 - Left, R.height() - TextTop);
+    Painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+}
+
+void TK9VMenuPainter::PaintItem(QPainter& Painter, QRect R, const QString& Caption,
+                                const QIcon& Image, bool Selected, bool Disabled,
+                                const QFont& Font) const {
+    Painter.save();
+    if (FLeftStripe)
+        R.setLeft(R.left() + StripeWidth);
+    const int imageWidth = Image.isNull() ? 0 : ImageWidth;
+    const int textLeft = R.left() + TextIndent + imageWidth;
+    const QString text = RemoveAll(Caption, QStringLiteral("&"));
+    const bool separator = Caption == QLatin1String(SeparatorCaption);
+
+    // Each step paints over the one before, as the original painter did:
+    // a disabled, selected item ends in the disabled look.
+    Painter.fillRect(R, FBackColor);
+    DrawCaption(Painter, R, text, FFontColor, FBackColor, Font, textLeft);
+
+    if (Selected) {
+        if (FShowSelectBar) {
+            Painter.fillRect(R, FBarColor);
+            DrawCaption(Painter, R, text, FBarFontColor, FBarColor, Font, textLeft);
+        } else {
+            Painter.setPen(FSeperatorColor);
+            Painter.setBrush(Qt::NoBrush);
+            Painter.drawRect(R.adjusted(0, 0, -1, -1));
+            DrawCaption(Painter, R, text, FFontColor, FBackColor, Font, textLeft);
+        }
+    }
+
+    if (Disabled && !separator) {
+        Painter.fillRect(R, FBackColor);
+        DrawCaption(Painter, R, text, FDisabledFontColor, FBackColor, Font, textLeft);
+    }
+
+    if (Disabled && separator) {
+        if (FThickSeperator) {
+            Painter.fillRect(R, FSeperatorColor);
+        } else {
+            // Halfway down, truncated; the line covers the painted width.
+            const int y = R.top() + R.height() / 2;
+            Painter.fillRect(QRect(R.left(), y, R.width(), 1), FSeperatorColor);
+        }
+    }
+
+    if (imageWidth > 0) {
+        Image.paint(&Painter, QRect(R.left() + TextIndent, R.top() + TextTop, ImageSize, ImageSize),
+                    Qt::AlignCenter, QIcon::Normal);
+    }
+    Painter.restore();
+}
+
+void TK9VMenuPainter::drawControl(ControlElement element, const QStyleOption* option,
+                                  QPainter* painter, const QWidget* widget) const {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element != CE_MenuItem || item == nullptr) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    if (item->menuItemType == QStyleOptionMenuItem::Separator) {
+        PaintItem(*painter, item->rect, QLatin1String(SeparatorCaption), QIcon(), false, true,
+                  item->font);
+        return;
+    }
+    if (item->menuItemType == QStyleOptionMenuItem::EmptyArea ||
+        item->menuItemType == QStyleOptionMenuItem::Scroller ||
+        item->menuItemType == QStyleOptionMenuItem::TearOff) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // The menu hands "caption\tshortcut"; the shortcut text is not shown.
+    const QString caption = item->text.section(QLatin1Char('\t'), 0, 0);
+    PaintItem(*painter, item->rect, caption, item->icon, item->state & State_Selected,
+              !(item->state & State_Enabled), item->font);
+}

@@ -1,0 +1,90 @@
+#include "widgets/TK9VURLLabel.h"
+
+#include "platform/Desktop.h"
+
+#include <QMouseEvent>
+
+TK9VURLLabel::TK9VURLLabel(QWidget* parent) : QLabel(parent), FURL(QLatin1String(DefaultURL)) {
+    setText(FURL);
+    setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
+    FHighlightFont = font();
+    FHighlightFont.setUnderline(true);
+}
+
+void TK9VURLLabel::SetURL(const QString& Value) {
+    // The caption is the form's business: only the address changes.
+    FURL = Value;
+    update();
+}
+
+QString TK9VURLLabel::URLPrefix() const {
+    switch (FURLType) {
+    case utHTTP:
+        return QStringLiteral("http://");
+    case utFTP:
+        return QStringLiteral("ftp://");
+    case utFILE:
+        return QStringLiteral("file:///");
+    case utUNC:
+        return QStringLiteral("\\\\");
+    case utNONE:
+        break;
+    }
+    return QString();
+}
+
+void TK9VURLLabel::URLClick(QObject*) {
+    if (FURLType == utNONE)
+        return;
+    OpenUrl(URLPrefix() + FURL); // the desktop's answer changes nothing here
+}
+
+void TK9VURLLabel::Click() {
+    if (FOnClick)
+        FOnClick(this);
+    else
+        URLClick(this);
+    emit clicked();
+}
+
+void TK9VURLLabel::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    if (FHighlighted)
+        return;
+    FHighlighted = true;
+    FSavedFont = font();
+    FSavedColor = palette().color(QPalette::WindowText);
+    setFont(FHighlightFont);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, FHighlightFontColor);
+    setPalette(palette);
+}
+
+void TK9VURLLabel::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    if (!FHighlighted)
+        return;
+    FHighlighted = false;
+    // The copy taken on entry, not the highlight font: it may have changed.
+    setFont(FSavedFont);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, FSavedColor);
+    setPalette(palette);
+}
+
+void TK9VURLLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        FPressed = true;
+    QLabel::mousePressEvent(event);
+}
+
+void TK9VURLLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = FPressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        FPressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        Click();
+}

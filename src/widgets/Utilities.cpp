@@ -1,0 +1,202 @@
+#include "widgets/Utilities.h"
+
+#include "platform/AppFolder.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QScrollBar>
+#include <cstdint>
+
+const QString AppPath = ProgramFolder();
+TOSKind OSKind = QueryOsFamily();
+
+namespace {
+
+constexpr char16_t LastTrimmedCode = 32; // blank and every control character below it
+
+bool IsTrimmed(QChar C) {
+    return C.unicode() <= LastTrimmedCode;
+}
+
+int HexDigit(QChar C) {
+    const char16_t c = C.unicode();
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+// Breaks a text into lines at CR, LF and CR LF; a NUL ends the text; a break
+// at the very end adds no empty line.
+QStringList BreakLines(const QString& S) {
+    QStringList lines;
+    QString line;
+    qsizetype i = 0;
+    const qsizetype n = S.size();
+    bool open = false; // characters (or nothing) since the last break form a line
+    while (i < n) {
+        const QChar c = S[i];
+        if (c.unicode() == 0)
+            break;
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(line);
+            line.clear();
+            open = false;
+            if (c == QLatin1Char('\r') && i + 1 < n && S[i + 1] == QLatin1Char('\n'))
+                ++i;
+            ++i;
+            continue;
+        }
+        line.append(c);
+        open = true;
+        ++i;
+    }
+    if (open)
+        lines.append(line);
+    return lines;
+}
+
+const QString CrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+QString TrimText(const QString& S) {
+    qsizetype first = 0;
+    qsizetype last = S.size();
+    while (first < last && IsTrimmed(S[first]))
+        ++first;
+    while (last > first && IsTrimmed(S[last - 1]))
+        --last;
+    return S.mid(first, last - first);
+}
+
+QString UpperCaseAscii(const QString& S) {
+    QString result = S;
+    for (QChar& c : result) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - u'a' + u'A');
+    }
+    return result;
+}
+
+bool IsInteger(const QString& S) {
+    const QString text = TrimText(S);
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+
+    bool hex = false;
+    if (i < n && (text[i] == QLatin1Char('$') || text[i] == QLatin1Char('x') ||
+                  text[i] == QLatin1Char('X'))) {
+        hex = true;
+        ++i;
+    } else if (i + 1 < n && text[i] == QLatin1Char('0') &&
+               (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
+        hex = true;
+        i += 2;
+    }
+    if (i == n)
+        return false; // a sign or prefix with no digits
+
+    // Hexadecimal takes any 32-bit pattern ("$FFFFFFFF" is -1); decimal must
+    // fit the signed range.
+    const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 2147483648ull : 2147483647ull);
+    const int base = hex ? 16 : 10;
+    std::uint64_t value = 0;
+    for (; i < n; ++i) {
+        const int digit = HexDigit(text[i]);
+        if (digit < 0 || digit >= base)
+            return false;
+        value = value * base + static_cast<unsigned>(digit);
+        if (value > limit)
+            return false;
+    }
+    return true;
+}
+
+QString TextBefore(const QString& S, const QString& Sub) {
+    if (Sub.isEmpty())
+        return QString();
+    const qsizetype at = S.indexOf(Sub, 0, Qt::CaseSensitive);
+    return at < 0 ? QString() : S.left(at);
+}
+
+QString TextAfter(const QString& S, const QString& Sub) {
+    if (Sub.isEmpty())
+        return QString();
+    const qsizetype at = S.indexOf(Sub, 0, Qt::CaseSensitive);
+    return at < 0 ? QString() : S.mid(at + Sub.size());
+}
+
+QString ReplaceAll(const QString& S, const QString& Old, const QString& New) {
+    if (Old.isEmpty())
+        return S;
+    QString result;
+    qsizetype from = 0;
+    for (qsizetype at = S.indexOf(Old, from, Qt::CaseSensitive); at >= 0;
+         at = S.indexOf(Old, from, Qt::CaseSensitive)) {
+        result += QStringView(S).mid(from, at - from);
+        result += New;
+        from = at + Old.size(); // matches never overlap
+    }
+    if (from == 0)
+        return S;
+    result += QStringView(S).mid(from);
+    return result;
+}
+
+QString RemoveAll(const QString& S, const QString& Sub) {
+    return ReplaceAll(S, Sub, QString());
+}
+
+QStringList SplitText(const QString& S, const QString& Delim) {
+    QString joined;
+    for (const QString& line : BreakLines(S))
+        joined += line + CrLf;
+    return BreakLines(ReplaceAll(joined, Delim, CrLf));
+}
+
+void TrimItems(QStringList& List) {
+    for (QString& item : List)
+        item = TrimText(item);
+}
+
+QStringList SplitTrimmed(const QString& S, const QString& Delim) {
+    QStringList items = SplitText(S, Delim);
+    TrimItems(items);
+    return items;
+}
+
+bool SameTextTrimmed(const QString& A, const QString& B) {
+    return TrimText(UpperCaseAscii(A)) == TrimText(UpperCaseAscii(B));
+}
+
+int IndexOfText(const QStringList& List, const QString& S) {
+    for (qsizetype i = 0; i < List.size(); ++i) {
+        if (SameTextTrimmed(List[i], S))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+QChar LastChar(const QString& S) {
+    return S.isEmpty() ? QChar(0) : S.back();
+}
+
+void ScrollToTop(QWidget* Control) {
+    QAbstractSlider* bar = qobject_cast<QAbstractSlider*>(Control);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(Control))
+        bar = area->verticalScrollBar();
+    if (bar == nullptr)
+        return;
+    // Sets the value directly: the view scrolls inside this call, not at the
+    // next event-loop turn.
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+// What the grid knows about a cell it is about to draw.
+struct TGridDrawState {
+    bool Selected = false; // the current cell; only one cell is ever selected
+    bool Focused = false;  // the current cell while the grid has the keyboard focus
+    bool Fixed = false;    // a header cell
+};
+
+// A grid of text cells with a fixed header row, in the manner of a string
+// grid: cells of fixed pixel sizes separated by grid lines of a set width,
+// one current cell moved by clicks, arrow keys or the owner, and two hooks.
+// The select-cell hook is asked before every move, by the user or the owner,
+// and may refuse it; the draw-cell hook paints over each cell's default look.
+// Every cell also carries one optional integer the owner may use as a cache;
+// writing it never repaints, so it can be filled while painting.
+class TK9VStringGrid : public QFrame {
+    Q_OBJECT
+
+public:
+    using TSelectCellEvent = std::function<bool(int Col, int Row)>;
+    using TDrawCellEvent =
+        std::function<void(QPainter& Canvas, int Col, int Row, const QRect& Rect,
+                           TGridDrawState State)>;
+    // Paints over the whole client area after the cells, in client coordinates.
+    using TPaintOverEvent = std::function<void(QPainter& Canvas)>;
+
+    static constexpr QRgb GridLineColor = 0xFFC0C0C0; // silver
+    static constexpr int FrameWidth = 2;              // the sunken 3-D border
+
+    TK9VStringGrid(int ColCount, int RowCount, QWidget* parent = nullptr);
+
+    int ColCount() const { return FColCount; }
+    int RowCount() const { return FRowCount; }
+    int FixedRows() const { return FFixedRows; }
+    void SetFixedRows(int Value);
+
+    int DefaultColWidth() const { return FDefaultColWidth; }
+    // Gives every column this width.
+    void SetDefaultColWidth(int Value);
+    int DefaultRowHeight() const { return FDefaultRowHeight; }
+    // Gives every row this height; set single rows afterwards.
+    void SetDefaultRowHeight(int Value);
+    int RowHeight(int Row) const { return FRowHeights.at(Row); }
+    void SetRowHeight(int Row, int Value);
+    int GridLineWidth() const { return FGridLineWidth; }
+    void SetGridLineWidth(int Value);
+
+    QString Cell(int Col, int Row) const { return FCells.at(Index(Col, Row)); }
+    void SetCell(int Col, int Row, const QString& Text);
+    std::optional<int> Object(int Col, int Row) const { return FObjects.at(Index(Col, Row)); }
+    void SetObject(int Col, int Row, std::optional<int> Value);
+
+    int Col() const { return FCol; }
+    int Row() const { return FRow; }
+    // Each changes one coordinate through the select-cell hook; setting the
+    // value the grid already has does nothing.
+    void SetCol(int Value);
+    void SetRow(int Value);
+    // Asks the select-cell hook once and moves if it allows; false when the
+    // cell is a header cell, out of range or refused.
+    bool MoveCurrent(int Col, int Row);
+
+    // A cell's rectangle in client coordinates (inside the 3-D border).
+    QRect CellRect(int Col, int Row) const;
+    // The cell under a client point; nullopt over grid lines and empty space.
+    std::optional<std::pair<int, int>> CellAt(const QPoint& ClientPoint) const;
+    QRect ClientRect() const { return contentsRect(); }
+
+    void SetOnSelectCell(TSelectCellEvent Event) { FOnSelectCell = std::move(Event); }
+    void SetOnDrawCell(TDrawCellEvent Event) { FOnDrawCell = std::move(Event); }
+    void SetOnPaintOver(TPaintOverEvent Event) { FOnPaintOver = std::move(Event); }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int Index(int Col, int Row) const;
+    int ColLeft(int Col) const;
+    int RowTop(int Row) const;
+    int CellsWidth() const;
+    int CellsHeight() const;
+    void DrawDefaultCell(QPainter& Canvas, int Col, int Row, const QRect& Rect,
+                         TGridDrawState State) const;
+    void UpdateCell(int Col, int Row);
+
+    int FColCount;
+    int FRowCount;
+    int FFixedRows = 1;
+    int FDefaultColWidth = 64;
+    int FDefaultRowHeight = 24;
+    int FGridLineWidth = 1;
+    std::vector<int> FColWidths;
+    std::vector<int> FRowHeights;
+    std::vector<QString> FCells;
+    std::vector<std::optional<int>> FObjects;
+    int FCol = 0;
+    int FRow = 1;
+    TSelectCellEvent FOnSelectCell;
+    TDrawCellEvent FOnDrawCell;
+    TPaintOverEvent FOnPaintOver;
+};

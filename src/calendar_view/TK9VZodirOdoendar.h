@@ -1,0 +1,138 @@
+#pragma once
+
+#include "engine/DatePack.h"
+#include "engine/HijriEvents.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QImage>
+#include <QMetaType>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QPainter;
+class TK9VButton;
+class TK9VStringGrid;
+struct TGridDrawState;
+
+Q_DECLARE_METATYPE(TDatePack)
+
+// The two dates of one day cell; all zero while the cell holds no day or has
+// not been painted since its page was built.
+struct TDayCell {
+    TDatePack HDate;
+    TDatePack GDate;
+};
+
+// The month calendar: one Gregorian month as a grid of weeks, Sunday first.
+// Every day cell shows its Gregorian day, its Hijri day (converted the first
+// time the cell is painted, then cached) and the picture of its holy day;
+// the header names the Hijri months and year that the page covers. Moving
+// the current cell, by the user or the owner, raises OnDaySelect.
+class TK9VZodirOdoendar : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int HijriOffSet READ HijriOffSet WRITE SetHijriOffSet)
+
+public:
+    static constexpr int DefaultWidth = 388;
+    static constexpr int DefaultHeight = 400;
+    static constexpr int GridCols = 7;
+    static constexpr int GridRows = 7; // the header row and six week rows
+    static constexpr int FirstShownYear = 1800;
+    static constexpr int LastShownYear = 9999; // the conversion's last year
+
+    static constexpr QRgb DayNumberColor = 0xFF000080;   // navy
+    static constexpr QRgb HijriNumberColor = 0xFF008000; // green
+    static constexpr QRgb SelectedCellColor = 0xFFFFFFB7; // light yellow
+
+    // Where a day cell's parts stand, from the cell's top left corner.
+    static constexpr QPoint DayNumberPos{2, 2};
+    static constexpr QPoint HijriNumberPos{31, 16};
+    static constexpr QPoint EventBitmapPos{32, 1};
+    static constexpr int EventBitmapSize = 16;
+    // The legend, in grid client coordinates, below the last week row.
+    static constexpr QPoint GregorianLegendPos{4, 248};
+    static constexpr QPoint HijriLegendPos{4, 264};
+
+    static inline const QString GregorianLegendText = QStringLiteral("Gregorian (Christian) Date");
+    static inline const QString HijriLegendText =
+        QStringLiteral("Hijri Date (small probability of 1-2 day error)");
+    static inline const QString PreRangeText =
+        QStringLiteral("Function not supported. Date is pre 1800 C.E.!");
+    static inline const QString PostRangeText =
+        QStringLiteral("Function not supported. Date is post 9999 C.E.!");
+
+    explicit TK9VZodirOdoendar(QWidget* parent = nullptr);
+
+    // Builds the page of that month; the current cell keeps its place. Years
+    // before 1800 and after 9999 raise EDateTimeError and change nothing.
+    void ShowMonth(int32_t Year, int32_t Month);
+    // ShowMonth of the date's month, then SelectDay of its day.
+    void ShowDate(const QDateTime& ADate);
+    void ShowDate(TDateTime ADate);
+    void ShowDatePack(const TDatePack& GDate);
+    // Builds the page again (a changed HijriOffSet takes effect) and reports
+    // the current cell, whose dates are empty until it is painted.
+    void RefreshMonth();
+    void PrevMonth();
+    void NextMonth();
+    // Makes the cell of that day current, column first, then row; each
+    // coordinate that changes raises OnDaySelect, exactly as a user's move.
+    void SelectDay(int Day);
+
+    // Only stored: the page shown keeps its dates until it is built again.
+    int HijriOffSet() const { return FHijriOffSet; }
+    void SetHijriOffSet(int Value) { FHijriOffSet = Value; }
+
+    int Year() const { return FYear; }
+    int Month() const { return FMonth; }
+    // The dates of a day cell, columns 0..6, week rows 1..6.
+    const TDayCell& Days(int Col, int Row) const;
+
+    // The holy-day pictures, one per row of the holy-day table, shared by
+    // every calendar.
+    static const std::array<QImage, HijriEventCount>& EventBitmaps();
+
+    QWidget* pnlTop = nullptr;
+    TK9VButton* btnPrev = nullptr;
+    TK9VButton* btnNext = nullptr;
+    QLabel* lblGreg = nullptr;
+    QLabel* lblIslam = nullptr;
+    TK9VStringGrid* grdMain = nullptr;
+
+signals:
+    // Sender is the calendar. Both dates are all zero for a blank cell and
+    // for a cell not painted since its page was built; HDateStr is then empty,
+    // else the holy day's description or the Hijri date text.
+    void OnDaySelect(QObject* Sender, const TDatePack& HDate, const TDatePack& GDate,
+                     const QString& HDateStr);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateControls();
+    void LayoutControls();
+    static void LoadEventBitmaps();
+    bool grdMainSelectCell(int Col, int Row);
+    void grdMainDrawCell(QPainter& Canvas, int Col, int Row, const QRect& Rect,
+                         TGridDrawState State);
+    void DrawLegend(QPainter& Canvas) const;
+    TDatePack HijriOf(int32_t Year, int32_t Month, int32_t Day) const;
+
+    int32_t FYear = 0;
+    int32_t FMonth = 0;
+    int32_t FHijriOffSet = 0;
+    // The correction the page shown was built with; its cells convert with it
+    // when first painted, whatever HijriOffSet holds by then.
+    int32_t FPageOffSet = 0;
+    // Indexed [column][row]; row 0 is the header and stays empty.
+    std::array<std::array<TDayCell, GridRows>, GridCols> FDays{};
+
+    QFont FDayFont;
+    QFont FLegendFont;
+};

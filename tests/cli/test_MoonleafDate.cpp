@@ -1,0 +1,526 @@
+#include "cli/MoonleafDate.h"
+#include "engine/Engine.h"
+#include "platform/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sstream>
+
+namespace {
+
+constexpr int ProcessTimeoutMs = 30000;
+constexpr int MaxIcsLineOctets = 75;
+
+struct TRun {
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+std::vector<std::string> ToArguments(const QStringList& Arguments) {
+    std::vector<std::string> arguments;
+    for (auto const& argument : Arguments)
+        arguments.push_back(argument.toStdString());
+    return arguments;
+}
+
+TRun RunInProcess(const QStringList& Arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    TRun run;
+    run.ExitCode = RunMoonleafDate(ToArguments(Arguments), out, err);
+    run.Out = QString::fromStdString(out.str());
+    run.Err = QString::fromStdString(err.str());
+    return run;
+}
+
+TDatePack Date(int Year, int Month, int Day) {
+    return TDatePack{Day, Month, Year};
+}
+
+QString Iso(const TDatePack& D) {
+    return QDate(D.Year, D.Month, D.Day).toString(Qt::ISODate);
+}
+
+TDatePack FromIso(const QString& Text) {
+    auto const date = QDate::fromString(Text, Qt::ISODate);
+    return Date(date.year(), date.month(), date.day());
+}
+
+TDatePack AddDays(const TDatePack& D, int Days) {
+    return DateFromDayNumber(DayNumber(D.Year, D.Month, D.Day) + Days);
+}
+
+// What the tray tip shows, with the line ends a terminal uses.
+QString TipText(const TDatePack& Today, int Correction) {
+    TDatePack hijri;
+    return QString::fromStdString(TodayText(Today, Correction, hijri)).replace("\r\n", "\n");
+}
+
+using TIcsEvent = QMap<QString, QString>; // property name with parameters -> unescaped value
+
+// A small iCalendar reader of its own: checks the line ends and lengths,
+// unfolds, unescapes, and collects the properties of every VEVENT. Returns
+// what is wrong, or the empty text.
+QString ReadIcs(const QString& Path, QList<TIcsEvent>& Events) {
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "cannot open " + Path;
+    auto const raw = QString::fromUtf8(file.readAll());
+    if (!raw.endsWith("\r\n"))
+        return "no CR LF at the end";
+    auto physical = raw.split("\r\n");
+    physical.removeLast();
+    QStringList lines;
+    for (auto const& line : physical) {
+        if (line.toUtf8().size() > MaxIcsLineOctets)
+            return "line longer than 75 octets: " + line;
+        if (line.contains('\n') || line.contains('\r'))
+            return "bare line break in: " + line;
+        if (line.startsWith(' ') && !lines.isEmpty())
+            lines.last() += line.mid(1);
+        else
+            lines << line;
+    }
+    if (lines.isEmpty() || lines.first() != "BEGIN:VCALENDAR" || lines.last() != "END:VCALENDAR")
+        return "not one VCALENDAR";
+    bool inEvent = false;
+    for (auto const& line : lines) {
+        if (line == "BEGIN:VEVENT") {
+            if (inEvent)
+                return "nested VEVENT";
+            inEvent = true;
+            Events.append(TIcsEvent());
+        } else if (line == "END:VEVENT") {
+            inEvent = false;
+        } else if (inEvent) {
+            auto const colon = line.indexOf(':');
+            QString value;
+            for (qsizetype i = colon + 1; i < line.size(); ++i) {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    ++i;
+                    value += line[i] == 'n' ? QChar('\n') : line[i];
+                } else if (line[i] == ',' || line[i] == ';') {
+                    return "unescaped separator in: " + line; // no value here is a list
+                } else {
+                    value += line[i];
+                }
+            }
+            Events.last()[line.left(colon)] = value;
+        }
+    }
+    return inEvent ? "VEVENT not closed" : QString();
+}
+
+} // namespace
+
+class TestMoonleafDate : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir config; // stands in for ~/.config: no user settings leak in
+
+    TRun RunProgram(const QStringList& Arguments, const QString& Today = {},
+                    const QString& OutputFile = {}) {
+        QProcess process;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        environment.remove(TodayVariable);
+        if (!Today.isEmpty())
+            environment.insert(TodayVariable, Today);
+        process.setProcessEnvironment(environment);
+        if (!OutputFile.isEmpty())
+            process.setStandardOutputFile(OutputFile);
+        process.start(MOONLEAF_DATE_PROGRAM, Arguments);
+        TRun run;
+        if (!process.waitForFinished(ProcessTimeoutMs) ||
+            process.exitStatus() != QProcess::NormalExit)
+            return run;
+        run.ExitCode = process.exitCode();
+        run.Out = QString::fromUtf8(process.readAllStandardOutput());
+        run.Err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    QJsonObject EventsJson(int Year, int Correction) {
+        auto const run = RunInProcess(
+            {"--events", QString::number(Year), "--json", "--offset", QString::number(Correction)});
+        // A failed run gives an empty object, which no caller's check accepts.
+        return run.ExitCode == ExitSuccess ? QJsonDocument::fromJson(run.Out.toUtf8()).object()
+                                           : QJsonObject();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        qunsetenv(TodayVariable);
+    }
+    void cleanup() { SetClockSource({}); }
+
+    // With no date the program says what the tray tip says for the same clock
+    // and correction, in-process (program clock) and as a process
+    // (MOONLEAF_TODAY).
+    void todayIsTheTrayTip_data() {
+        QTest::addColumn<TDatePack>("today");
+        QTest::addColumn<int>("correction");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ordinary day")
+            << Date(2024, 3, 10) << 0 << "30th Sha'ban, 1445 A.H.\n10th March, 2024 C.E.";
+        QTest::newRow("+1 makes it 1 Ramadhan")
+            << Date(2024, 3, 10) << 1
+            << "1st Ramadhan, 1445 A.H.\n10th March, 2024 C.E.\nHijri Date Adjusted by 1 day(s)"
+               "\n\n** Today is Ramadhan";
+        QTest::newRow("-1, no plus sign lost")
+            << Date(2024, 3, 12) << -1
+            << "1st Ramadhan, 1445 A.H.\n12th March, 2024 C.E.\nHijri Date Adjusted by -1 day(s)"
+               "\n\n** Today is Ramadhan";
+        QTest::newRow("+2 shows as 2")
+            << Date(2024, 12, 29) << 2
+            << "1st Rajab, 1446 A.H.\n29th December, 2024 C.E.\nHijri Date Adjusted by 2 day(s)";
+        QTest::newRow("new year") << Date(2024, 7, 7) << 0
+                                  << "1st Muharram, 1446 A.H.\n7th July, 2024 C.E.\n\n"
+                                     "** Today is New Year";
+        QTest::newRow("22 Ramadhan folds onto Laylat-ul-Qadr")
+            << Date(2024, 4, 1) << 0
+            << "22nd Ramadhan, 1445 A.H.\n1st April, 2024 C.E.\n\n** Today is Laylat-ul-Qadr";
+    }
+    void todayIsTheTrayTip() {
+        QFETCH(TDatePack, today);
+        QFETCH(int, correction);
+        QFETCH(QString, expected);
+        QCOMPARE(TipText(today, correction), expected);
+
+        SetClockSource([today] {
+            return QDateTime(QDate(today.Year, today.Month, today.Day), QTime(23, 59, 59));
+        });
+        auto const inProcess = RunInProcess({"--offset", QString::number(correction)});
+        QCOMPARE(inProcess.ExitCode, ExitSuccess);
+        QCOMPARE(inProcess.Out, expected + "\n");
+
+        auto const program = RunProgram({"--offset", QString::number(correction)}, Iso(today));
+        QCOMPARE(program.ExitCode, ExitSuccess);
+        QCOMPARE(program.Out, expected + "\n");
+        QCOMPARE(program.Err, QString());
+    }
+
+    void gregorianToHijri_data() {
+        QTest::addColumn<QString>("gregorian");
+        QTest::addColumn<int>("correction");
+        QTest::addColumn<QString>("hijri");
+        QTest::newRow("30 Sha'ban") << "2024-03-10" << 0 << "1445-08-30";
+        QTest::newRow("1 Ramadhan") << "2024-03-11" << 0 << "1445-09-01";
+        QTest::newRow("1 Shawwal") << "2024-04-09" << 0 << "1445-10-01";
+        QTest::newRow("1 Muharram 1425") << "2004-02-21" << 0 << "1425-01-01";
+        QTest::newRow("24 Ramadhan 1420") << "2000-01-01" << 0 << "1420-09-24";
+        QTest::newRow("+1") << "2024-03-10" << 1 << "1445-09-01";
+        QTest::newRow("-1") << "2024-03-12" << -1 << "1445-09-01";
+        QTest::newRow("+2") << "2024-03-09" << 2 << "1445-09-01";
+        QTest::newRow("+1 across the year end") << "2024-12-31" << 1 << "1446-07-02";
+        QTest::newRow("-1 across the year start") << "2025-01-01" << -1 << "1446-07-01";
+        QTest::newRow("-1 onto 29 February") << "2024-03-01" << -1 << "1445-08-20";
+        QTest::newRow("first supported day") << "1800-01-01" << 0 << "1214-08-05";
+    }
+    void gregorianToHijri() {
+        QFETCH(QString, gregorian);
+        QFETCH(int, correction);
+        QFETCH(QString, hijri);
+        auto const run =
+            RunInProcess({gregorian, "--offset", QString::number(correction), "--format", "%h"});
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(run.Out, hijri + "\n");
+    }
+
+    void hijriToGregorian_data() {
+        QTest::addColumn<QString>("hijri");
+        QTest::addColumn<int>("correction");
+        QTest::addColumn<QString>("gregorian");
+        QTest::newRow("1 Ramadhan 1445") << "1445-09-01" << 0 << "2024-03-11";
+        QTest::newRow("last day of December") << "1446-07-01" << 0 << "2024-12-31";
+        QTest::newRow("last day of February") << "1446-09-01" << 0 << "2025-02-28";
+        QTest::newRow("first supported year") << "1215-01-01" << 0 << "1800-05-24";
+        QTest::newRow("year begins on 30 December") << "1497-01-01" << 0 << "2073-12-30";
+        QTest::newRow("+1 finds an earlier day") << "1445-09-01" << 1 << "2024-03-10";
+        QTest::newRow("-2 finds a later day") << "1445-09-01" << -2 << "2024-03-13";
+    }
+    void hijriToGregorian() {
+        QFETCH(QString, hijri);
+        QFETCH(int, correction);
+        QFETCH(QString, gregorian);
+        auto const run = RunInProcess(
+            {"--hijri", hijri, "--offset", QString::number(correction), "--format", "%g %h"});
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(run.Out, gregorian + " " + hijri + "\n");
+    }
+
+    // A date other than today reads like the calendar's description line.
+    void conversionText_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("holy day") << QStringList{"2024-03-11", "--offset", "0"}
+                                  << "1st Ramadhan, 1445 A.H. = 11th March, 2024 C.E.\n"
+                                     "Beginning of Ramadhan - First day of Fasting.\n";
+        QTest::newRow("corrected ordinary day")
+            << QStringList{"--hijri", "1445-08-20", "--offset", "2"}
+            << "20th Sha'ban, 1445 A.H. = 27th February, 2024 C.E.\n"
+               "Hijri Date Adjusted by 2 day(s)\n";
+    }
+    void conversionText() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        QCOMPARE(RunInProcess(arguments).Out, expected);
+    }
+
+    void formatFields_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("every field on an ordinary day")
+            << "2024-03-29"
+            << "%d|%m|%B|%Y|%H|%h|%G|%g|%e|%o|%%|%n."
+            << "18|9|Ramadhan|1445|18th Ramadhan, 1445 A.H.|1445-09-18|29th March, 2024 C.E."
+               "|2024-03-29||-1|%|\n.";
+        QTest::newRow("holy-day name and description")
+            << "2024-06-16"
+            << "%e: %E"
+            << "The Hajj: The Hajj (Pilgrimage to Makka).";
+    }
+    void formatFields() {
+        QFETCH(QString, date);
+        QFETCH(QString, format);
+        QFETCH(QString, expected);
+        auto const run = RunInProcess({date, "--offset", "-1", "--format", format});
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(run.Out, expected + "\n");
+    }
+
+    // --json carries the fields a status bar reads, on one line.
+    void json() {
+        SetClockSource([] { return QDateTime(QDate(2024, 7, 7), QTime(8, 0)); });
+        auto const holyDay = RunInProcess({"--json", "--offset", "0"});
+        QCOMPARE(holyDay.Out.count('\n'), 1);
+        auto const day = QJsonDocument::fromJson(holyDay.Out.toUtf8()).object();
+        QCOMPARE(day["text"].toString(), "1st Muharram, 1446 A.H.");
+        QCOMPARE(day["tooltip"].toString(), TipText(Date(2024, 7, 7), 0));
+        QCOMPARE(day["class"].toString(), "holy-day");
+        QCOMPARE(day["hijri"].toString(), "1446-01-01");
+        QCOMPARE(day["hijri_month_name"].toString(), "Muharram");
+        QCOMPARE(day["hijri_year"].toInt(), 1446);
+        QCOMPARE(day["gregorian"].toString(), "2024-07-07");
+        QCOMPARE(day["event"].toString(), "New Year");
+        QCOMPARE(day["event_description"].toString(),
+                 "Islamic New Year. A new year in the Islamic \"Hijri\" Calendar.");
+        QCOMPARE(day["correction"].toInt(), 0);
+
+        auto const ordinary =
+            QJsonDocument::fromJson(
+                RunInProcess({"2024-07-08", "--json", "--offset", "-2"}).Out.toUtf8())
+                .object();
+        QCOMPARE(ordinary["class"].toString(), QString());
+        QCOMPARE(ordinary["event"].toString(), QString());
+        QCOMPARE(ordinary["correction"].toInt(), -2);
+        QCOMPARE(ordinary["tooltip"].toString(),
+                 "29th Dhu Al-Hijjah, 1445 A.H. = 8th July, 2024 C.E.\n"
+                 "Hijri Date Adjusted by -2 day(s)");
+    }
+
+    // The holy days listed are exactly the days the calendar marks: each run
+    // starts where the reverse conversion finds its first day, every day in it
+    // converts to the row, and the days around it do not.
+    void eventsAgainstEngine_data() {
+        QTest::addColumn<int>("correction");
+        for (int correction = -MaxHijriOffset; correction <= MaxHijriOffset; ++correction)
+            QTest::newRow(qPrintable(QString("correction %1").arg(correction))) << correction;
+    }
+    void eventsAgainstEngine() {
+        constexpr int Year = 1445;
+        QFETCH(int, correction);
+        auto const events = EventsJson(Year, correction)["events"].toArray();
+        QCOMPARE(events.size(), HijriEventCount); // 1445 has each holy day once
+
+        auto const marked = [correction](const TDatePack& Gregorian) {
+            TDatePack hijri;
+            GregorianToHijri(Gregorian, correction, hijri);
+            return hijri.Year == Year ? FindHijriEvent(hijri.Month, hijri.Day) : NoHijriEvent;
+        };
+        for (int row = 0; row < HijriEventCount; ++row) {
+            auto const& event = events[row].toObject();
+            QCOMPARE(event["name"].toString(), QString::fromUtf8(HijriEvents[row].Name));
+            auto const first = FromIso(event["first"].toString());
+            auto const last = FromIso(event["last"].toString());
+
+            TDatePack found;
+            TDatePack const target{std::stoi(std::string(HijriEvents[row].Day)),
+                                   std::stoi(std::string(HijriEvents[row].Month)), Year};
+            QCOMPARE(HijriToGregorian(target, found, [correction] { return correction; }),
+                     THijriSearchResult::Exact);
+            QCOMPARE(first, found);
+            QCOMPARE(event["hijri_first"].toString(), QString("%1-%2-%3")
+                                                          .arg(Year)
+                                                          .arg(target.Month, 2, 10, QChar('0'))
+                                                          .arg(target.Day, 2, 10, QChar('0')));
+
+            QCOMPARE(marked(AddDays(first, -1)) == row, false);
+            QCOMPARE(marked(AddDays(last, 1)) == row, false);
+            for (auto day = first; DayNumber(day.Year, day.Month, day.Day) <=
+                                   DayNumber(last.Year, last.Month, last.Day);
+                 day = AddDays(day, 1))
+                QCOMPARE(marked(day), row);
+        }
+        // The ranges: 19th..29th Ramadhan and 8th..9th Dhu Al-Hijjah.
+        QCOMPARE(events[6].toObject()["hijri_last"].toString(), "1445-09-29");
+        QCOMPARE(events[8].toObject()["hijri_last"].toString(), "1445-12-09");
+    }
+
+    // The plain listing is the JSON one, a line per holy day, tab-separated.
+    void eventsText() {
+        auto const json = EventsJson(1446, 0)["events"].toArray();
+        auto const lines =
+            RunInProcess({"--events", "1446", "--offset", "0"}).Out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), json.size());
+        QCOMPARE(lines[0], "2024-07-07\t1st Muharram, 1446 A.H.\tNew Year");
+        QCOMPARE(lines[6], "2025-03-18/2025-03-28\t19th Ramadhan, 1446 A.H.\tLaylat-ul-Qadr");
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY(lines[i].endsWith("\t" + json[i].toObject()["name"].toString()));
+    }
+
+    // The .ics file read back by an independent reader: every event's dates,
+    // summary and description match the listing; UIDs survive a new
+    // correction; no temporary file is left.
+    void icsReadBack() {
+        QTemporaryDir folder;
+        auto const path = folder.filePath("holy days.ics");
+        auto const write = [&](int Correction) {
+            return RunProgram(
+                {"--ics", "1446", "-o", path, "--offset", QString::number(Correction)});
+        };
+
+        auto const written = write(0);
+        QCOMPARE(written.ExitCode, ExitSuccess);
+        QCOMPARE(written.Out + written.Err, QString());
+        QList<TIcsEvent> events;
+        auto const error = ReadIcs(path, events);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        auto const listed = EventsJson(1446, 0)["events"].toArray();
+        QCOMPARE(events.size(), listed.size());
+        QSet<QString> uids;
+        for (int i = 0; i < events.size(); ++i) {
+            auto const& event = events[i];
+            auto const& expected = listed[i].toObject();
+            auto const first = FromIso(expected["first"].toString());
+            auto const last = FromIso(expected["last"].toString());
+            auto const dateValue = [](const TDatePack& D) {
+                return QDate(D.Year, D.Month, D.Day).toString("yyyyMMdd");
+            };
+            QCOMPARE(event["DTSTART;VALUE=DATE"], dateValue(first));
+            QCOMPARE(event["DTEND;VALUE=DATE"], dateValue(AddDays(last, 1)));
+            QCOMPARE(event["SUMMARY"], expected["name"].toString());
+            QVERIFY(event["DESCRIPTION"].startsWith(expected["description"].toString() + "\n" +
+                                                    expected["hijri_text"].toString()));
+            QVERIFY(event.contains("DTSTAMP"));
+            uids.insert(event["UID"]);
+        }
+        QCOMPARE(uids.size(), events.size());
+        QCOMPARE(events[0]["SUMMARY"], "New Year");
+        QCOMPARE(events[0]["DTSTART;VALUE=DATE"], "20240707");
+        QCOMPARE(events[6]["DTEND;VALUE=DATE"], "20250329"); // Laylat-ul-Qadr up to 28 March
+
+        // Written again over the old file: the same holy days keep their UIDs.
+        QCOMPARE(write(1).ExitCode, ExitSuccess);
+        QList<TIcsEvent> corrected;
+        auto const correctedError = ReadIcs(path, corrected);
+        QVERIFY2(correctedError.isEmpty(), qPrintable(correctedError));
+        QCOMPARE(corrected.size(), events.size());
+        for (int i = 0; i < events.size(); ++i) {
+            QCOMPARE(corrected[i]["UID"], events[i]["UID"]);
+            QVERIFY(corrected[i]["DESCRIPTION"].endsWith("Hijri Date Adjusted by 1 day(s)"));
+        }
+        QCOMPARE(corrected[0]["DTSTART;VALUE=DATE"], "20240706");
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"holy days.ics"});
+    }
+
+    // Bad input: one line on stderr naming the trouble, exit code 2, nothing
+    // on stdout.
+    void badInput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("today");
+        QTest::addColumn<QString>("message");
+        auto row = [](const char* Name, QStringList Arguments, QString Message,
+                      QString Today = {}) { QTest::newRow(Name) << Arguments << Today << Message; };
+        row("29 February of a common year", {"2023-02-29"}, "February 2023 has 28 days");
+        row("31 April", {"2024-04-31"}, "April 2024 has 30 days");
+        row("month 13", {"2024-13-01"}, "no month 13");
+        row("day first", {"11-03-2024"}, "'11-03-2024' is not a date YYYY-MM-DD");
+        row("trailing text", {"2024-03-11x"}, "is not a date");
+        row("before 1800", {"1799-12-31"}, "year 1799 is outside the supported range 1800..9999");
+        row("offset 3", {"--offset", "3"}, "from -2 to 2, not '3'");
+        row("offset -3", {"--offset=-3"}, "from -2 to 2, not '-3'");
+        row("offset 1.5", {"--offset", "1.5"}, "not '1.5'");
+        row("offset missing", {"--offset"}, "option --offset needs a value");
+        row("Hijri day 31", {"--hijri", "1445-09-31"}, "at most 30 days");
+        row("Hijri day 30 of a 29-day month", {"--hijri", "1446-08-30", "--offset", "0"},
+            "no Gregorian day converts to 30th Sha'ban, 1446 A.H.; the next day is 28th "
+            "February, 2025 C.E. (1st Ramadhan, 1446 A.H.)");
+        row("Hijri year 1214", {"--hijri", "1214-12-01"}, "range 1215..6060");
+        row("events year 6061", {"--events", "6061"}, "Hijri year 6061 is outside");
+        row("events year not a number", {"--events", "next"}, "'next' is not a Hijri year");
+        row("ics into a missing folder", {"--ics", "1446", "-o", "/nonexistent/x.ics"},
+            "cannot write '/nonexistent/x.ics'");
+        row("ics onto a folder", {"--ics", "1446", "-o", "/tmp"}, "cannot write '/tmp'");
+        row("unknown option", {"--tomorrow"}, "unknown option '--tomorrow'");
+        row("unknown field", {"--format", "%q"}, "unknown format field '%q'");
+        row("lone percent", {"--format", "50%"}, "lone %");
+        row("percent before a blank", {"--format", "100% sure"}, "unknown format field '% '");
+        row("two modes", {"2024-03-11", "--hijri", "1445-09-01"}, "only one of");
+        row("json and format", {"--json", "--format", "%d"}, "either --format or --json");
+        row("output without ics", {"-o", "x.ics"}, "goes with --ics");
+        row("bad fixed today", {}, "MOONLEAF_TODAY 'tomorrow' is not a date", "tomorrow");
+        row("shift past 9999", {"9999-12-31", "--offset", "1"}, "INPUT RANGE ERROR!");
+    }
+    void badInput() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, today);
+        QFETCH(QString, message);
+        auto const run = RunProgram(arguments, today);
+        QCOMPARE(run.ExitCode, ExitBadInput);
+        QCOMPARE(run.Out, QString());
+        QVERIFY2(run.Err.startsWith("moonleaf-date: ") && run.Err.endsWith('\n') &&
+                     run.Err.count('\n') == 1,
+                 qPrintable(run.Err));
+        QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
+    }
+
+    // A failed write keeps the file that was there.
+    void failedIcsKeepsOldFile() {
+        QTemporaryDir folder;
+        auto const path = folder.filePath("keep.ics");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        auto const run = RunProgram({"--ics", "7000", "-o", path});
+        QCOMPARE(run.ExitCode, ExitBadInput);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"keep.ics"});
+    }
+
+    // A full disk on standard output is a failure, not a silent success.
+    void fullOutputFails() {
+        if (!QFile::exists("/dev/full"))
+            QSKIP("no /dev/full here");
+        auto const run = RunProgram({"--events", "1446"}, {}, "/dev/full");
+        QCOMPARE(run.ExitCode, ExitBadInput);
+        QVERIFY(run.Err.contains("cannot write the output"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestMoonleafDate)
+#include "test_MoonleafDate.moc"

@@ -33,9 +33,13 @@ std::string DateText(const TDatePack& d, const std::array<std::string_view, 12>&
 
 } // namespace
 
-std::string GregorianMonthName(int Month) { return std::string(MonthEntry(GregorianMonthNames, Month)); }
+std::string GregorianMonthName(int Month) {
+    return std::string(MonthEntry(GregorianMonthNames, Month));
+}
 
-std::string HijriMonthName(int Month) { return std::string(MonthEntry(HijriMonthNames, Month)); }
+std::string HijriMonthName(int Month) {
+    return std::string(MonthEntry(HijriMonthNames, Month));
+}
 
 std::vector<std::string> CreateHijriMonthList() {
     return std::vector<std::string>(HijriMonthNames.begin(), HijriMonthNames.end());
@@ -59,7 +63,9 @@ std::string OrdinalSuffix(int Day) {
     }
 }
 
-std::string GregorianDateToStr(const TDatePack& D) { return DateText(D, GregorianMonthNames, " C.E.", " B.C."); }
+std::string GregorianDateToStr(const TDatePack& D) {
+    return DateText(D, GregorianMonthNames, " C.E.", " B.C.");
+}
 
 std::string HijriDateToStr(const TDatePack& D) {
     if (IsEmptyDatePack(D))

@@ -12,8 +12,8 @@ constexpr double ForwardEraSlope = 0.97022298;     // Gregorian years per Hijri 
 constexpr double ForwardEraOrigin = 621.578082192; // Gregorian year of the Hijri era, estimate
 constexpr double EraSlope = 0.970224044;           // same, for the first day of a Hijri year
 constexpr double EraOrigin = 621.574981435;
-constexpr double HijriYearDays = 10631.0 / 30;    // 10631 days in 30 Hijri years
-constexpr int LongTermYears = 3000;               // every 3000 Hijri years add 30/10631 of a year
+constexpr double HijriYearDays = 10631.0 / 30; // 10631 days in 30 Hijri years
+constexpr int LongTermYears = 3000;            // every 3000 Hijri years add 30/10631 of a year
 
 // Days before each month in a common year.
 constexpr int DaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
@@ -30,9 +30,13 @@ long long conversions = 0;
 
 // The leap rule for any year, without the range check of IsLeapYear: the
 // Hijri-year start of early dates can fall before year 0.
-int Leap(long long y) { return ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0) ? 1 : 0; }
+int Leap(long long y) {
+    return ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0) ? 1 : 0;
+}
 
-int MonthLength(int y, int m) { return MonthDays[m - 1] + (m == 2 ? Leap(y) : 0); }
+int MonthLength(int y, int m) {
+    return MonthDays[m - 1] + (m == 2 ? Leap(y) : 0);
+}
 
 bool ValidGregorian(int y, int m, int d) {
     if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > 31)
@@ -40,7 +44,9 @@ bool ValidGregorian(int y, int m, int d) {
     return !(d == 31 && (m == 2 || m == 4 || m == 6 || m == 9 || m == 11));
 }
 
-long long MonthIndex(const TDatePack& d) { return static_cast<long long>(d.Year) * 12 + d.Month; }
+long long MonthIndex(const TDatePack& d) {
+    return static_cast<long long>(d.Year) * 12 + d.Month;
+}
 
 int CompareHijri(const TDatePack& a, const TDatePack& b) {
     if (a.Year != b.Year)
@@ -54,7 +60,9 @@ int CompareHijri(const TDatePack& a, const TDatePack& b) {
 
 } // namespace
 
-long long GregorianToHijriCount() { return conversions; }
+long long GregorianToHijriCount() {
+    return conversions;
+}
 
 void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hijri) {
     ++conversions;

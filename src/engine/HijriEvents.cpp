@@ -12,12 +12,14 @@ const std::array<THijriEvent, HijriEventCount> HijriEvents = {{
     {"12", "3", "BMP_BIRTHDAY", "Milad-un-Nabi",
      "Milad-un-Nabi - Prophet Muhammad's Birthday (May Allah's peace and blessings be uphon him)."},
     {"27", "7", "BMP_MOON3", "Laylut-ul-Mir'aj",
-     "Laylut-ul-Mir'aj. Night of Ascension. Prophet's Journey from Makka to Jerusalem to heaven and "
+     "Laylut-ul-Mir'aj. Night of Ascension. Prophet's Journey from Makka to Jerusalem to heaven "
+     "and "
      "back in the same night."},
     {"1", "9", "BMP_MOON3", "Ramadhan", "Beginning of Ramadhan - First day of Fasting."},
     {"17", "9", "BMP_QUR'AN", "Nazul Al-Qur'an", "Ramadhan - Nazul Al-Qur'an."},
     {"19", "9", "BMP_MOON2", "Laylat-ul-Qadr",
-     "Laylat-ul-Qadr (Night of Power). The Actual night is unknown, known to be within last ten days "
+     "Laylat-ul-Qadr (Night of Power). The Actual night is unknown, known to be within last ten "
+     "days "
      "of Ramadhan)."},
     {"1", "10", "BMP_MOON3", "Eid-ul-Fitr", "Eid-ul-Fitr."},
     {"8", "12", "BMP_HAJJ", "The Hajj", "The Hajj (Pilgrimage to Makka)."},
@@ -54,10 +56,13 @@ int FindHijriEvent(int Month, int Day) {
 
 std::string HijriEventName(int Month, int Day) {
     auto const index = FindHijriEvent(Month, Day);
-    return index == NoHijriEvent ? std::string() : std::string(HijriEvents[static_cast<size_t>(index)].Name);
+    return index == NoHijriEvent ? std::string()
+                                 : std::string(HijriEvents[static_cast<size_t>(index)].Name);
 }
 
-std::string HijriEventNameOf(const TDatePack& Hijri) { return HijriEventName(Hijri.Month, Hijri.Day); }
+std::string HijriEventNameOf(const TDatePack& Hijri) {
+    return HijriEventName(Hijri.Month, Hijri.Day);
+}
 
 std::string HijriEventDescription(int Month, int Day) {
     auto const index = FindHijriEvent(Month, Day);

@@ -29,4 +29,6 @@ TDatePack CurrentDatePack() {
     return today;
 }
 
-void SetClockSource(std::function<QDateTime()> Source_) { Source() = std::move(Source_); }
+void SetClockSource(std::function<QDateTime()> Source_) {
+    Source() = std::move(Source_);
+}

@@ -3,7 +3,6 @@
 #include "engine/DatePack.h"
 
 #include <QDateTime>
-
 #include <functional>
 
 // The one clock of the program: local civil time, no time zone arithmetic.

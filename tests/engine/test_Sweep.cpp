@@ -1,0 +1,129 @@
+#include "engine/DatePack.h"
+#include "engine/EngineMessages.h"
+#include "engine/HijriConversion.h"
+#include "engine/Moon.h"
+
+#include <QtTest>
+#include <cmath>
+#include <set>
+#include <utility>
+
+namespace {
+
+// The age of the Moon exactly as the plain loop counts it, two phases per
+// step and no bound: the reference for the faster MoonAge.
+double PlainMoonAge(double jd) {
+    auto const sameSign = [](double a, double b) { return (a > 0 && b > 0) || (a < 0 && b < 0); };
+    int count = 0;
+    auto x = jd;
+    if (MoonPhase(jd - 1) <= 0) {
+        x = jd - 1;
+        count = 1;
+    }
+    for (;;) {
+        auto const a = MoonPhase(x);
+        auto const b = MoonPhase(x - 1);
+        if (!sameSign(a, b) && std::fabs(a * b) < 0.2)
+            break;
+        ++count;
+        x = x - 1;
+    }
+    return count;
+}
+
+constexpr int FirstYear = 1800;
+constexpr int LastYear = 2300;
+
+} // namespace
+
+class TestSweep : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        previous = SetEngineMessageHandler([this](const std::string&) { ++messages; });
+    }
+    void cleanup() {
+        SetEngineMessageHandler(previous);
+        QCOMPARE(messages, 0);
+    }
+
+    void moonAgeMatchesThePlainLoop() {
+        for (auto day = DayNumber(FirstYear, 1, 1); day <= DayNumber(LastYear, 12, 31); ++day) {
+            auto const d = DateFromDayNumber(day);
+            auto const jd =
+                JulianDay(d.Year, d.Month, d.Day, ObservationHour, ObservationMinute, 0);
+            if (MoonAge(jd) != PlainMoonAge(jd))
+                QFAIL(qPrintable(QString("%1-%2-%3").arg(d.Year).arg(d.Month).arg(d.Day)));
+        }
+    }
+
+    // Every day of five centuries with every correction gives a Hijri date in
+    // range with no year 0, and the months that appear are found again by the
+    // reverse search of their first day.
+    void everyDayConvertsAndFindsItsMonthAgain_data() {
+        QTest::addColumn<int>("correction");
+        for (int c = -MaxHijriOffset; c <= MaxHijriOffset; ++c)
+            QTest::addRow("correction %d", c) << c;
+    }
+    void everyDayConvertsAndFindsItsMonthAgain() {
+        QFETCH(int, correction);
+        std::set<std::pair<int, int>> firstDays; // (year, month) whose day 1 some day gives
+        std::set<std::pair<int, int>> months;
+        for (auto day = DayNumber(FirstYear, 1, 1); day <= DayNumber(LastYear, 12, 31); ++day) {
+            auto const g = DateFromDayNumber(day);
+            TDatePack h{};
+            GregorianToHijri(g, correction, h);
+            if (h.Day < 1 || h.Day > 30 || h.Month < 1 || h.Month > 12 || h.Year == 0)
+                QFAIL(qPrintable(QString("%1-%2-%3 gives %4/%5/%6")
+                                     .arg(g.Year)
+                                     .arg(g.Month)
+                                     .arg(g.Day)
+                                     .arg(h.Day)
+                                     .arg(h.Month)
+                                     .arg(h.Year)));
+            months.insert({h.Year, h.Month});
+            if (h.Day == 1)
+                firstDays.insert({h.Year, h.Month});
+        }
+        if (correction != 0 && correction != MaxHijriOffset)
+            return; // the search is the same code for every correction: two are enough
+        for (auto const& [year, month] : months) {
+            TDatePack const target{1, month, year};
+            TDatePack g{};
+            auto const found = HijriToGregorian(target, g, [=] { return correction; });
+            TDatePack h{};
+            GregorianToHijri(g, correction, h);
+            if (firstDays.count({year, month}))
+                QCOMPARE(found, THijriSearchResult::Exact);
+            if (found == THijriSearchResult::Exact) {
+                QCOMPARE(h, target);
+            } else {
+                // Nothing converts to day 1: the first later day, in the month
+                // itself or the next, so the calendar still opens near it.
+                QCOMPARE(found, THijriSearchResult::After);
+                auto const monthsAhead = (h.Year * 12 + h.Month) - (year * 12 + month);
+                QVERIFY(monthsAhead == 0 || monthsAhead == 1);
+            }
+        }
+    }
+
+    // The dialog offers 1215..6060: every first day of every month returns.
+    void everySearchOfTheDialogReturns() {
+        for (int year = 1215; year <= 6060; ++year)
+            for (int month = 1; month <= 12; ++month) {
+                TDatePack g{};
+                long long steps = 0;
+                auto const found = HijriToGregorian(
+                    TDatePack{1, month, year}, g, [] { return 0; }, [&] { ++steps; });
+                if (found == THijriSearchResult::NotFound || steps > 800)
+                    QFAIL(qPrintable(QString("1/%1/%2: %3 steps").arg(month).arg(year).arg(steps)));
+            }
+    }
+
+private:
+    TEngineMessageHandler previous;
+    int messages = 0;
+};
+
+QTEST_APPLESS_MAIN(TestSweep)
+#include "test_Sweep.moc"

@@ -1,0 +1,146 @@
+#include "platform/Desktop.h"
+#include "widgets/TK9VURLLabel.h"
+
+#include <QEnterEvent>
+#include <QTest>
+
+Q_DECLARE_METATYPE(TURLType)
+
+namespace {
+void Enter(QWidget& Widget) {
+    const QPointF local(1, 1);
+    QEnterEvent event(local, local, Widget.mapToGlobal(local));
+    QCoreApplication::sendEvent(&Widget, &event);
+}
+
+void Leave(QWidget& Widget) {
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(&Widget, &event);
+}
+} // namespace
+
+class tst_TK9VURLLabel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { SetUrlOpener({}); }
+    void defaults();
+    void clickOpens_data();
+    void clickOpens();
+    void formHandlerRunsForNone();
+    void clickNeedsPressAndReleaseInside();
+    void fontSwapsUnderThePointer();
+
+private:
+    QStringList FOpened;
+};
+
+void tst_TK9VURLLabel::init() {
+    FOpened.clear();
+    SetUrlOpener([this](const QString& address) {
+        FOpened << address;
+        return true;
+    });
+}
+
+void tst_TK9VURLLabel::defaults() {
+    TK9VURLLabel label;
+    QCOMPARE(label.property("URL").toString(), QLatin1String(TK9VURLLabel::DefaultURL));
+    QCOMPARE(label.text(), label.URL());
+    QCOMPARE(label.property("URLType").value<TURLType>(), utHTTP);
+    QCOMPARE(label.property("URLPrefix").toString(), QStringLiteral("http://"));
+    QVERIFY(label.HighlightFont().underline());
+    QCOMPARE(label.HighlightFontColor(), QColor(Qt::blue));
+
+    label.SetURL(QStringLiteral("other.example"));
+    QCOMPARE(label.text(), QLatin1String(TK9VURLLabel::DefaultURL)); // caption stays
+}
+
+void tst_TK9VURLLabel::clickOpens_data() {
+    QTest::addColumn<TURLType>("type");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("http") << utHTTP << "http://";
+    QTest::newRow("ftp") << utFTP << "ftp://";
+    QTest::newRow("file") << utFILE << "file:///";
+    QTest::newRow("unc") << utUNC << "\\\\";
+}
+
+void tst_TK9VURLLabel::clickOpens() {
+    QFETCH(TURLType, type);
+    QFETCH(QString, prefix);
+    TK9VURLLabel label;
+    label.resize(150, 20);
+    label.SetURLType(type);
+    label.SetURL(QStringLiteral("host.example/path"));
+    QCOMPARE(label.URLPrefix(), prefix);
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(FOpened, QStringList{prefix + "host.example/path"});
+}
+
+void tst_TK9VURLLabel::formHandlerRunsForNone() {
+    TK9VURLLabel label;
+    label.resize(150, 20);
+    label.SetURLType(utNONE);
+    QCOMPARE(label.URLPrefix(), QString());
+    int handled = 0;
+    label.SetOnClick([&](QObject* sender) {
+        QCOMPARE(sender, &label);
+        ++handled;
+        label.URLClick(sender); // as the forms do
+    });
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(handled, 1);
+    QVERIFY(FOpened.isEmpty());
+
+    // The same handler on a web link opens it.
+    label.SetURLType(utHTTP);
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(handled, 2);
+    QCOMPARE(FOpened.size(), 1);
+}
+
+void tst_TK9VURLLabel::clickNeedsPressAndReleaseInside() {
+    TK9VURLLabel label;
+    label.resize(150, 20);
+    QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(500, 5)); // dragged off
+    QTest::mouseClick(&label, Qt::RightButton, {}, QPoint(5, 5));
+    QVERIFY(FOpened.isEmpty());
+}
+
+void tst_TK9VURLLabel::fontSwapsUnderThePointer() {
+    TK9VURLLabel label;
+    QFont normal(QStringLiteral("Verdana"));
+    normal.setPixelSize(11);
+    normal.setBold(true);
+    label.setFont(normal);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, QColor(192, 192, 192));
+    label.setPalette(palette);
+
+    QFont highlight = normal;
+    highlight.setUnderline(true);
+    label.SetHighlightFont(highlight);
+    label.SetHighlightFontColor(Qt::white);
+
+    Enter(label);
+    QCOMPARE(label.font(), highlight);
+    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::white));
+
+    // A new highlight font meanwhile must not leak into the normal font.
+    QFont other = highlight;
+    other.setItalic(true);
+    label.SetHighlightFont(other);
+    Leave(label);
+    QCOMPARE(label.font(), normal);
+    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(192, 192, 192));
+
+    Enter(label);
+    QCOMPARE(label.font(), other);
+    Leave(label);
+    QCOMPARE(label.font(), normal);
+}
+
+QTEST_MAIN(tst_TK9VURLLabel)
+#include "tst_TK9VURLLabel.moc"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/IniText.h"
+
+#include <QString>
+#include <cstdint>
+
+// The per-user configuration folder: $XDG_CONFIG_HOME when it holds an
+// absolute path, else ~/.config. It takes the place of the Windows directory,
+// where the profile functions put a file given by its bare name.
+QString ConfigHomeFolder();
+
+// A file name as the profile functions see it: a bare name (no '/') lands in
+// ConfigHomeFolder(); anything else is used as given.
+QString ProfileFilePath(const QString& FileName);
+
+// Writes Bytes to a temporary file beside Path and renames it over Path, so
+// Path holds either its old or its new content, whatever happens meanwhile.
+// The folder is created if needed; a symbolic link is written through. False
+// when anything fails, with the old file untouched and no temporary file left.
+bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes);
+
+// An INI file read once and written back in one piece. Reads follow the
+// profile rules of TIniText; UpdateFile() writes the new text to a temporary
+// file beside the old one and renames it over, so the file on disk is always
+// either the old one or the new one, never a mix or a stump.
+class TIniFile {
+public:
+    // A missing file reads as empty; so does one that cannot be read, but
+    // then UpdateFile() refuses to overwrite it.
+    explicit TIniFile(const QString& FileName);
+
+    const QString& FileName() const { return Path; }
+
+    QString ReadString(const QString& Section, const QString& Key, const QString& Default) const;
+    // The value as a signed 32-bit integer: "0x"/"0X" (and "$", "x", "X")
+    // introduce hexadecimal digits, otherwise an optional sign and decimal
+    // digits; text that is not such an integer, or does not fit in 32 bits,
+    // gives Default.
+    int32_t ReadInteger(const QString& Section, const QString& Key, int32_t Default) const;
+    // True when the integer read is not 0.
+    bool ReadBool(const QString& Section, const QString& Key, bool Default) const;
+
+    // Changes the text in memory only; false when the name cannot be written
+    // (see TIniText::SetValue).
+    bool WriteString(const QString& Section, const QString& Key, const QString& Value);
+    bool WriteInteger(const QString& Section, const QString& Key, int32_t Value);
+    bool WriteBool(const QString& Section, const QString& Key, bool Value);
+
+    // Writes the text to the file atomically, creating its folder if needed.
+    // False when anything fails; the old file then stays as it was.
+    bool UpdateFile();
+
+private:
+    QString Path;
+    TIniText Text;
+    bool Readable = true;
+};
+
+// The conversion ReadInteger uses: the whole text must be the integer.
+std::optional<int32_t> ParseProfileInteger(const QString& Text);
+
+// The classic profile calls, each a whole read or a whole atomic write.
+QString GetPrivateProfileString(const QString& Section, const QString& Key, const QString& Default,
+                                const QString& FileName);
+bool WritePrivateProfileString(const QString& Section, const QString& Key, const QString& Value,
+                               const QString& FileName);

@@ -1,0 +1,105 @@
+#include "platform/StartupEntry.h"
+
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+const QString AutostartSubfolder = QStringLiteral("/autostart");
+const QString EntrySuffix = QStringLiteral(".desktop");
+// Characters that make the desktop entry format split or expand an argument
+// unless it is quoted.
+const QString ReservedCharacters = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+// Inside quotes these four take a backslash.
+const QString QuoteEscaped = QStringLiteral("\"`$\\");
+
+// The escapes every string value of a desktop entry gets, applied on top of
+// the Exec quoting: a literal backslash therefore ends up as four.
+QString EscapeString(const QString& Value) {
+    QString escaped;
+    for (auto const c : Value) {
+        switch (c.unicode()) {
+        case '\\':
+            escaped += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            escaped += QStringLiteral("\\n");
+            break;
+        case '\t':
+            escaped += QStringLiteral("\\t");
+            break;
+        case '\r':
+            escaped += QStringLiteral("\\r");
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+bool IsPlainFileName(const QString& Name) {
+    return !Name.isEmpty() && Name != QStringLiteral(".") && Name != QStringLiteral("..") &&
+           !Name.contains(QLatin1Char('/')) && !Name.contains(QChar(0));
+}
+
+} // namespace
+
+QString AutostartFolder() {
+    return ConfigHomeFolder() + AutostartSubfolder;
+}
+
+QString StartupEntryPath(const QString& Name) {
+    if (!IsPlainFileName(Name))
+        return {};
+    return AutostartFolder() + QLatin1Char('/') + Name + EntrySuffix;
+}
+
+QString DesktopExecValue(const QString& Command) {
+    auto const needsQuotes = std::any_of(Command.begin(), Command.end(),
+                                         [](QChar c) { return ReservedCharacters.contains(c); });
+    QString argument;
+    if (needsQuotes) {
+        argument += QLatin1Char('"');
+        for (auto const c : Command) {
+            if (QuoteEscaped.contains(c))
+                argument += QLatin1Char('\\');
+            argument += c;
+        }
+        argument += QLatin1Char('"');
+    } else {
+        argument = Command;
+    }
+    // '%' introduces a field code everywhere, inside quotes too.
+    argument.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return EscapeString(argument);
+}
+
+bool WriteStartupEntry(const QString& Name, const QString& Command) {
+    auto const path = StartupEntryPath(Name);
+    if (path.isEmpty())
+        return false;
+    auto const entry = QStringLiteral("[Desktop Entry]\n"
+                                      "Type=Application\n"
+                                      "Name=%1\n"
+                                      "Exec=%2\n"
+                                      "Terminal=false\n"
+                                      "X-GNOME-Autostart-enabled=true\n")
+                           .arg(EscapeString(Name), DesktopExecValue(Command));
+    return WriteFileAtomically(path, entry.toUtf8());
+}
+
+bool RemoveStartupEntry(const QString& Name) {
+    auto const path = StartupEntryPath(Name);
+    if (path.isEmpty())
+        return false;
+    QFileInfo const info(path);
+    // A dangling link reads as missing but is still an entry to delete.
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    return QFile::remove(path);
+}

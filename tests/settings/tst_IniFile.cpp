@@ -1,0 +1,293 @@
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<int32_t>)
+
+namespace {
+
+QByteArray ReadAll(const QString& Path) {
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void WriteAll(const QString& Path, const QByteArray& Bytes) {
+    QFile file(Path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(Bytes), Bytes.size());
+}
+
+} // namespace
+
+class TestIniFile : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir ConfigHome;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(ConfigHome.isValid());
+        qputenv("XDG_CONFIG_HOME", ConfigHome.path().toUtf8());
+    }
+
+    void read_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected"); // "<none>" for a missing value
+
+        QByteArray const plain =
+            "[General]\nMaximise=0\nHijriOffSet=-2\n[ColorScheme]\nColorScheme=3\n";
+        QTest::newRow("plain") << plain << "General"
+                               << "HijriOffSet"
+                               << "-2";
+        QTest::newRow("key in the second section") << plain << "ColorScheme"
+                                                   << "ColorScheme"
+                                                   << "3";
+        QTest::newRow("key of another section") << plain << "ColorScheme"
+                                                << "Maximise"
+                                                << "<none>";
+        QTest::newRow("missing section") << plain << "Other"
+                                         << "Maximise"
+                                         << "<none>";
+        QTest::newRow("empty file") << QByteArray() << "General"
+                                    << "Maximise"
+                                    << "<none>";
+        QTest::newRow("letter case of names") << QByteArray("[gENERAL]\nmaximise=0\n") << "General"
+                                              << "MAXIMISE"
+                                              << "0";
+        QTest::newRow("blanks around names and values")
+            << QByteArray("  [ General ]  \n\t Maximise \t=  0 1 \t\n") << "General"
+            << "Maximise"
+            << "0 1";
+        QTest::newRow("CR LF lines")
+            << QByteArray("[General]\r\nMaximise=0\r\nNewsOnStart=0\r\n") << "General"
+            << "Maximise"
+            << "0";
+        QTest::newRow("last line without line break")
+            << QByteArray("[General]\nMaximise=7") << "General"
+            << "Maximise"
+            << "7";
+        QTest::newRow("empty value") << QByteArray("[General]\nMaximise=\n") << "General"
+                                     << "Maximise"
+                                     << "";
+        QTest::newRow("quotes around the value")
+            << QByteArray("[General]\nMaximise=\"0\"\n") << "General"
+            << "Maximise"
+            << "0";
+        QTest::newRow("'=' inside the value") << QByteArray("[General]\nPath=a=b\n") << "General"
+                                              << "Path"
+                                              << "a=b";
+        QTest::newRow("first of two keys")
+            << QByteArray("[General]\nMaximise=1\nMaximise=0\n") << "General"
+            << "Maximise"
+            << "1";
+        QTest::newRow("first of two sections")
+            << QByteArray("[General]\nA=1\n[general]\nMaximise=0\n") << "General"
+            << "Maximise"
+            << "<none>";
+        QTest::newRow("comment line") << QByteArray("[General]\n;Maximise=0\n") << "General"
+                                      << "Maximise"
+                                      << "<none>";
+        QTest::newRow("key before any section")
+            << QByteArray("Maximise=0\n[General]\n") << "General"
+            << "Maximise"
+            << "<none>";
+        QTest::newRow("UTF-8 byte order mark")
+            << QByteArray("\xEF\xBB\xBF[General]\nMaximise=0\n") << "General"
+            << "Maximise"
+            << "0";
+        QTest::newRow("section line without ']'")
+            << QByteArray("[General\nMaximise=0\n") << "General"
+            << "Maximise"
+            << "0";
+    }
+
+    void read() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        auto const value = TIniText(content).Value(section, key);
+        QCOMPARE(value.value_or(QStringLiteral("<none>")), expected);
+
+        // The same through the file functions and the bare name.
+        WriteAll(ConfigHome.filePath("read.ini"), content);
+        QCOMPARE(GetPrivateProfileString(section, key, "<none>", "read.ini"), expected);
+    }
+
+    void missingFileGivesDefault() {
+        QCOMPARE(GetPrivateProfileString("General", "Maximise", "dflt", "absent.ini"), "dflt");
+        QVERIFY(!QFile::exists(ConfigHome.filePath("absent.ini")));
+    }
+
+    void write_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+
+        QTest::newRow("new file") << QByteArray() << "General"
+                                  << "Maximise"
+                                  << "1" << QByteArray("[General]\nMaximise=1\n");
+        QTest::newRow("replaced in place, spelling and spacing kept")
+            << QByteArray("; mine\n[general]\n  maximise =  1\nOther=x\n\n[Next]\nA=1\n")
+            << "General"
+            << "Maximise"
+            << "0" << QByteArray("; mine\n[general]\n  maximise =  0\nOther=x\n\n[Next]\nA=1\n");
+        QTest::newRow("new key after the last key of its section")
+            << QByteArray("[General]\nA=1\n; note\n\n[Next]\nB=2\n") << "General"
+            << "C"
+            << "3" << QByteArray("[General]\nA=1\nC=3\n; note\n\n[Next]\nB=2\n");
+        QTest::newRow("new key in an empty section")
+            << QByteArray("[General]\n[Next]\n") << "General"
+            << "C"
+            << "3" << QByteArray("[General]\nC=3\n[Next]\n");
+        QTest::newRow("new section at the end")
+            << QByteArray("[General]\nA=1\n\n# tail\n") << "ColorScheme"
+            << "ColorScheme"
+            << "9" << QByteArray("[General]\nA=1\n\n# tail\n[ColorScheme]\nColorScheme=9\n");
+        QTest::newRow("file without a final line break")
+            << QByteArray("[General]\nA=1") << "General"
+            << "B"
+            << "2" << QByteArray("[General]\nA=1\nB=2\n");
+        QTest::newRow("CR LF file keeps CR LF")
+            << QByteArray("[General]\r\nA=1\r\n") << "Other"
+            << "B"
+            << "2" << QByteArray("[General]\r\nA=1\r\n[Other]\r\nB=2\r\n");
+        QTest::newRow("line break in the value") << QByteArray() << "S"
+                                                 << "K"
+                                                 << "a\r\nb\n"
+                                                 << QByteArray("[S]\nK=a  b\n");
+        QTest::newRow("odd bytes elsewhere survive")
+            << QByteArray("\xFF\xFE junk\x01\n[S]\nK=1\n") << "S"
+            << "K"
+            << "2" << QByteArray("\xFF\xFE junk\x01\n[S]\nK=2\n");
+    }
+
+    void write() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        auto const path = ConfigHome.filePath("write.ini");
+        QFile::remove(path);
+        if (!before.isEmpty())
+            WriteAll(path, before);
+        QVERIFY(WritePrivateProfileString(section, key, value, "write.ini"));
+        QCOMPARE(ReadAll(path), after);
+    }
+
+    void unwritableNamesAreRefused_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("empty key") << "S"
+                                   << " ";
+        QTest::newRow("'=' in the key") << "S"
+                                        << "a=b";
+        QTest::newRow("key looks like a comment") << "S"
+                                                  << ";k";
+        QTest::newRow("key looks like a section") << "S"
+                                                  << "[k";
+        QTest::newRow("empty section") << ""
+                                       << "k";
+        QTest::newRow("']' in the section") << "a]b"
+                                            << "k";
+    }
+
+    void unwritableNamesAreRefused() {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        TIniText text(QByteArray("[S]\nk=1\n"));
+        QVERIFY(!text.SetValue(section, key, "2"));
+        QCOMPARE(text.ToBytes(), QByteArray("[S]\nk=1\n"));
+    }
+
+    void integers_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<int32_t>>("expected");
+        auto const none = std::optional<int32_t>();
+        QTest::newRow("3") << "3" << std::optional<int32_t>(3);
+        QTest::newRow("-5") << "-5" << std::optional<int32_t>(-5);
+        QTest::newRow("+7") << "+7" << std::optional<int32_t>(7);
+        QTest::newRow("0x2") << "0x2" << std::optional<int32_t>(2);
+        QTest::newRow("0X1f") << "0X1f" << std::optional<int32_t>(31);
+        QTest::newRow("$10") << "$10" << std::optional<int32_t>(16);
+        QTest::newRow("x10") << "x10" << std::optional<int32_t>(16);
+        QTest::newRow("-0x10") << "-0x10" << std::optional<int32_t>(-16);
+        QTest::newRow("0xFFFFFFFF is -1") << "0xFFFFFFFF" << std::optional<int32_t>(-1);
+        QTest::newRow("largest") << "2147483647" << std::optional<int32_t>(2147483647);
+        QTest::newRow("smallest") << "-2147483648" << std::optional<int32_t>(INT32_MIN);
+        QTest::newRow("one past the largest") << "2147483648" << none;
+        QTest::newRow("nine hex digits") << "0x100000000" << none;
+        QTest::newRow("many digits") << "99999999999999999999999" << none;
+        QTest::newRow("yes") << "yes" << none;
+        QTest::newRow("empty") << "" << none;
+        QTest::newRow("0x alone") << "0x" << none;
+        QTest::newRow("sign alone") << "-" << none;
+        QTest::newRow("inner blank") << "1 2" << none;
+        QTest::newRow("trailing junk") << "12a" << none;
+    }
+
+    void integers() {
+        QFETCH(QString, text);
+        QFETCH(std::optional<int32_t>, expected);
+        QCOMPARE(ParseProfileInteger(text), expected);
+    }
+
+    // A settings file kept as a link (a dotfiles manager) stays a link.
+    void writesThroughSymbolicLink() {
+        auto const target = ConfigHome.filePath("real.ini");
+        auto const link = ConfigHome.filePath("linked.ini");
+        WriteAll(target, "[S]\nK=1\n");
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(WritePrivateProfileString("S", "K", "2", "linked.ini"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(ReadAll(target), QByteArray("[S]\nK=2\n"));
+    }
+
+    void createsMissingConfigFolder() {
+        auto const nested = ConfigHome.filePath("deeper/still");
+        qputenv("XDG_CONFIG_HOME", nested.toUtf8());
+        auto const written = WritePrivateProfileString("S", "K", "1", "Moonleaf.ini");
+        qputenv("XDG_CONFIG_HOME", ConfigHome.path().toUtf8());
+        QVERIFY(written);
+        QCOMPARE(ReadAll(nested + "/Moonleaf.ini"), QByteArray("[S]\nK=1\n"));
+    }
+
+    void configHomeFolder_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("expected");
+        auto const fallback = QDir::homePath() + "/.config";
+        QTest::newRow("absolute") << QByteArray("/tmp/x/") << "/tmp/x";
+        QTest::newRow("unset") << QByteArray() << fallback;
+        QTest::newRow("relative is ignored") << QByteArray("rel/dir") << fallback;
+    }
+
+    void configHomeFolder() {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, expected);
+        if (value.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", value);
+        auto const folder = ConfigHomeFolder();
+        auto const path = ProfileFilePath("Moonleaf.ini");
+        qputenv("XDG_CONFIG_HOME", ConfigHome.path().toUtf8());
+        QCOMPARE(folder, expected);
+        QCOMPARE(path, expected + "/Moonleaf.ini");
+    }
+};
+
+QTEST_APPLESS_MAIN(TestIniFile)
+#include "tst_IniFile.moc"

@@ -1,0 +1,301 @@
+#include "platform/StartupEntry.h"
+#include "settings/Settings.h"
+#include "widgets/DlgMsg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+struct TShownMessage {
+    QString Caption;
+    QString Heading;
+    QString Text;
+};
+
+QByteArray ReadAll(const QString& Path) {
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void WriteAll(const QString& Path, const QByteArray& Bytes) {
+    QFile file(Path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(Bytes), Bytes.size());
+}
+
+TSettings Defaults() {
+    TSettings s;
+    DefaultSettings(s);
+    return s;
+}
+
+TSettings Make(bool Maximise, bool NewsOnStart, int32_t HijriOffSet, uint8_t ColorScheme,
+               uint8_t ColorWordHL) {
+    return TSettings{Maximise, NewsOnStart, HijriOffSet, ColorScheme, ColorWordHL};
+}
+
+// Makes every write beyond Bytes fail, as a full disk does, for root too.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t Bytes) {
+        getrlimit(RLIMIT_FSIZE, &Saved);
+        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = Saved;
+        limit.rlim_cur = Bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &Saved);
+        std::signal(SIGXFSZ, OldHandler);
+    }
+
+private:
+    rlimit Saved{};
+    void (*OldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TSettings)
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir ConfigHome;
+    QList<TShownMessage> Shown;
+
+    QString SettingsPath() const { return ConfigHome.filePath("Moonleaf.ini"); }
+    QString EntryPath() const { return ConfigHome.filePath("autostart/Moonleaf.desktop"); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(ConfigHome.isValid());
+        qputenv("XDG_CONFIG_HOME", ConfigHome.path().toUtf8());
+        SetMsgDlgHook([this](TfrmMsgDlg& Dialog) {
+            Shown.append(
+                {Dialog.windowTitle(), Dialog.lblHeading->text(), Dialog.lblMessage->text()});
+            return mrOk;
+        });
+    }
+
+    void init() {
+        Shown.clear();
+        QFile::remove(SettingsPath());
+        QFile(ConfigHome.filePath("autostart")).remove();
+        QDir(ConfigHome.filePath("autostart")).removeRecursively();
+    }
+
+    void load_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::addColumn<TSettings>("expected");
+        auto const d = Defaults();
+        QTest::newRow("no file") << QByteArray() << Make(true, true, 0, 0, 1);
+        QTest::newRow("all five") << QByteArray(
+                                         "[General]\nMaximise=0\nNewsOnStart=0\nHijriOffSet=-1\n"
+                                         "[ColorScheme]\nColorScheme=4\nColorWordHL=2\n")
+                                  << Make(false, false, -1, 4, 2);
+        QTest::newRow("HijriOffSet 3 is out of range")
+            << QByteArray("[General]\nHijriOffSet=3\n") << d;
+        QTest::newRow("HijriOffSet -5 is out of range")
+            << QByteArray("[General]\nHijriOffSet=-5\n") << d;
+        QTest::newRow("HijriOffSet -2")
+            << QByteArray("[General]\nHijriOffSet=-2\n") << Make(true, true, -2, 0, 1);
+        QTest::newRow("HijriOffSet 0x2")
+            << QByteArray("[General]\nHijriOffSet=0x2\n") << Make(true, true, 2, 0, 1);
+        QTest::newRow("Maximise 2 is true")
+            << QByteArray("[General]\nMaximise=2\nNewsOnStart=0\n") << Make(true, false, 0, 0, 1);
+        QTest::newRow("Maximise yes gives the default")
+            << QByteArray("[General]\nMaximise=yes\n") << d;
+        QTest::newRow("ColorScheme 257 keeps the low byte")
+            << QByteArray("[ColorScheme]\nColorScheme=257\nColorWordHL=-1\n")
+            << Make(true, true, 0, 1, 255);
+        QTest::newRow("ColorScheme 9 is kept")
+            << QByteArray("[ColorScheme]\nColorScheme=9\n") << Make(true, true, 0, 9, 1);
+        QTest::newRow("other letter case, blanks around '='")
+            << QByteArray("[GENERAL]\nmaximise = 0\n  hijrioffset\t=\t1 \n[colorscheme]\n"
+                          "COLORSCHEME =5\n")
+            << Make(false, true, 1, 5, 1);
+        QTest::newRow("CR LF lines")
+            << QByteArray("[General]\r\nMaximise=0\r\nHijriOffSet=-2\r\n[ColorScheme]\r\n"
+                          "ColorWordHL=3\r\n")
+            << Make(false, true, -2, 0, 3);
+        QTest::newRow("keys in the wrong section are not seen")
+            << QByteArray("[ColorScheme]\nMaximise=0\n[General]\nColorScheme=3\n") << d;
+    }
+
+    void load() {
+        QFETCH(QByteArray, content);
+        QFETCH(TSettings, expected);
+        if (!content.isEmpty())
+            WriteAll(SettingsPath(), content);
+        Settings = Make(false, false, 9, 99, 99);
+        LoadSettings();
+        QCOMPARE(Settings, expected);
+        // Loading writes nothing: no new file, no start-up entry.
+        QCOMPARE(QFile::exists(SettingsPath()), !content.isEmpty());
+        QVERIFY(!QFile::exists(EntryPath()));
+        QVERIFY(Shown.isEmpty());
+    }
+
+    void saveFreshFile() {
+        Settings = Defaults();
+        SaveSettings();
+        QCOMPARE(ReadAll(SettingsPath()), QByteArray("[General]\nMaximise=1\nNewsOnStart=1\n"
+                                                     "HijriOffSet=0\n[ColorScheme]\n"
+                                                     "ColorScheme=0\nColorWordHL=1\n"));
+        Settings = Make(false, true, -2, 255, 0);
+        SaveSettings();
+        QCOMPARE(ReadAll(SettingsPath()), QByteArray("[General]\nMaximise=0\nNewsOnStart=1\n"
+                                                     "HijriOffSet=-2\n[ColorScheme]\n"
+                                                     "ColorScheme=255\nColorWordHL=0\n"));
+        LoadSettings();
+        QCOMPARE(Settings, Make(false, true, -2, 255, 0));
+    }
+
+    void saveKeepsHandWrittenFile() {
+        WriteAll(SettingsPath(), "; my settings\r\n"
+                                 "[Window]\r\n"
+                                 "Left=10\r\n"
+                                 "\r\n"
+                                 "[general]\r\n"
+                                 "HijriOffSet = 1\r\n"
+                                 "Unknown=keep me\r\n"
+                                 "maximise=0\r\n"
+                                 "NewsOnStart=0\r\n"
+                                 "[ColorScheme]\r\n"
+                                 "ColorWordHL=4\r\n"
+                                 "ColorScheme=2\r\n"
+                                 "; the end\r\n");
+        Settings = Make(false, true, -1, 5, 3);
+        SaveSettings();
+        QCOMPARE(ReadAll(SettingsPath()), QByteArray("; my settings\r\n"
+                                                     "[Window]\r\n"
+                                                     "Left=10\r\n"
+                                                     "\r\n"
+                                                     "[general]\r\n"
+                                                     "HijriOffSet = -1\r\n"
+                                                     "Unknown=keep me\r\n"
+                                                     "maximise=0\r\n"
+                                                     "NewsOnStart=1\r\n"
+                                                     "[ColorScheme]\r\n"
+                                                     "ColorWordHL=3\r\n"
+                                                     "ColorScheme=5\r\n"
+                                                     "; the end\r\n"));
+    }
+
+    void saveFollowsMaximiseWithStartupEntry() {
+        Settings = Defaults();
+        SaveSettings();
+        auto const entry = ReadAll(EntryPath());
+        QVERIFY(entry.contains("\nExec=" + DesktopExecValue(StartUpCommand()).toUtf8() + "\n"));
+        QCOMPARE(StartUpCommand(),
+                 QCoreApplication::applicationDirPath() + "/" +
+                     QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+
+        Settings.Maximise = false;
+        SaveSettings();
+        QVERIFY(!QFile::exists(EntryPath()));
+        SaveSettings();
+        QVERIFY(!QFile::exists(EntryPath()));
+        QVERIFY(Shown.isEmpty());
+
+        // A save that changes only NewsOnStart brings the entry back too.
+        Settings.Maximise = true;
+        SaveSettings();
+        Settings.NewsOnStart = false;
+        QFile::remove(EntryPath());
+        SaveSettings();
+        QVERIFY(QFile::exists(EntryPath()));
+        QVERIFY(Shown.isEmpty());
+    }
+
+    void failedWriteKeepsOldFile_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("disk full") << "disk full";
+        QTest::newRow("read-only folder") << "read-only folder";
+    }
+
+    void failedWriteKeepsOldFile() {
+        QFETCH(QString, failure);
+        // Large enough that a half-written copy could not pass for it.
+        QByteArray old = "[General]\nMaximise=0\n[Notes]\n";
+        for (int i = 0; i < 200; ++i)
+            old += "Line" + QByteArray::number(i) + "=some text that must survive\n";
+        WriteAll(SettingsPath(), old);
+        Settings = Make(true, false, 2, 3, 4);
+
+        QString message;
+        auto const save = [&] {
+            try {
+                SaveSettings();
+            } catch (const std::runtime_error& e) {
+                message = QString::fromStdString(e.what());
+            }
+        };
+        if (failure == "disk full") {
+            TFileSizeLimit const limit(64);
+            save();
+        } else {
+            if (geteuid() == 0)
+                QSKIP("folder permissions do not bind the superuser");
+            QVERIFY(QFile::setPermissions(ConfigHome.path(), QFile::ReadOwner | QFile::ExeOwner));
+            save();
+            QFile::setPermissions(ConfigHome.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QCOMPARE(message, "Unable to write to " + SettingsPath());
+        QCOMPARE(ReadAll(SettingsPath()), old);
+        // No temporary file left behind, and the start-up step was skipped.
+        QCOMPARE(QDir(ConfigHome.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"Moonleaf.ini"});
+        QVERIFY(!QFile::exists(EntryPath()));
+        QVERIFY(Shown.isEmpty());
+    }
+
+    void startupEntryFailureIsShown_data() {
+        QTest::addColumn<bool>("maximise");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("enable") << true << "Cannot Enable Windows StartUp!";
+        QTest::newRow("disable") << false << "Cannot Disable Windows StartUp!";
+    }
+
+    void startupEntryFailureIsShown() {
+        QFETCH(bool, maximise);
+        QFETCH(QString, heading);
+        if (maximise) {
+            // A file in place of the autostart folder: no entry can be made.
+            WriteAll(ConfigHome.filePath("autostart"), "not a folder");
+        } else {
+            // A folder in place of the entry: it cannot be deleted.
+            QVERIFY(QDir().mkpath(EntryPath() + "/inside"));
+        }
+        Settings = Defaults();
+        Settings.Maximise = maximise;
+        SaveSettings();
+
+        QCOMPARE(Shown.size(), 1);
+        QCOMPARE(Shown[0].Caption, " Error!");
+        QCOMPARE(Shown[0].Heading, heading);
+        QCOMPARE(
+            Shown[0].Text,
+            "Unable to update the Registry!\r\n\r\nPlease ensure you have sufficient privileges.");
+        // The settings file was written before the start-up step.
+        LoadSettings();
+        QCOMPARE(Settings.Maximise, maximise);
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_Settings.moc"

@@ -1,0 +1,126 @@
+#include "platform/StartupEntry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray ReadAll(const QString& Path) {
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+class TestStartupEntry : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir ConfigHome;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(ConfigHome.isValid());
+        qputenv("XDG_CONFIG_HOME", ConfigHome.path().toUtf8());
+    }
+
+    void init() { QDir(AutostartFolder()).removeRecursively(); }
+
+    void execValue_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("exec");
+        QTest::newRow("plain path") << "/usr/bin/moonleaf"
+                                    << "/usr/bin/moonleaf";
+        QTest::newRow("blank in the folder") << "/home/ann/My Apps/moonleaf"
+                                             << "\"/home/ann/My Apps/moonleaf\"";
+        QTest::newRow("quote, dollar and backtick") << "/opt/a\"b$c`d/moonleaf"
+                                                    << "\"/opt/a\\\\\"b\\\\$c\\\\`d/moonleaf\"";
+        QTest::newRow("backslash takes four") << "/opt/a\\b/m"
+                                              << "\"/opt/a\\\\\\\\b/m\"";
+        QTest::newRow("percent doubled") << "/opt/100%/m"
+                                         << "/opt/100%%/m";
+    }
+
+    void execValue() {
+        QFETCH(QString, command);
+        QFETCH(QString, exec);
+        QCOMPARE(DesktopExecValue(command), exec);
+    }
+
+    void writeCreatesValidEntry() {
+        auto const command = QStringLiteral("/home/ann/My Apps/moonleaf");
+        QVERIFY(WriteStartupEntry("Moonleaf", command));
+        auto const path = ConfigHome.filePath("autostart/Moonleaf.desktop");
+        QCOMPARE(StartupEntryPath("Moonleaf"), path);
+        auto const entry = ReadAll(path);
+        QVERIFY(entry.startsWith("[Desktop Entry]\n"));
+        QVERIFY(entry.contains("\nType=Application\n"));
+        QVERIFY(entry.contains("\nName=Moonleaf\n"));
+        QVERIFY(entry.contains("\nExec=\"/home/ann/My Apps/moonleaf\"\n"));
+
+        auto const validator = QStandardPaths::findExecutable("desktop-file-validate");
+        if (validator.isEmpty())
+            QSKIP("desktop-file-validate is not installed");
+        QProcess process;
+        process.start(validator, {path});
+        QVERIFY(process.waitForFinished());
+        QVERIFY2(process.exitCode() == 0 && process.readAllStandardOutput().trimmed().isEmpty(),
+                 qPrintable(QString::fromUtf8(process.readAllStandardError())));
+    }
+
+    void writeReplacesOldEntry() {
+        QVERIFY(WriteStartupEntry("Moonleaf", "/old/moonleaf"));
+        QVERIFY(WriteStartupEntry("Moonleaf", "/new/moonleaf"));
+        auto const entry = ReadAll(StartupEntryPath("Moonleaf"));
+        QVERIFY(entry.contains("\nExec=/new/moonleaf\n"));
+        QVERIFY(!entry.contains("/old/"));
+    }
+
+    void removeDeletesEntry() {
+        QVERIFY(WriteStartupEntry("Moonleaf", "/usr/bin/moonleaf"));
+        QVERIFY(RemoveStartupEntry("Moonleaf"));
+        QVERIFY(!QFile::exists(StartupEntryPath("Moonleaf")));
+        // Missing entry, then missing folder: nothing to do, no failure.
+        QVERIFY(RemoveStartupEntry("Moonleaf"));
+        QVERIFY(QDir(AutostartFolder()).removeRecursively());
+        QVERIFY(RemoveStartupEntry("Moonleaf"));
+        QVERIFY(!QDir(AutostartFolder()).exists());
+    }
+
+    void failuresAreReported() {
+        // A file where the autostart folder should be: no entry can be made,
+        // whatever the user's rights.
+        QFile blocker(AutostartFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(!WriteStartupEntry("Moonleaf", "/usr/bin/moonleaf"));
+        QVERIFY(blocker.remove());
+
+        // An entry that cannot be deleted (a folder in its place).
+        QVERIFY(QDir().mkpath(StartupEntryPath("Moonleaf") + "/inside"));
+        QVERIFY(!RemoveStartupEntry("Moonleaf"));
+    }
+
+    void namesThatLeaveTheFolderAreRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("path") << "../Moonleaf";
+        QTest::newRow("dot dot") << "..";
+    }
+
+    void namesThatLeaveTheFolderAreRefused() {
+        QFETCH(QString, name);
+        QVERIFY(StartupEntryPath(name).isEmpty());
+        QVERIFY(!WriteStartupEntry(name, "/usr/bin/moonleaf"));
+        QVERIFY(!QFile::exists(ConfigHome.filePath("Moonleaf.desktop")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestStartupEntry)
+#include "tst_StartupEntry.moc"

@@ -43,6 +43,7 @@ THttpResult HttpGet(const QString& Address, QObject* Owner, int TimeoutMs, qint6
     QEventLoop wait;
     QTimer deadline;
     deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % early
     // Every handler below runs inside wait.exec() and quits it at most.
     const auto stop = [&] {
         if (reply)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// A small HTTP server in the test process on a free port of 127.0.0.1 that
+// answers each path with bytes the test chose, or misbehaves on purpose. It
+// runs on the test's event loop, which the client's local wait keeps turning.
+class TTestHttpServer : public QObject {
+    Q_OBJECT
+
+public:
+    enum class TBehaviour {
+        Answer, // writes the response of the request's path, then closes
+        Silent, // accepts and reads, never writes a byte
+    };
+
+    explicit TTestHttpServer(QObject* Parent = nullptr);
+
+    bool Listen();
+    quint16 Port() const { return FServer.serverPort(); }
+    QString HostAndPort() const;
+
+    void SetBehaviour(TBehaviour Value) { FBehaviour = Value; }
+    // The raw response for requests whose path (without query) is Path; an
+    // empty Path answers every other request.
+    void SetResponse(const QByteArray& Path, const QByteArray& Response);
+
+    // Requests seen so far, as their request targets ("/cgi-bin/x.cgi?N=3").
+    const QList<QByteArray>& Requests() const { return FRequests; }
+    int Connections() const { return FConnections; }
+
+    static QByteArray Response(int Status, const QByteArray& Body,
+                               const QByteArray& ContentType = "text/plain",
+                               bool WithLength = true);
+
+    // A port on 127.0.0.1 on which nothing listens: connections are refused.
+    static quint16 ClosedPort();
+
+private:
+    void OnNewConnection();
+    void OnReadyRead(QTcpSocket* Socket);
+
+    QTcpServer FServer;
+    TBehaviour FBehaviour = TBehaviour::Answer;
+    QMap<QByteArray, QByteArray> FResponses;
+    QList<QByteArray> FRequests;
+    int FConnections = 0;
+};

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFrame>
 #include <QString>
-
 #include <functional>
 #include <optional>
 #include <vector>
@@ -30,9 +29,8 @@ class TK9VStringGrid : public QFrame {
 
 public:
     using TSelectCellEvent = std::function<bool(int Col, int Row)>;
-    using TDrawCellEvent =
-        std::function<void(QPainter& Canvas, int Col, int Row, const QRect& Rect,
-                           TGridDrawState State)>;
+    using TDrawCellEvent = std::function<void(QPainter& Canvas, int Col, int Row, const QRect& Rect,
+                                              TGridDrawState State)>;
     // Paints over the whole client area after the cells, in client coordinates.
     using TPaintOverEvent = std::function<void(QPainter& Canvas)>;
 

@@ -10,11 +10,10 @@
 
 #include <QLabel>
 #include <QPainter>
-
 #include <stdexcept>
 
 namespace {
-constexpr int ScreenDpi = 96;   // the layout is in pixels of a 96 dpi screen
+constexpr int ScreenDpi = 96; // the layout is in pixels of a 96 dpi screen
 constexpr int PointsPerInch = 72;
 constexpr int PanelHeight = 41; // the toolkit's default panel height
 constexpr QRect PrevButtonRect{8, 8, 48, 25};
@@ -127,10 +126,10 @@ void TK9VZodirOdoendar::CreateControls() {
     connect(btnPrev, &QPushButton::clicked, this, &TK9VZodirOdoendar::PrevMonth);
     connect(btnNext, &QPushButton::clicked, this, &TK9VZodirOdoendar::NextMonth);
     grdMain->SetOnSelectCell([this](int Col, int Row) { return grdMainSelectCell(Col, Row); });
-    grdMain->SetOnDrawCell([this](QPainter& Canvas, int Col, int Row, const QRect& Rect,
-                                  TGridDrawState State) {
-        grdMainDrawCell(Canvas, Col, Row, Rect, State);
-    });
+    grdMain->SetOnDrawCell(
+        [this](QPainter& Canvas, int Col, int Row, const QRect& Rect, TGridDrawState State) {
+            grdMainDrawCell(Canvas, Col, Row, Rect, State);
+        });
     grdMain->SetOnPaintOver([this](QPainter& Canvas) { DrawLegend(Canvas); });
 }
 

@@ -9,7 +9,6 @@
 #include <QMetaType>
 #include <QString>
 #include <QWidget>
-
 #include <array>
 #include <cstdint>
 
@@ -45,8 +44,8 @@ public:
     static constexpr int FirstShownYear = 1800;
     static constexpr int LastShownYear = 9999; // the conversion's last year
 
-    static constexpr QRgb DayNumberColor = 0xFF000080;   // navy
-    static constexpr QRgb HijriNumberColor = 0xFF008000; // green
+    static constexpr QRgb DayNumberColor = 0xFF000080;    // navy
+    static constexpr QRgb HijriNumberColor = 0xFF008000;  // green
     static constexpr QRgb SelectedCellColor = 0xFFFFFFB7; // light yellow
 
     // Where a day cell's parts stand, from the cell's top left corner.

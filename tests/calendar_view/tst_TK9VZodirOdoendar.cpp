@@ -1,0 +1,572 @@
+#include "calendar_view/EDateTimeError.h"
+#include "calendar_view/TK9VStringGrid.h"
+#include "calendar_view/TK9VZodirOdoendar.h"
+#include "engine/Engine.h"
+#include "platform/Clock.h"
+#include "widgets/TK9VButton.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+const QDateTime Today(QDate(2024, 3, 15), QTime(10, 0)); // a Friday: column 5, week row 3
+const QColor Navy(0, 0, 128);
+const QColor Green(0, 128, 0);
+const QColor LightYellow(255, 255, 183);
+const QColor White(255, 255, 255);
+
+std::vector<std::string> EngineMessages;
+
+TDatePack Date(int Day, int Month, int Year) {
+    TDatePack pack;
+    SetDatePack(Year, Month, Day, pack);
+    return pack;
+}
+
+// The grid's pixels; cells are placed inside its 3-D border.
+QImage GridImage(TK9VZodirOdoendar& Calendar) {
+    return Calendar.grdMain->grab().toImage();
+}
+
+QRect CellOnImage(TK9VZodirOdoendar& Calendar, int Col, int Row) {
+    return Calendar.grdMain->CellRect(Col, Row).translated(
+        Calendar.grdMain->contentsRect().topLeft());
+}
+
+QPoint CellCentre(TK9VZodirOdoendar& Calendar, int Col, int Row) {
+    return CellOnImage(Calendar, Col, Row).center();
+}
+
+int PixelsOf(const QImage& Image, const QRect& Area, const QColor& Colour) {
+    int count = 0;
+    for (int y = Area.top(); y <= Area.bottom(); ++y)
+        for (int x = Area.left(); x <= Area.right(); ++x)
+            if (Image.pixelColor(x, y) == Colour)
+                ++count;
+    return count;
+}
+
+bool ShowsPicture(const QImage& Image, const QRect& Cell, const QImage& Picture) {
+    const QPoint origin = Cell.topLeft() + TK9VZodirOdoendar::EventBitmapPos;
+    for (int y = 0; y < Picture.height(); ++y)
+        for (int x = 0; x < Picture.width(); ++x)
+            if (Image.pixel(origin + QPoint(x, y)) != Picture.pixel(x, y))
+                return false;
+    return true;
+}
+
+// The day texts of a page read row by row, blanks as 0.
+std::vector<int> ReadPage(TK9VZodirOdoendar& Calendar) {
+    std::vector<int> days;
+    for (int r = 1; r < TK9VZodirOdoendar::GridRows; ++r)
+        for (int c = 0; c < TK9VZodirOdoendar::GridCols; ++c)
+            days.push_back(Calendar.grdMain->Cell(c, r).toInt());
+    return days;
+}
+
+struct TDaySelect {
+    TDatePack HDate;
+    TDatePack GDate;
+    QString HDateStr;
+};
+
+TDaySelect Event(const QSignalSpy& Spy, int Index) {
+    const QList<QVariant>& arguments = Spy.at(Index);
+    return {arguments.at(1).value<TDatePack>(), arguments.at(2).value<TDatePack>(),
+            arguments.at(3).toString()};
+}
+
+} // namespace
+
+class tst_TK9VZodirOdoendar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void construction();
+    void layout_data();
+    void layout();
+    void header_data();
+    void header();
+    void selectEvents_data();
+    void selectEvents();
+    void movesRightAfterBuildReportEmptyDates();
+    void gridMovesByKeysAndClicks();
+    void paging();
+    void refusedPagesChangeNothing_data();
+    void refusedPagesChangeNothing();
+    void lastDaysOfYear9999();
+    void offsetTakesEffectOnlyWithNextPage();
+    void eachCellConvertsOncePerPage();
+    void holyDayCellPixels();
+    void everyHolyDayCarriesItsPicture();
+
+private:
+    std::unique_ptr<TK9VZodirOdoendar> Make();
+};
+
+void tst_TK9VZodirOdoendar::initTestCase() {
+    qRegisterMetaType<TDatePack>();
+    SetClockSource([] { return Today; });
+    SetEngineMessageHandler([](const std::string& Text) { EngineMessages.push_back(Text); });
+}
+
+void tst_TK9VZodirOdoendar::init() {
+    EngineMessages.clear();
+}
+
+void tst_TK9VZodirOdoendar::cleanupTestCase() {
+    SetClockSource({});
+    SetEngineMessageHandler({});
+}
+
+std::unique_ptr<TK9VZodirOdoendar> tst_TK9VZodirOdoendar::Make() {
+    return std::make_unique<TK9VZodirOdoendar>();
+}
+
+void tst_TK9VZodirOdoendar::construction() {
+    auto calendar = Make();
+    QCOMPARE(calendar->size(), QSize(388, 400));
+    QCOMPARE(calendar->Year(), 2024);
+    QCOMPARE(calendar->Month(), 3);
+    QCOMPARE(calendar->grdMain->Col(), 5);
+    QCOMPARE(calendar->grdMain->Row(), 3);
+    QCOMPARE(calendar->grdMain->Cell(5, 3), QStringLiteral("15"));
+
+    QCOMPARE(calendar->pnlTop->geometry(), QRect(0, 0, 388, 41));
+    QCOMPARE(calendar->btnPrev->geometry(), QRect(8, 8, 48, 25));
+    QCOMPARE(calendar->btnPrev->text(), QStringLiteral("<< Prev"));
+    QCOMPARE(calendar->btnNext->geometry(), QRect(313, 8, 48, 25));
+    QCOMPARE(calendar->btnNext->text(), QStringLiteral("Next >>"));
+    QCOMPARE(calendar->lblGreg->geometry(), QRect(60, 8, 249, 13));
+    QCOMPARE(calendar->lblIslam->geometry(), QRect(60, 22, 249, 13));
+    QCOMPARE(calendar->grdMain->geometry(), QRect(0, 41, 388, 359));
+    QCOMPARE(calendar->findChild<TK9VButton*>(QStringLiteral("btnNext")), calendar->btnNext);
+
+    const QStringList weekdays{"Sun", "Mon", "Tue", "Wed", "Thur", "Fri", "Sat"};
+    for (int c = 0; c < 7; ++c)
+        QCOMPARE(calendar->grdMain->Cell(c, 0), weekdays[c]);
+
+    // Header 16 high, six rows of 36, lines of 2: the rows end at 246.
+    QCOMPARE(calendar->grdMain->CellRect(0, 0), QRect(0, 0, 50, 16));
+    QCOMPARE(calendar->grdMain->CellRect(1, 1), QRect(52, 18, 50, 36));
+    QCOMPARE(calendar->grdMain->CellRect(6, 6).bottom() + 1 + 2, 246);
+
+    // The main window shrinks the control; the grid follows below the strip.
+    calendar->resize(370, 338);
+    calendar->grab(); // a hidden widget takes its resize when it is first rendered
+    QCOMPARE(calendar->grdMain->geometry(), QRect(0, 41, 370, 297));
+}
+
+void tst_TK9VZodirOdoendar::layout_data() {
+    QTest::addColumn<int>("Year");
+    QTest::addColumn<int>("Month");
+    QTest::addColumn<int>("FirstCol");
+    QTest::addColumn<int>("LastCol");
+    QTest::addColumn<int>("LastRow");
+
+    QTest::newRow("Sep 2024 starts on Sunday") << 2024 << 9 << 0 << 1 << 5;
+    QTest::newRow("Jan 2024 starts on Monday") << 2024 << 1 << 1 << 3 << 5;
+    QTest::newRow("Oct 2024 starts on Tuesday") << 2024 << 10 << 2 << 4 << 5;
+    QTest::newRow("May 2024 starts on Wednesday") << 2024 << 5 << 3 << 5 << 5;
+    QTest::newRow("Feb 2024 (leap) starts on Thursday") << 2024 << 2 << 4 << 4 << 5;
+    QTest::newRow("Mar 2024: 31 days from Friday, six rows") << 2024 << 3 << 5 << 0 << 6;
+    QTest::newRow("Aug 2020: 31 days from Saturday, six rows") << 2020 << 8 << 6 << 1 << 6;
+    QTest::newRow("Jun 2024: 30 days from Saturday, six rows") << 2024 << 6 << 6 << 0 << 6;
+    QTest::newRow("Feb 2015: common year from Sunday, rows 1-4") << 2015 << 2 << 0 << 6 << 4;
+    QTest::newRow("Jan 1800, the first page") << 1800 << 1 << 3 << 5 << 5;
+    QTest::newRow("Dec 9999, the last page") << 9999 << 12 << 3 << 5 << 5;
+}
+
+void tst_TK9VZodirOdoendar::layout() {
+    QFETCH(int, Year);
+    QFETCH(int, Month);
+    QFETCH(int, FirstCol);
+    QFETCH(int, LastCol);
+    QFETCH(int, LastRow);
+
+    auto calendar = Make();
+    calendar->ShowMonth(Year, Month);
+    const int days = DaysInGregorianMonth(Year, Month);
+    QCOMPARE(calendar->grdMain->Cell(FirstCol, 1), QStringLiteral("1"));
+    QCOMPARE(calendar->grdMain->Cell(LastCol, LastRow), QString::number(days));
+
+    // Read row by row, the page holds blanks, 1..N in order, then blanks.
+    std::vector<int> expected(42, 0);
+    for (int d = 1; d <= days; ++d)
+        expected[FirstCol + d - 1] = d;
+    QCOMPARE(ReadPage(*calendar), expected);
+}
+
+void tst_TK9VZodirOdoendar::header_data() {
+    QTest::addColumn<int>("Year");
+    QTest::addColumn<int>("Month");
+    QTest::addColumn<int>("OffSet");
+    QTest::addColumn<QString>("Islam");
+    QTest::addColumn<QString>("Greg");
+
+    QTest::newRow("inside one Hijri month") << 1807 << 11 << 0 << "Ramadhan, 1222"
+                                            << "November, 1807";
+    QTest::newRow("touching two") << 2024 << 3 << 0 << "Sha'ban - Ramadhan, 1445"
+                                  << "March, 2024";
+    QTest::newRow("crossing the Hijri new year")
+        << 2004 << 2 << 0 << "Dhu Al-Hijjah - Muharram, 1425"
+        << "February, 2004";
+    QTest::newRow("touching three: first and last only")
+        << 1805 << 1 << 0 << "Ramadhan - Dhu Al-Qi'da, 1219"
+        << "January, 1805";
+    QTest::newRow("correction -1 moves the 1st into the month before")
+        << 1807 << 11 << -1 << "Sha'ban - Ramadhan, 1222"
+        << "November, 1807";
+    QTest::newRow("Dec 9999 with +2: the last convertible day names the end")
+        << 9999 << 12 << 2 << "Rabi' Al-Awwal - Rabi' Al-Thani, 9666"
+        << "December, 9999";
+}
+
+void tst_TK9VZodirOdoendar::header() {
+    QFETCH(int, Year);
+    QFETCH(int, Month);
+    QFETCH(int, OffSet);
+    QFETCH(QString, Islam);
+    QFETCH(QString, Greg);
+
+    auto calendar = Make();
+    calendar->SetHijriOffSet(OffSet);
+    calendar->ShowMonth(Year, Month);
+    QCOMPARE(calendar->lblIslam->text(), Islam);
+    QCOMPARE(calendar->lblGreg->text(), Greg);
+    QVERIFY(EngineMessages.empty());
+}
+
+void tst_TK9VZodirOdoendar::selectEvents_data() {
+    QTest::addColumn<int>("Col");
+    QTest::addColumn<int>("Row");
+    QTest::addColumn<TDatePack>("HDate");
+    QTest::addColumn<TDatePack>("GDate");
+    QTest::addColumn<QString>("HDateStr");
+
+    // March 2024 begins on a Friday; 11 March is 1 Ramadhan 1445.
+    QTest::newRow("blank cell") << 0 << 1 << TDatePack{} << TDatePack{} << QString();
+    QTest::newRow("holy day: 1 Ramadhan") << 1 << 3 << Date(1, 9, 1445) << Date(11, 3, 2024)
+                                          << "Beginning of Ramadhan - First day of Fasting.";
+    QTest::newRow("folded holy day: 20 Ramadhan")
+        << 6 << 5 << Date(20, 9, 1445) << Date(30, 3, 2024)
+        << "Laylat-ul-Qadr (Night of Power). The Actual night is unknown, known to be within "
+           "last ten days of Ramadhan).";
+    QTest::newRow("ordinary day") << 2 << 3 << Date(2, 9, 1445) << Date(12, 3, 2024)
+                                  << "2nd Ramadhan, 1445 A.H.";
+    QTest::newRow("day between two holy days")
+        << 4 << 5 << Date(18, 9, 1445) << Date(28, 3, 2024) << "18th Ramadhan, 1445 A.H.";
+}
+
+void tst_TK9VZodirOdoendar::selectEvents() {
+    QFETCH(int, Col);
+    QFETCH(int, Row);
+    QFETCH(TDatePack, HDate);
+    QFETCH(TDatePack, GDate);
+    QFETCH(QString, HDateStr);
+
+    auto calendar = Make();
+    GridImage(*calendar); // paints every cell once
+    QSignalSpy spy(calendar.get(), &TK9VZodirOdoendar::OnDaySelect);
+    QTest::mouseClick(calendar->grdMain, Qt::LeftButton, {}, CellCentre(*calendar, Col, Row));
+
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<QObject*>(), calendar.get());
+    const TDaySelect event = Event(spy, 0);
+    QCOMPARE(event.HDate, HDate);
+    QCOMPARE(event.GDate, GDate);
+    QCOMPARE(event.HDateStr, HDateStr);
+    QCOMPARE(calendar->grdMain->Col(), Col);
+    QCOMPARE(calendar->grdMain->Row(), Row);
+}
+
+void tst_TK9VZodirOdoendar::movesRightAfterBuildReportEmptyDates() {
+    auto calendar = Make(); // 15 March 2024 current at (5, 3)
+    GridImage(*calendar);
+    QSignalSpy spy(calendar.get(), &TK9VZodirOdoendar::OnDaySelect);
+
+    // The same cell: nothing changes, nothing is raised.
+    calendar->SelectDay(15);
+    QCOMPARE(spy.count(), 0);
+    // A day that the page does not hold: nothing either.
+    calendar->ShowMonth(2024, 4);
+    calendar->SelectDay(31);
+    QCOMPARE(spy.count(), 0);
+
+    // 9 April 2024 stands at (2, 2): one event per changed coordinate, both
+    // reporting entries the new page has not filled yet.
+    calendar->ShowDatePack(Date(9, 4, 2024));
+    QCOMPARE(spy.count(), 2);
+    for (int i = 0; i < spy.count(); ++i) {
+        const TDaySelect event = Event(spy, i);
+        QVERIFY(IsEmptyDatePack(event.HDate));
+        QVERIFY(IsEmptyDatePack(event.GDate));
+        QVERIFY(event.HDateStr.isEmpty());
+    }
+    QCOMPARE(calendar->grdMain->Col(), 2);
+    QCOMPARE(calendar->grdMain->Row(), 2);
+
+    // Only the column changes: one event.
+    spy.clear();
+    calendar->ShowDate(QDateTime(QDate(2024, 4, 10), QTime(23, 59)));
+    QCOMPARE(spy.count(), 1);
+
+    // A refresh reports the current cell once, emptied, even after painting.
+    GridImage(*calendar);
+    spy.clear();
+    calendar->RefreshMonth();
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(IsEmptyDatePack(Event(spy, 0).GDate));
+
+    // Once painted, the user's click on the current cell reports its dates.
+    GridImage(*calendar);
+    spy.clear();
+    QTest::mouseClick(calendar->grdMain, Qt::LeftButton, {}, CellCentre(*calendar, 3, 2));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(Event(spy, 0).GDate, Date(10, 4, 2024));
+}
+
+void tst_TK9VZodirOdoendar::gridMovesByKeysAndClicks() {
+    auto calendar = Make(); // current (5, 3)
+    TK9VStringGrid* grid = calendar->grdMain;
+    QSignalSpy spy(calendar.get(), &TK9VZodirOdoendar::OnDaySelect);
+
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(std::pair(grid->Col(), grid->Row()), std::pair(6, 3));
+    QTest::keyClick(grid, Qt::Key_Right); // at the edge: no move, no event
+    QTest::keyClick(grid, Qt::Key_Up);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(std::pair(grid->Col(), grid->Row()), std::pair(6, 1));
+    QCOMPARE(spy.count(), 3);
+
+    // The header row can be neither reached nor clicked.
+    QTest::keyClick(grid, Qt::Key_Up);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, CellCentre(*calendar, 2, 0));
+    QCOMPARE(std::pair(grid->Col(), grid->Row()), std::pair(6, 1));
+    QCOMPARE(spy.count(), 3);
+
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Left);
+    QTest::keyClick(grid, Qt::Key_Home);
+    QCOMPARE(std::pair(grid->Col(), grid->Row()), std::pair(0, 2));
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(std::pair(grid->Col(), grid->Row()), std::pair(6, 6));
+    QCOMPARE(spy.count(), 7);
+
+    // A click on a grid line or below the rows moves nothing.
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(100, 300));
+    QCOMPARE(spy.count(), 7);
+}
+
+void tst_TK9VZodirOdoendar::paging() {
+    auto calendar = Make();
+    QTest::mouseClick(calendar->btnNext, Qt::LeftButton);
+    QCOMPARE(std::pair(calendar->Year(), calendar->Month()), std::pair(2024, 4));
+    QCOMPARE(calendar->lblGreg->text(), QStringLiteral("April, 2024"));
+    QTest::mouseClick(calendar->btnPrev, Qt::LeftButton);
+    QTest::mouseClick(calendar->btnPrev, Qt::LeftButton);
+    QCOMPARE(std::pair(calendar->Year(), calendar->Month()), std::pair(2024, 2));
+
+    calendar->ShowMonth(2024, 12);
+    calendar->NextMonth();
+    QCOMPARE(std::pair(calendar->Year(), calendar->Month()), std::pair(2025, 1));
+    QCOMPARE(calendar->lblGreg->text(), QStringLiteral("January, 2025"));
+    calendar->PrevMonth();
+    QCOMPARE(std::pair(calendar->Year(), calendar->Month()), std::pair(2024, 12));
+    // The current cell stays where it was on every page.
+    QCOMPARE(std::pair(calendar->grdMain->Col(), calendar->grdMain->Row()), std::pair(5, 3));
+}
+
+void tst_TK9VZodirOdoendar::refusedPagesChangeNothing_data() {
+    QTest::addColumn<int>("Year");
+    QTest::addColumn<int>("Month");
+    QTest::addColumn<bool>("Forward"); // page with NextMonth instead of PrevMonth
+    QTest::addColumn<QString>("Message");
+
+    const QString pre = QStringLiteral("Function not supported. Date is pre 1800 C.E.!");
+    const QString post = QStringLiteral("Function not supported. Date is post 9999 C.E.!");
+    QTest::newRow("<< Prev from January 1800") << 1800 << 1 << false << pre;
+    QTest::newRow("Next >> from December 9999") << 9999 << 12 << true << post;
+}
+
+void tst_TK9VZodirOdoendar::refusedPagesChangeNothing() {
+    QFETCH(int, Year);
+    QFETCH(int, Month);
+    QFETCH(bool, Forward);
+    QFETCH(QString, Message);
+
+    auto calendar = Make();
+    calendar->ShowMonth(Year, Month);
+    const std::vector<int> page = ReadPage(*calendar);
+    const QString greg = calendar->lblGreg->text();
+    const QString islam = calendar->lblIslam->text();
+
+    try {
+        Forward ? calendar->NextMonth() : calendar->PrevMonth();
+        QFAIL("the page was not refused");
+    } catch (const EDateTimeError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), Message);
+    }
+    QCOMPARE(std::pair(calendar->Year(), calendar->Month()), std::pair(Year, Month));
+    QCOMPARE(ReadPage(*calendar), page);
+    QCOMPARE(calendar->lblGreg->text(), greg);
+    QCOMPARE(calendar->lblIslam->text(), islam);
+
+    // The state still names the page shown: a refresh shows it again and
+    // paging the other way leaves it.
+    calendar->RefreshMonth();
+    QCOMPARE(calendar->lblGreg->text(), greg);
+    Forward ? calendar->PrevMonth() : calendar->NextMonth();
+    QCOMPARE(calendar->Month(), Forward ? 11 : 2);
+    QCOMPARE(calendar->Year(), Year);
+
+    // Direct requests are refused the same way; the years themselves are shown.
+    QVERIFY_THROWS_EXCEPTION(EDateTimeError, calendar->ShowMonth(1799, 12));
+    QVERIFY_THROWS_EXCEPTION(EDateTimeError, calendar->ShowMonth(10000, 1));
+    QVERIFY_THROWS_EXCEPTION(EDateTimeError, calendar->ShowDatePack(TDatePack{}));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, calendar->ShowMonth(2024, 13));
+    QCOMPARE(calendar->Year(), Year);
+}
+
+void tst_TK9VZodirOdoendar::lastDaysOfYear9999() {
+    auto calendar = Make();
+    for (const int offSet : {0, 1, 2}) {
+        calendar->SetHijriOffSet(offSet);
+        calendar->ShowMonth(9999, 12);
+        const QImage image = GridImage(*calendar);
+        GridImage(*calendar); // a repaint reports nothing either
+        QVERIFY2(EngineMessages.empty(), EngineMessages.empty() ? "" : EngineMessages[0].c_str());
+
+        // December 9999 begins on a Wednesday: the 29th, 30th and 31st stand
+        // in week row 5, columns 3 to 5.
+        for (int day = 29; day <= 31; ++day) {
+            const int col = day - 26;
+            const bool converted = day + offSet <= 31;
+            const TDayCell& entry = calendar->Days(col, 5);
+            QCOMPARE(!IsEmptyDatePack(entry.HDate), converted);
+            QCOMPARE(!IsEmptyDatePack(entry.GDate), converted);
+            QCOMPARE(PixelsOf(image, CellOnImage(*calendar, col, 5), Green) > 0, converted);
+            QCOMPARE(calendar->grdMain->Cell(col, 5), QString::number(day));
+        }
+    }
+}
+
+void tst_TK9VZodirOdoendar::offsetTakesEffectOnlyWithNextPage() {
+    auto calendar = Make();
+    const QImage before = GridImage(*calendar);
+    const QString header = calendar->lblIslam->text();
+
+    calendar->SetHijriOffSet(1);
+    QCOMPARE(calendar->property("HijriOffSet").toInt(), 1);
+    QCOMPARE(GridImage(*calendar), before);
+    QCOMPARE(calendar->lblIslam->text(), header);
+    QCOMPARE(calendar->Days(1, 3).HDate, Date(1, 9, 1445));
+
+    // Cells not painted before the change still convert with the page's
+    // correction: the page stays consistent with its header.
+    calendar->ShowMonth(2024, 3);
+    calendar->SetHijriOffSet(-1);
+    GridImage(*calendar);
+    QCOMPARE(calendar->Days(0, 3).HDate, Date(1, 9, 1445)); // 10 March with +1
+
+    calendar->RefreshMonth();
+    GridImage(*calendar);
+    QCOMPARE(calendar->Days(2, 3).HDate, Date(1, 9, 1445)); // 12 March with -1
+}
+
+void tst_TK9VZodirOdoendar::eachCellConvertsOncePerPage() {
+    auto calendar = Make();
+    GridImage(*calendar);
+
+    const long long start = GregorianToHijriCount();
+    calendar->ShowMonth(2024, 2);
+    QCOMPARE(GregorianToHijriCount() - start, 2); // the header's first and last day
+    GridImage(*calendar);
+    QCOMPARE(GregorianToHijriCount() - start, 2 + 29);
+    GridImage(*calendar);
+    calendar->SelectDay(20);
+    QTest::mouseClick(calendar->grdMain, Qt::LeftButton, {}, CellCentre(*calendar, 0, 2));
+    GridImage(*calendar);
+    QCOMPARE(GregorianToHijriCount() - start, 2 + 29);
+
+    calendar->RefreshMonth();
+    GridImage(*calendar);
+    QCOMPARE(GregorianToHijriCount() - start, 2 * (2 + 29));
+}
+
+void tst_TK9VZodirOdoendar::holyDayCellPixels() {
+    auto calendar = Make();
+    const QImage& picture = TK9VZodirOdoendar::EventBitmaps()[FindHijriEvent(9, 1)];
+    QCOMPARE(picture.size(), QSize(16, 16));
+
+    // 11 March 2024, 1 Ramadhan, at (1, 3); not the current cell.
+    QImage image = GridImage(*calendar);
+    const QRect cell = CellOnImage(*calendar, 1, 3);
+    const QRect dayArea(cell.topLeft() + QPoint(2, 2), QSize(28, 17));
+    const QRect hijriArea(cell.topLeft() + QPoint(31, 17), QSize(19, 19));
+    QVERIFY(PixelsOf(image, dayArea, Navy) > 10);
+    QCOMPARE(PixelsOf(image, dayArea, Green), 0);
+    QVERIFY(PixelsOf(image, hijriArea, Green) > 5);
+    QCOMPARE(PixelsOf(image, hijriArea, Navy), 0);
+    QVERIFY(ShowsPicture(image, cell, picture));
+    QCOMPARE(image.pixelColor(cell.left() + 1, cell.bottom() - 1), White);
+
+    calendar->SelectDay(11);
+    image = GridImage(*calendar);
+    QCOMPARE(image.pixelColor(cell.left() + 1, cell.bottom() - 1), LightYellow);
+    QVERIFY(PixelsOf(image, dayArea, Navy) > 10);
+    QVERIFY(PixelsOf(image, hijriArea, Green) > 5);
+    QVERIFY(ShowsPicture(image, cell, picture));
+    // The cell left behind is white again.
+    const QRect left = CellOnImage(*calendar, 5, 3);
+    QCOMPARE(image.pixelColor(left.left() + 1, left.bottom() - 1), White);
+
+    // The legend stands below the rows in the colours of the two numbers.
+    QVERIFY(PixelsOf(image, QRect(6, 250, 150, 14), Navy) > 50);
+    QVERIFY(PixelsOf(image, QRect(6, 266, 250, 14), Green) > 50);
+}
+
+void tst_TK9VZodirOdoendar::everyHolyDayCarriesItsPicture() {
+    const auto& pictures = TK9VZodirOdoendar::EventBitmaps();
+    for (int i = 0; i < HijriEventCount; ++i)
+        QVERIFY2(pictures[i].size() == QSize(16, 16), HijriEventBitmapName(i).c_str());
+
+    auto calendar = Make();
+    std::set<std::pair<int, int>> pictured; // (Hijri month, day)
+    for (int month = 1; month <= 12; ++month) {
+        calendar->ShowMonth(2024, month);
+        const QImage image = GridImage(*calendar);
+        for (int r = 1; r < TK9VZodirOdoendar::GridRows; ++r) {
+            for (int c = 0; c < TK9VZodirOdoendar::GridCols; ++c) {
+                const TDatePack hijri = calendar->Days(c, r).HDate;
+                const QRect cell = CellOnImage(*calendar, c, r);
+                const int event = FindHijriEvent(hijri.Month, hijri.Day);
+                if (event == NoHijriEvent) {
+                    const QColor corner = image.pixelColor(cell.left() + 47, cell.top() + 1);
+                    QVERIFY(corner == White || corner == LightYellow);
+                } else {
+                    QVERIFY(ShowsPicture(image, cell, pictures[event]));
+                    pictured.insert({hijri.Month, hijri.Day});
+                }
+            }
+        }
+    }
+    for (int day = 19; day <= 29; ++day)
+        QVERIFY2(pictured.count({9, day}), qPrintable(QStringLiteral("%1 Ramadhan").arg(day)));
+    QVERIFY(pictured.count({12, 8}));
+    QVERIFY(pictured.count({12, 9}));
+    QVERIFY(pictured.count({3, 12}));
+    QVERIFY(pictured.count({9, 17}));
+}
+
+QTEST_MAIN(tst_TK9VZodirOdoendar)
+#include "tst_TK9VZodirOdoendar.moc"

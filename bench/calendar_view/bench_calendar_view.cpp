@@ -1,0 +1,93 @@
+// Building a page of the month calendar and painting it once offscreen.
+#include "calendar_view/TK9VZodirOdoendar.h"
+#include "engine/Engine.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int PagedMonths = 120; // ten years, January 2020 onwards
+constexpr int FirstYear = 2020;
+
+QImage& Surface() {
+    static QImage surface(TK9VZodirOdoendar::DefaultWidth, TK9VZodirOdoendar::DefaultHeight,
+                          QImage::Format_ARGB32_Premultiplied);
+    return surface;
+}
+
+void Paint(TK9VZodirOdoendar& Calendar) {
+    Calendar.render(&Surface());
+    benchmark::DoNotOptimize(Surface().constBits());
+}
+
+// One iteration: the next of 120 months is built and painted, so every day
+// cell converts once; the header's two conversions come with the build.
+void BM_BuildAndPaintPage(benchmark::State& State) {
+    TK9VZodirOdoendar calendar;
+    int index = 0;
+    for (auto _ : State) {
+        calendar.ShowMonth(FirstYear + index / 12, index % 12 + 1);
+        Paint(calendar);
+        index = (index + 1) % PagedMonths;
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+BENCHMARK(BM_BuildAndPaintPage)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// One iteration pages through all 120 months with "Next >>".
+void BM_PageThrough120Months(benchmark::State& State) {
+    TK9VZodirOdoendar calendar;
+    for (auto _ : State) {
+        calendar.ShowMonth(FirstYear, 1);
+        Paint(calendar);
+        for (int i = 1; i < PagedMonths; ++i) {
+            calendar.NextMonth();
+            Paint(calendar);
+        }
+    }
+    State.SetItemsProcessed(State.iterations() * PagedMonths);
+}
+BENCHMARK(BM_PageThrough120Months)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// A repaint of a page whose cells are already converted: cached Hijri days only.
+void BM_RepaintConvertedPage(benchmark::State& State) {
+    TK9VZodirOdoendar calendar;
+    calendar.ShowMonth(2024, 3);
+    Paint(calendar);
+    for (auto _ : State)
+        Paint(calendar);
+}
+BENCHMARK(BM_RepaintConvertedPage)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// The conversions alone of one page: the header's two and 31 cells.
+void BM_ConversionsOfOnePage(benchmark::State& State) {
+    for (auto _ : State) {
+        TDatePack hijri;
+        for (int day = 1; day <= 31 + 2; ++day) {
+            GregorianToHijri(TDatePack{(day - 1) % 31 + 1, 3, 2024}, 0, hijri);
+            benchmark::DoNotOptimize(hijri);
+        }
+    }
+}
+BENCHMARK(BM_ConversionsOfOnePage)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Widgets need a GUI platform; without a display the offscreen one serves.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

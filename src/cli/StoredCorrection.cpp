@@ -1,14 +1,9 @@
 #include "cli/StoredCorrection.h"
 
-#ifdef MOONLEAF_CLI_HAS_SETTINGS
 #include "settings/Settings.h"
 
 int StoredCorrection() {
+    // Loading reads only; a value outside -2..2 loads as 0, as in the calendar.
     LoadSettings();
     return Settings.HijriOffSet;
 }
-#else
-int StoredCorrection() {
-    return 0;
-}
-#endif

@@ -126,10 +126,10 @@ class TestMoonleafDate : public QObject {
     QTemporaryDir config; // stands in for ~/.config: no user settings leak in
 
     TRun RunProgram(const QStringList& Arguments, const QString& Today = {},
-                    const QString& OutputFile = {}) {
+                    const QString& ConfigHome = {}, const QString& OutputFile = {}) {
         QProcess process;
         auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", config.path());
+        environment.insert("XDG_CONFIG_HOME", ConfigHome.isEmpty() ? config.path() : ConfigHome);
         environment.remove(TodayVariable);
         if (!Today.isEmpty())
             environment.insert(TodayVariable, Today);
@@ -207,6 +207,51 @@ private slots:
         QCOMPARE(program.ExitCode, ExitSuccess);
         QCOMPARE(program.Out, expected + "\n");
         QCOMPARE(program.Err, QString());
+    }
+
+    // The correction comes from the calendar's own settings file, read and
+    // never written; --offset wins over it.
+    void storedCorrection_data() {
+        QTest::addColumn<QByteArray>("file"); // empty: no settings file
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("correction");
+        QTest::newRow("no file") << QByteArray() << QStringList() << 0;
+        QTest::newRow("stored -1")
+            << QByteArray("[General]\r\nHijriOffSet=-1\r\n") << QStringList() << -1;
+        QTest::newRow("stored 2 among other keys")
+            << QByteArray("[General]\nMaximise=0\nHijriOffSet=2\n[ColorScheme]\nColorScheme=3\n")
+            << QStringList() << 2;
+        QTest::newRow("stored 3 is out of range")
+            << QByteArray("[General]\nHijriOffSet=3\n") << QStringList() << 0;
+        QTest::newRow("--offset overrides")
+            << QByteArray("[General]\nHijriOffSet=-1\n") << QStringList{"--offset", "1"} << 1;
+    }
+    void storedCorrection() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, correction);
+        QTemporaryDir home;
+        auto const path = home.filePath("Moonleaf.ini");
+        if (!file.isEmpty()) {
+            QFile settings(path);
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write(file);
+        }
+        auto const today = Date(2024, 3, 11);
+        auto const run = RunProgram(arguments, Iso(today), home.path());
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(run.Out, TipText(today, correction) + "\n");
+
+        QStringList const expectedEntries =
+            file.isEmpty() ? QStringList() : QStringList{"Moonleaf.ini"};
+        QCOMPARE(
+            QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            expectedEntries);
+        if (!file.isEmpty()) {
+            QFile settings(path);
+            QVERIFY(settings.open(QIODevice::ReadOnly));
+            QCOMPARE(settings.readAll(), file);
+        }
     }
 
     void gregorianToHijri_data() {
@@ -516,7 +561,7 @@ private slots:
     void fullOutputFails() {
         if (!QFile::exists("/dev/full"))
             QSKIP("no /dev/full here");
-        auto const run = RunProgram({"--events", "1446"}, {}, "/dev/full");
+        auto const run = RunProgram({"--events", "1446"}, {}, {}, "/dev/full");
         QCOMPARE(run.ExitCode, ExitBadInput);
         QVERIFY(run.Err.contains("cannot write the output"));
     }

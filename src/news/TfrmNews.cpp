@@ -1,0 +1,269 @@
+#include "news/TfrmNews.h"
+
+#include "news/NewsProtocol.h"
+#include "news/TNewsManager.h"
+#include "settings/TepSchemePanel.h"
+#include "widgets/TK9VButton.h"
+#include "widgets/TK9VTreeView.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString FormCaption = QStringLiteral("Orvanta Direct");
+const QString WinNameText =
+    QStringLiteral("Orvanta Direct - Latest Project and Software Updates News");
+const QString UpdateText = QStringLiteral("Update");
+const QString StartUpText = QStringLiteral("In Future, Show News at startup, if connection found");
+const QString ConnectingText = QStringLiteral("Connecting to Orvanta Server");
+
+// The 440 x 280 outer size of the design less a title bar and frame; the
+// window manager adds its own.
+constexpr QSize FormClientSize{432, 246};
+constexpr QPoint FormPosition{264, 274};
+constexpr int FontPixels = 11; // "MS Sans Serif" and "Verdana" 8 pt at 96 dpi
+
+constexpr int TopStripHeight = 4;
+constexpr int NameStripHeight = 16;
+constexpr QRect WinNameRect{8, 0, 411, 13};
+constexpr int ButtonStripHeight = 40;
+constexpr QRect UpdateRect{8, 8, 61, 25};
+constexpr QRect StartUpRect{76, 15, 325, 17};
+constexpr int StatusBarHeight = 19;
+
+constexpr QRgb TreeBackground = 0xFFE5E5E5;   // RGB(229, 229, 229)
+constexpr QRgb InitialHotTrack = 0xFF008000;  // green until the preferences set it
+constexpr QRgb TreeDisabledText = 0xFF000000; // black
+constexpr int TreeIndent = 19;
+constexpr QSize ImageSize{16, 16};
+
+// imlNews, in the order of the node image indexes.
+const char* const NewsImageFiles[] = {
+    ":/news/NewsTorchLit.png",   // NodeImageNewsGroup
+    ":/news/NewsSheet.png",      // NodeImageItem
+    ":/news/NewsGlobe.png",      // NodeImageSitesGroup
+    ":/news/NewsTorchUnlit.png", // NodeImageFailure
+};
+
+QFont FormFont(const QString& Family, bool Bold = false) {
+    QFont font(Family);
+    font.setPixelSize(FontPixels);
+    font.setBold(Bold);
+    return font;
+}
+
+QFrame* BlackPanel(QWidget* Parent, const QString& Name, int Height) {
+    auto* panel = new QFrame(Parent);
+    panel->setObjectName(Name);
+    panel->setFixedHeight(Height);
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    panel->setPalette(palette);
+    return panel;
+}
+
+// Runs an action on every way out of a scope, exceptions included.
+template <typename F> class TOnExit {
+public:
+    explicit TOnExit(F Action) : FAction(std::move(Action)) {}
+    ~TOnExit() { FAction(); }
+    TOnExit(const TOnExit&) = delete;
+    TOnExit& operator=(const TOnExit&) = delete;
+
+private:
+    F FAction;
+};
+
+} // namespace
+
+TfrmNews::TfrmNews(QWidget* Parent)
+    : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    FormCreate();
+}
+
+TfrmNews::~TfrmNews() = default;
+
+void TfrmNews::FormCreate() {
+    setObjectName(QStringLiteral("frmNews"));
+    setWindowTitle(FormCaption);
+    setFont(FormFont(QStringLiteral("MS Sans Serif")));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    resize(FormClientSize);
+    setMinimumSize(FormClientSize);
+    move(FormPosition);
+
+    CreateControls();
+    for (const char* file : NewsImageFiles)
+        imlNews.append(QIcon(QString::fromLatin1(file)));
+
+    FNewsManager = std::make_unique<TNewsManager>(this);
+
+    tmrNewsUpdate = new QTimer(this);
+    tmrNewsUpdate->setObjectName(QStringLiteral("tmrNewsUpdate"));
+    tmrNewsUpdate->setInterval(UpdateIntervalMs);
+    connect(tmrNewsUpdate, &QTimer::timeout, this, &TfrmNews::tmrNewsUpdateTimer);
+    tmrNewsUpdate->start();
+}
+
+void TfrmNews::CreateControls() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    pnlTop = BlackPanel(this, QStringLiteral("pnlTop"), TopStripHeight);
+    layout->addWidget(pnlTop);
+
+    spnlName = new TepSchemePanel(this);
+    spnlName->setObjectName(QStringLiteral("spnlName"));
+    spnlName->setFixedHeight(NameStripHeight);
+    spnlName->SetBorderWidth(TepSchemePanel::DefaultBorderWidth);
+    layout->addWidget(spnlName);
+
+    lblWinName = new QLabel(WinNameText, spnlName);
+    lblWinName->setObjectName(QStringLiteral("lblWinName"));
+    lblWinName->setGeometry(WinNameRect);
+    lblWinName->setFont(FormFont(QStringLiteral("Verdana"), true));
+    lblWinName->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette white = lblWinName->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    lblWinName->setPalette(white);
+
+    Panel2 = BlackPanel(this, QStringLiteral("Panel2"), ButtonStripHeight);
+    layout->addWidget(Panel2);
+
+    btnUpdate = new TK9VButton(Panel2);
+    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
+    btnUpdate->setText(UpdateText);
+    btnUpdate->setGeometry(UpdateRect);
+    connect(btnUpdate, &QAbstractButton::clicked, this, &TfrmNews::btnUpdateClick);
+
+    chkStartUp = new QCheckBox(StartUpText, Panel2);
+    chkStartUp->setObjectName(QStringLiteral("chkStartUp"));
+    chkStartUp->setGeometry(StartUpRect);
+    chkStartUp->setFont(FormFont(QStringLiteral("Verdana")));
+    QPalette checkPalette = chkStartUp->palette();
+    checkPalette.setColor(QPalette::WindowText, Qt::white);
+    checkPalette.setColor(QPalette::ButtonText, Qt::white);
+    chkStartUp->setPalette(checkPalette);
+    chkStartUp->setChecked(true);
+    // toggled, not clicked: a change made by FormShow must reach the handler
+    // too, as a click on the box does.
+    connect(chkStartUp, &QCheckBox::toggled, this, &TfrmNews::chkStartUpClick);
+
+    trvNews = new TK9VTreeView(this);
+    trvNews->setObjectName(QStringLiteral("trvNews"));
+    trvNews->setFont(FormFont(QStringLiteral("Verdana")));
+    QPalette treePalette = trvNews->palette();
+    treePalette.setColor(QPalette::Base, QColor(TreeBackground));
+    trvNews->setPalette(treePalette);
+    trvNews->SetHotTrackColor(QColor(InitialHotTrack));
+    trvNews->SetDisabledTextColor(QColor(TreeDisabledText));
+    trvNews->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    trvNews->setSelectionMode(QAbstractItemView::SingleSelection);
+    trvNews->setIndentation(TreeIndent);
+    trvNews->setIconSize(ImageSize);
+    trvNews->viewport()->installEventFilter(this);
+    layout->addWidget(trvNews, 1);
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(StatusBarHeight);
+    layout->addWidget(StatusBar);
+}
+
+void TfrmNews::ShowNewsAtStartUp() {
+    if (!ServerReachable(this))
+        return;
+    show();
+    btnUpdateClick();
+}
+
+void TfrmNews::SetHotTrackColor(const QColor& Color) {
+    trvNews->SetHotTrackColor(Color);
+}
+
+void TfrmNews::SetScheme(TepScheme* Scheme) {
+    spnlName->SetScheme(Scheme);
+    spnlName->update();
+    spnlName->repaint();
+}
+
+void TfrmNews::btnUpdateClick() {
+    // The requests wait in a local event loop, where the timer (or anything
+    // else) may ask for an update again; one update at a time.
+    if (FUpdating)
+        return;
+    FUpdating = true;
+    const TOnExit done([this] {
+        StatusBar->clearMessage();
+        btnUpdate->setEnabled(true);
+        FUpdating = false;
+    });
+    btnUpdate->setEnabled(false);
+    StatusBar->showMessage(ConnectingText);
+    if (!tmrNewsUpdate->isActive())
+        tmrNewsUpdate->start(); // the five minutes count from now
+    FNewsManager->FetchNews(NewsAddress(), NewsRequestN);
+    FNewsManager->FetchSites(SitesAddress());
+    FNewsManager->FillTree(trvNews, imlNews);
+}
+
+void TfrmNews::tmrNewsUpdateTimer() {
+    btnUpdateClick();
+}
+
+void TfrmNews::trvNewsClick() {
+    const auto selected = trvNews->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const auto* node = selected.first();
+    const auto tag = node->data(0, NodeTagRole).toInt();
+    if (tag != NodeTagNone)
+        FNewsManager->OpenLink(tag, node->text(0));
+}
+
+void TfrmNews::chkStartUpClick() {
+    ShowAtStartUp = chkStartUp->isChecked();
+    emit OnStartUpChange(this, ShowAtStartUp);
+}
+
+void TfrmNews::FormShow() {
+    chkStartUp->setChecked(ShowAtStartUp);
+}
+
+void TfrmNews::FormClose() {
+    tmrNewsUpdate->stop();
+    emit OnStartUpChange(this, ShowAtStartUp);
+}
+
+void TfrmNews::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    if (!Event->spontaneous())
+        FormShow();
+}
+
+void TfrmNews::closeEvent(QCloseEvent* Event) {
+    FormClose();
+    Event->accept(); // hides; the window lives on for the next showing
+}
+
+bool TfrmNews::eventFilter(QObject* Watched, QEvent* Event) {
+    // Every click in the tree acts on the selected node, also one on empty
+    // space or on an expand button.
+    if (Watched == trvNews->viewport() && Event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton)
+        trvNewsClick();
+    return QWidget::eventFilter(Watched, Event);
+}

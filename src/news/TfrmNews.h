@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QStatusBar;
+class QTimer;
+class TK9VButton;
+class TK9VTreeView;
+class TNewsManager;
+class TepScheme;
+class TepSchemePanel;
+
+// The news window "Orvanta Direct": the publisher's news and web-site
+// directory as a tree, updated on request, at start-up when the settings ask
+// for it, and every five minutes; a click opens the node's page. Created once,
+// hidden, at program start; closing it only hides it.
+class TfrmNews : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool ShowAtStartUp MEMBER ShowAtStartUp)
+
+public:
+    static constexpr int UpdateIntervalMs = 300000; // five minutes
+
+    explicit TfrmNews(QWidget* Parent = nullptr);
+    ~TfrmNews() override;
+
+    // The window's copy of the setting NewsOnStart, written by the main window.
+    bool ShowAtStartUp = false;
+
+    // Shows the window and updates it when the news server answers; does
+    // nothing, and reports nothing, when it does not.
+    void ShowNewsAtStartUp();
+    void SetHotTrackColor(const QColor& Color);
+    // Paints the caption strip from Scheme from now on, at once.
+    void SetScheme(TepScheme* Scheme);
+
+    const TNewsManager& NewsManager() const { return *FNewsManager; }
+
+signals:
+    // The start-up check box changed, or the window closed: Value is the
+    // current ShowAtStartUp, for the main window to store and save.
+    void OnStartUpChange(QObject* Sender, bool Value);
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void FormCreate();
+    void CreateControls();
+    void FormShow();
+    // The update: both requests and the tree. Run by the Update button, the
+    // timer and ShowNewsAtStartUp; a call while one runs does nothing.
+    void btnUpdateClick();
+    void FormClose();
+    void tmrNewsUpdateTimer();
+    void trvNewsClick();
+    void chkStartUpClick();
+
+    QFrame* pnlTop = nullptr;
+    TepSchemePanel* spnlName = nullptr;
+    QLabel* lblWinName = nullptr;
+    QFrame* Panel2 = nullptr;
+    TK9VButton* btnUpdate = nullptr;
+    QCheckBox* chkStartUp = nullptr;
+    TK9VTreeView* trvNews = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QList<QIcon> imlNews;
+    QTimer* tmrNewsUpdate = nullptr;
+
+    std::unique_ptr<TNewsManager> FNewsManager;
+    bool FUpdating = false;
+};

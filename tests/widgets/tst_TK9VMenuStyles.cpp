@@ -105,10 +105,10 @@ void tst_TK9VMenuStyles::itemLooks_data() {
     QTest::addColumn<bool>("disabled");
     QTest::addColumn<bool>("showSelectBar");
     QTest::addColumn<bool>("thick");
-    QTest::addColumn<QColor>("fill");     // away from text and edges
-    QTest::addColumn<QColor>("edge");     // the item's right edge
-    QTest::addColumn<QColor>("middle");   // halfway down, right of the text
-    QTest::addColumn<QColor>("text");     // invalid: no text in any caption colour
+    QTest::addColumn<QColor>("fill");   // away from text and edges
+    QTest::addColumn<QColor>("edge");   // the item's right edge
+    QTest::addColumn<QColor>("middle"); // halfway down, right of the text
+    QTest::addColumn<QColor>("text");   // invalid: no text in any caption colour
 
     const QColor none;
     QTest::newRow("normal") << "Show" << false << false << true << false << Back << Back << Back
@@ -123,12 +123,12 @@ void tst_TK9VMenuStyles::itemLooks_data() {
         << "Show" << true << true << true << false << Back << Back << Back << Disabled;
     QTest::newRow("disabled and selected without bar")
         << "Show" << true << true << false << false << Back << Back << Back << Disabled;
-    QTest::newRow("thin separator") << "-" << false << true << true << false << Back << Back << Sep
-                                    << Font;
-    QTest::newRow("thick separator") << "-" << false << true << true << true << Sep << Sep << Sep
-                                     << none;
-    QTest::newRow("enabled \"-\" is a caption") << "-" << false << false << true << false << Back
-                                                << Back << Back << Font;
+    QTest::newRow("thin separator")
+        << "-" << false << true << true << false << Back << Back << Sep << Font;
+    QTest::newRow("thick separator")
+        << "-" << false << true << true << true << Sep << Sep << Sep << none;
+    QTest::newRow("enabled \"-\" is a caption")
+        << "-" << false << false << true << false << Back << Back << Back << Font;
 }
 
 void tst_TK9VMenuStyles::itemLooks() {

@@ -93,7 +93,7 @@ void tst_TK9VTreeView::hotItemUnderlinedInHotTrackColor() {
     MovePointer(second.center());
     QCOMPARE(FTree->HotItem(), FItems[1]);
     QImage image = Grab();
-    QVERIFY(LongestRun(image, second, Hot) > 40); // underline under the text
+    QVERIFY(LongestRun(image, second, Hot) > 40);        // underline under the text
     QVERIFY(CountColor(image, second, IconColor) > 100); // the icon stays
     QCOMPARE(CountColor(image, FTree->visualItemRect(FItems[0]), Hot), 0);
     QCOMPARE(CountColor(image, FTree->visualItemRect(FItems[2]), Hot), 0);

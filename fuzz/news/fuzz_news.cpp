@@ -1,0 +1,86 @@
+// The news reply parser on arbitrary bytes, as a server (or anything posing as
+// one) may send them: besides no crash, no hang and bounded memory, the parsed
+// fields keep their rules, and nothing but a web address ever reaches the
+// desktop opener.
+
+#include "news/NewsProtocol.h"
+#include "news/NewsReply.h"
+#include "news/TNewsManager.h"
+#include "platform/Desktop.h"
+#include "widgets/Utilities.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+const QString Separator = QString::fromLatin1(FieldSeparator);
+
+void Require(bool Condition) {
+    if (!Condition)
+        std::abort();
+}
+
+bool IsTrimmed(const QString& S) {
+    return S.isEmpty() || (S.front().unicode() > ' ' && S.back().unicode() > ' ');
+}
+
+bool HasBreakOrNul(const QString& S) {
+    return S.contains(QLatin1Char('\r')) || S.contains(QLatin1Char('\n')) ||
+           S.contains(QChar(0));
+}
+
+bool WebOpener(const QString& Address) {
+    const QUrl url(Address, QUrl::TolerantMode);
+    const auto scheme = url.scheme().toLower();
+    Require(scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    Require(!url.host().isEmpty());
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+    static const bool openerSet = (SetUrlOpener(WebOpener), true);
+    (void)openerSet;
+
+    const QByteArray body(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
+    const auto text = ReplyText(body);
+    Require(text.size() == body.size()); // one character per byte
+
+    const auto lines = ReplyLines(text);
+    for (const auto& line : lines)
+        Require(!HasBreakOrNul(line));
+
+    const auto reply = ParseReply(text);
+    Require(reply.has_value() == (lines.size() >= 2 && IsMarkerLine(lines[0])));
+    // Both kinds of data line are tried on every line, whatever the reply.
+    for (const auto& line : lines) {
+        if (const auto item = ParseNewsLine(line)) {
+            for (const auto& field : {item->Title, item->URL}) {
+                Require(IsTrimmed(field));
+                Require(!field.contains(Separator));
+            }
+            if (item->ID != 0)
+                Require(IsInteger(line.left(line.indexOf(Separator))));
+            OpenURL(item->URL);
+        }
+        const auto site = ParseSiteLine(line);
+        if (line.contains(Separator))
+            Require(site.Anchor + Separator + site.Name == line);
+        else
+            Require(site.Anchor.isEmpty() && site.Name.isEmpty());
+    }
+    if (reply) {
+        Require(reply->DataLines == lines.mid(2));
+        OpenURL(reply->PageURL);
+        const auto news = ParseNewsLines(reply->DataLines);
+        Require(news.size() <= reply->DataLines.size());
+        Require(ParseSiteLines(reply->DataLines).size() == reply->DataLines.size());
+    }
+    return 0;
+}

@@ -1,5 +1,7 @@
 #include "platform/IniText.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 constexpr char SectionOpen = '[';
@@ -49,8 +51,17 @@ QString OneLine(const QString& Text) {
     return TrimmedText(line);
 }
 
+// QString::fromUtf8 drops a U+FEFF at the start, so a name written with one
+// would never be found again; only the file's own byte order mark (handled
+// in Parse) is not part of the text.
+QString Decoded(const QByteArray& Bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                     QStringConverter::Flag::Stateless);
+    return decoder.decode(Bytes);
+}
+
 bool SameName(const QByteArray& Stored, const QString& Wanted) {
-    return QString::fromUtf8(Stored).compare(Wanted, Qt::CaseInsensitive) == 0;
+    return Decoded(Stored).compare(Wanted, Qt::CaseInsensitive) == 0;
 }
 
 enum class TLineKind { Other, Section, Key };
@@ -134,7 +145,7 @@ std::optional<QString> TIniText::Value(const QString& Section, const QString& Ke
     auto const line = FindKey(header, TrimmedText(Key));
     if (line < 0)
         return std::nullopt;
-    return QString::fromUtf8(Parse(Lines[line].Text, false).Value);
+    return Decoded(Parse(Lines[line].Text, false).Value);
 }
 
 QByteArray TIniText::NewLineEnding() const {

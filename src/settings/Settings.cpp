@@ -1,11 +1,10 @@
 #include "settings/Settings.h"
 
+#include "platform/AppFolder.h"
 #include "platform/IniFile.h"
 #include "platform/StartupEntry.h"
 #include "widgets/DlgMsg.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
+#include "widgets/Utilities.h"
 
 TSettings Settings;
 
@@ -82,8 +81,7 @@ void SaveSettings() {
 QString StartUpCommand() {
     // The entry names the program that is running: a file that is not there
     // (the old fixed name) would never start.
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-           QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return AppPath + ProgramFileName();
 }
 
 bool EnableWindowsStartUp(const QString& Name, const QString& Command) {

@@ -4,6 +4,7 @@
 #include "engine/Moon.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -59,6 +60,32 @@ int CompareHijri(const TDatePack& a, const TDatePack& b) {
 }
 
 } // namespace
+
+// Adds 1 to X Steps times, taking off a synodic month (and counting it in
+// Month) whenever X reaches one, with the very roundings of that loop. Once X
+// lies in [16, SynodicMonth), every value it takes from then on is a multiple
+// of 2^-48 below 31: each addition is exact, and so is each subtraction (X
+// and the month are within a factor of two of each other). From there the
+// walk is integer arithmetic in units of 2^-48, done at once; before, and for
+// a start beyond a month, it is walked literally, roundings and all.
+double WalkSynodicMonths(double X, int Steps, int& Month) {
+    constexpr double Unit = 0x1p-48;
+    while (Steps > 0 && !(X >= 16 && X < SynodicMonth)) {
+        X = X + 1;
+        if (X >= SynodicMonth) {
+            X = X - SynodicMonth;
+            Month = Month + 1;
+        }
+        --Steps;
+    }
+    if (Steps == 0)
+        return X;
+    auto const month = static_cast<int64_t>(SynodicMonth / Unit);
+    auto const reach = static_cast<int64_t>(X / Unit) + static_cast<int64_t>(Steps) * static_cast<int64_t>(1 / Unit);
+    auto const wraps = reach / month;
+    Month = Month + static_cast<int>(wraps);
+    return static_cast<double>(reach - wraps * month) * Unit;
+}
 
 long long GregorianToHijriCount() {
     return conversions;
@@ -145,13 +172,7 @@ void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hij
 
     // Month estimate: walk the day of the year through mean synodic months.
     int mon = 1;
-    for (int k = 1; k < dy; ++k) {
-        x = x + 1;
-        if (x >= SynodicMonth) {
-            x = x - SynodicMonth;
-            mon = mon + 1;
-        }
-    }
+    x = WalkSynodicMonths(x, dy - 1, mon);
     auto const hd = FloorInt(x) + 1;
     if (mon == 13) {
         mon = 1;

@@ -33,5 +33,10 @@ THijriSearchResult HijriToGregorian(const TDatePack& Hijri, TDatePack& Gregorian
                                     const TCorrectionSource& Correction,
                                     const TStepHook& Step = {});
 
+// The month estimate's walk through the days of the Hijri year: Steps times,
+// X grows by a day and gives up a synodic month when it reaches one, which
+// Month counts. Exposed so that its shortcut can be checked against the loop.
+double WalkSynodicMonths(double X, int Steps, int& Month);
+
 // A test seam: counts forward conversions done since the program started.
 long long GregorianToHijriCount();

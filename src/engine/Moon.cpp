@@ -1,26 +1,130 @@
 #include "engine/Moon.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double J2000 = 2451545.0;     // Julian Day of the epoch J2000.0
-constexpr double JulianCentury = 36525; // days
-constexpr double NewMoonProductBound =
-    0.2; // |phase(X) x phase(X - 1)| below it: a new moon, not a full one
+constexpr double J2000 = 2451545.0;        // Julian Day of the epoch J2000.0
+constexpr double JulianCentury = 36525;     // days
+constexpr double NewMoonProductBound = 0.2; // |phase(X) x phase(X - 1)| below it: a new moon, not a full one
 constexpr double Pi = 3.14159265358979323851;
+
+double Centuries(double JD) { return (JD - J2000) / JulianCentury; }
+
+double MeanElongation(double t) {
+    return 297.8502042 + 445267.1115168 * t - 0.00163 * t * t + t * t * t / 545868 -
+           t * t * t * t / 113065000;
+}
+
+// Mean elongation and mean anomalies, polynomials in Julian centuries since
+// J2000.0, with the leading periodic terms of the phase angle; degrees.
+// Good to a fraction of a day for the civil years 1..9999 the conversion takes.
+double PhaseAngle(double JD) {
+    auto const t = Centuries(JD);
+    auto const elongation = MeanElongation(t);
+    auto const moonAnomaly = 134.9634114 + 477198.8676313 * t + 0.008997 * t * t +
+                             t * t * t / 69699 - t * t * t * t / 863310000;
+    auto const sunAnomaly = 357.5291092 + 35999.0502909 * t - 0.0001536 * t * t + t * t * t / 24490000;
+    auto const e = NormalizeDegrees(elongation);
+    auto const s = NormalizeDegrees(sunAnomaly);
+    auto const p = NormalizeDegrees(moonAnomaly);
+    // 180 - elongation, corrected by the equation of the centre (p), the
+    // Sun's anomaly (s), evection, variation, the second harmonic of the
+    // anomaly and the parallactic term, added in this order.
+    return 180 - e - 6.289 * SinDeg(p) + 2.1 * SinDeg(s) - 1.274 * SinDeg(NormalizeDegrees(2 * e) - p) -
+           0.658 * SinDeg(2 * e) - 0.214 * SinDeg(2 * p) - 0.11 * SinDeg(e);
+}
+
+// What MoonAge needs of an evening is mostly settled by the mean elongation e
+// alone, because the periodic terms move the phase angle i at most
+// 6.289 + 2.1 + 1.274 + 0.658 + 0.214 + 0.11 degrees away from 180 - e.
+constexpr double PeriodicTermsBound = 10.645;
+// Room for the quick elongation: it differs from the exact one by far less
+// than 1e-6 degree (reciprocals in place of divisions, values below 4e7).
+constexpr double ElongationSlack = 1e-3;
+constexpr double SettledLow = PeriodicTermsBound + ElongationSlack;
+// Within 40 degrees of full moon, |i| < 50.7 and the illuminated fraction is
+// at least 0.8: two such evenings never pass for a new moon.
+constexpr double FullMoonZone = 40;
+// The mean elongation grows by 12.19075 degrees a day, plus less than 1e-5
+// from its higher terms over the years 1..9999.
+constexpr double MaxDailyElongation = 12.1908;
+// An angle this close to +-180 degrees may give a fraction of exactly 0.
+constexpr double DarkMargin = 1e-4;
+
+// Mean elongation in degrees, normalized, to within a millionth of a degree;
+// a value that the normalization puts just outside [0, 360) lands in the
+// new-moon zone, where nothing is taken from it.
+double QuickElongation(double JD) {
+    constexpr double perCube = 1 / 545868.0;
+    constexpr double perFourth = 1 / 113065000.0;
+    auto const t = Centuries(JD);
+    auto const t2 = t * t;
+    auto const e = 297.8502042 + 445267.1115168 * t - 0.00163 * t2 + t2 * t * perCube - t2 * t2 * perFourth;
+    return e - 360 * std::floor(e * (1 / 360.0));
+}
+
+// One evening of the count.
+struct Evening {
+    double JD;
+    int Sign;      // +1 or -1 once known; 0 while not, or for a phase of 0 or NaN
+    bool NearFull; // |phase| >= 0.8 (or NaN): never half of a new moon
+    bool NewMoon;  // |phase| <= 0.034: with any other evening, a product below the bound
+    bool HasPhase;
+    double Phase;
+};
+
+// e in (low, 180 - low): i lies inside (0, 180), the phase is positive; e in
+// (180 + low, 360 - low): i in (-180, 0), negative. Within low of 0 or 360
+// (the new moon) |i| is at least 158.7, so the fraction is at most 0.034 and
+// the sign is that of i, which needs the periodic terms but not the cosine.
+// Only by the full moon does the sign stay open, and there it is not needed.
+Evening EveningAt(double JD) {
+    auto const e = QuickElongation(JD);
+    Evening evening{JD, 0, std::fabs(180 - e) <= FullMoonZone, false, false, 0};
+    if (e > SettledLow && e < 180 - SettledLow) {
+        evening.Sign = 1;
+    } else if (e > 180 + SettledLow && e < 360 - SettledLow) {
+        evening.Sign = -1;
+    } else if (e <= SettledLow || e >= 360 - SettledLow) {
+        evening.NewMoon = true;
+        auto const i = PhaseAngle(JD);
+        if (std::fabs(std::fabs(i) - 180) > DarkMargin) {
+            evening.Sign = i > 0 ? 1 : -1;
+        } else {
+            evening.Phase = MoonPhase(JD);
+            evening.HasPhase = true;
+            evening.Sign = evening.Phase > 0 ? 1 : (evening.Phase < 0 ? -1 : 0);
+        }
+    }
+    return evening;
+}
+
+double PhaseOf(Evening& evening) {
+    if (!evening.HasPhase) {
+        evening.Phase = MoonPhase(evening.JD);
+        evening.HasPhase = true;
+    }
+    return evening.Phase;
+}
+
+// How many evenings before this one are certain to share its settled sign:
+// counting back, the elongation falls by at most a day's worth per evening
+// and must stay above the lower end of the sign's range.
+int EveningsOfSameSign(const Evening& evening) {
+    if (evening.NewMoon || evening.Sign == 0)
+        return 0;
+    auto const floor = evening.Sign > 0 ? SettledLow : 180 + SettledLow;
+    auto const room = (QuickElongation(evening.JD) - floor) / MaxDailyElongation;
+    return room > 1 ? static_cast<int>(room) - 1 : 0;
+}
 
 } // namespace
 
-int FloorInt(double X) {
-    return static_cast<int>(std::floor(X));
-}
-int CeilInt(double X) {
-    return static_cast<int>(std::ceil(X));
-}
-int TruncInt(double X) {
-    return static_cast<int>(std::trunc(X));
-}
+int FloorInt(double X) { return static_cast<int>(std::floor(X)); }
+int CeilInt(double X) { return static_cast<int>(std::ceil(X)); }
+int TruncInt(double X) { return static_cast<int>(std::trunc(X)); }
 
 double JulianDay(int Year, int Month, int Day, int Hour, int Minute, int Second) {
     if (Month <= 2) {
@@ -41,103 +145,22 @@ double NormalizeDegrees(double X) {
     return X - 360 * CeilInt(X / 360) + 360;
 }
 
-double SinDeg(double X) {
-    return std::sin(NormalizeDegrees(X) * Pi / 180);
-}
-double CosDeg(double X) {
-    return std::cos(NormalizeDegrees(X) * Pi / 180);
-}
+double SinDeg(double X) { return std::sin(NormalizeDegrees(X) * Pi / 180); }
+double CosDeg(double X) { return std::cos(NormalizeDegrees(X) * Pi / 180); }
 
-// Mean elongation and mean anomalies, polynomials in Julian centuries since
-// J2000.0, with the leading periodic terms of the phase angle; degrees.
-// Good to a fraction of a day for the civil years 1..9999 the conversion takes.
-namespace {
-
-double Centuries(double JD) {
-    return (JD - J2000) / JulianCentury;
-}
-
-double MeanElongation(double t) {
-    return 297.8502042 + 445267.1115168 * t - 0.00163 * t * t + t * t * t / 545868 -
-           t * t * t * t / 113065000;
-}
-
-// The periodic terms of the phase angle move it at most this far from
-// 180 - e: 6.289 + 2.1 + 1.274 + 0.658 + 0.214 + 0.11 degrees.
-constexpr double PeriodicTermsBound = 10.645;
-// Far above the rounding error of the terms (about 1e-12 degrees).
-constexpr double SignMargin = 1e-6;
-
-// The sign of MoonPhase(JD) when the mean elongation alone settles it, else 0.
-// With e in (bound, 180 - bound) the phase angle lies strictly inside
-// (0, 180), so the phase is positive; with e in (180 + bound, 360 - bound) it
-// lies in (-180, 0) and the phase is negative. Only near new and full moon
-// does the full series decide.
-int SignFromElongation(double JD) {
-    auto const e = NormalizeDegrees(MeanElongation(Centuries(JD)));
-    constexpr double low = PeriodicTermsBound + SignMargin;
-    constexpr double high = 180 - PeriodicTermsBound - SignMargin;
-    if (e > low && e < high)
-        return 1;
-    if (e > 180 + low && e < 360 - low)
-        return -1;
-    return 0;
-}
-
-// One evening of the count: its sign, and its phase once it was needed.
-struct Evening {
-    double JD;
-    int Sign; // +1, -1, or 0 for a phase of exactly 0 (or not a number)
-    bool HasPhase;
-    double Phase;
-};
-
-Evening EveningAt(double JD) {
-    if (auto const sign = SignFromElongation(JD); sign != 0)
-        return Evening{JD, sign, false, 0};
-    auto const phase = MoonPhase(JD);
-    return Evening{JD, phase > 0 ? 1 : (phase < 0 ? -1 : 0), true, phase};
-}
-
-double PhaseOf(Evening& evening) {
-    if (!evening.HasPhase) {
-        evening.Phase = MoonPhase(evening.JD);
-        evening.HasPhase = true;
-    }
-    return evening.Phase;
-}
-
-} // namespace
-
-// Mean elongation and mean anomalies, polynomials in Julian centuries since
-// J2000.0, with the leading periodic terms of the phase angle; degrees.
-// Good to a fraction of a day for the civil years 1..9999 the conversion takes.
 double MoonPhase(double JD) {
-    auto const t = Centuries(JD);
-    auto const elongation = MeanElongation(t);
-    auto const moonAnomaly = 134.9634114 + 477198.8676313 * t + 0.008997 * t * t +
-                             t * t * t / 69699 - t * t * t * t / 863310000;
-    auto const sunAnomaly =
-        357.5291092 + 35999.0502909 * t - 0.0001536 * t * t + t * t * t / 24490000;
-    auto const e = NormalizeDegrees(elongation);
-    auto const s = NormalizeDegrees(sunAnomaly);
-    auto const p = NormalizeDegrees(moonAnomaly);
-    // Phase angle: 180 - elongation, corrected by the equation of the centre
-    // (p), the Sun's anomaly (s), evection, variation, the second harmonic of
-    // the anomaly and the parallactic term, added in this order.
-    auto const i = 180 - e - 6.289 * SinDeg(p) + 2.1 * SinDeg(s) -
-                   1.274 * SinDeg(NormalizeDegrees(2 * e) - p) - 0.658 * SinDeg(2 * e) -
-                   0.214 * SinDeg(2 * p) - 0.11 * SinDeg(e);
+    auto const i = PhaseAngle(JD);
     auto const k = (CosDeg(i) + 1) / 2; // illuminated fraction, [0, 1]
     return k * (i / std::fabs(i));
 }
 
 // Counts back in whole days to the first waxing evening after the last new
 // moon: the count stops where two successive evenings differ in sign with a
-// small product. Two things make it cheap without changing a single result:
-// each step's "evening before" is the next step's evening, so it is carried
-// over; and an evening whose sign the mean elongation settles needs its phase
-// only when the signs differ, which happens once or twice a month.
+// product below 0.2. The result is that of the plain loop, evening for
+// evening; it is only found with less work: a step's "evening before" is the
+// next step's evening, runs of evenings of one settled sign are counted at
+// once, and the seven sines of a full phase are computed only where the mean
+// elongation leaves the outcome of a step open.
 double MoonAge(double JD) {
     int count = 0;
     auto dayBefore = EveningAt(JD - 1);
@@ -149,9 +172,30 @@ double MoonAge(double JD) {
         a = EveningAt(JD);
     }
     for (int step = 0; step < MoonAgeStepLimit; ++step) {
+        // x steps back one day at a time, as in the plain count, so that it
+        // takes the very same values.
+        if (auto const run = std::min(EveningsOfSameSign(a), MoonAgeStepLimit - 1 - step); run > 0) {
+            auto x = a.JD;
+            for (int i = 0; i < run; ++i)
+                x = x - 1;
+            count += run;
+            step += run;
+            a = EveningAt(x);
+        }
         auto b = EveningAt(a.JD - 1);
         bool const sameSign = a.Sign != 0 && a.Sign == b.Sign;
-        if (!sameSign && std::fabs(PhaseOf(a) * PhaseOf(b)) < NewMoonProductBound)
+        bool stops = false;
+        if (sameSign || (a.NearFull && b.NearFull)) {
+            stops = false;
+        } else if (a.Sign != 0 && b.Sign != 0 && (a.NewMoon || b.NewMoon)) {
+            stops = true; // opposite signs, and one fraction is at most 0.034
+        } else {
+            auto const pa = PhaseOf(a);
+            auto const pb = PhaseOf(b);
+            bool const samePhaseSign = (pa > 0 && pb > 0) || (pa < 0 && pb < 0);
+            stops = !samePhaseSign && std::fabs(pa * pb) < NewMoonProductBound;
+        }
+        if (stops)
             break;
         ++count;
         a = b;

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 #include <cmath>
+#include <random>
+#include <vector>
 #include <set>
 #include <utility>
 
@@ -31,6 +33,18 @@ double PlainMoonAge(double jd) {
     return count;
 }
 
+// The month estimate's walk exactly as the plain loop does it.
+double PlainWalk(double x, int steps, int& month) {
+    for (int k = 0; k < steps; ++k) {
+        x = x + 1;
+        if (x >= SynodicMonth) {
+            x = x - SynodicMonth;
+            month = month + 1;
+        }
+    }
+    return x;
+}
+
 constexpr int FirstYear = 1800;
 constexpr int LastYear = 2300;
 
@@ -47,7 +61,15 @@ private slots:
         QCOMPARE(messages, 0);
     }
 
+    // Every evening of the five centuries the calendar is used in most, and
+    // every thirteenth evening of the years the conversion accepts.
     void moonAgeMatchesThePlainLoop() {
+        for (auto day = DayNumber(1, 1, 1); day <= DayNumber(9999, 12, 31); day += 13) {
+            auto const d = DateFromDayNumber(day);
+            auto const jd = JulianDay(d.Year, d.Month, d.Day, ObservationHour, ObservationMinute, 0);
+            if (MoonAge(jd) != PlainMoonAge(jd))
+                QFAIL(qPrintable(QString("%1-%2-%3").arg(d.Year).arg(d.Month).arg(d.Day)));
+        }
         for (auto day = DayNumber(FirstYear, 1, 1); day <= DayNumber(LastYear, 12, 31); ++day) {
             auto const d = DateFromDayNumber(day);
             auto const jd =
@@ -55,6 +77,29 @@ private slots:
             if (MoonAge(jd) != PlainMoonAge(jd))
                 QFAIL(qPrintable(QString("%1-%2-%3").arg(d.Year).arg(d.Month).arg(d.Day)));
         }
+    }
+
+    // Starts of every kind: below 1, around 16 and the month, and the large
+    // ones of a year start that the estimate puts late, at every step count.
+    void monthWalkMatchesThePlainLoop() {
+        std::mt19937_64 random(7);
+        std::uniform_real_distribution<double> anywhere(0, 360);
+        std::uniform_real_distribution<double> nearBounds(15.9, 16.1);
+        std::vector<double> starts{1.0, 15.999999999999998, 16.0, SynodicMonth, std::nextafter(SynodicMonth, 0.0)};
+        for (int i = 0; i < 3000; ++i) {
+            starts.push_back(anywhere(random));
+            starts.push_back(nearBounds(random));
+            starts.push_back(1 + anywhere(random) / 360);
+        }
+        for (double start : starts)
+            for (int steps = 0; steps <= 356; ++steps) {
+                int fastMonth = 1;
+                int plainMonth = 1;
+                auto const fast = WalkSynodicMonths(start, steps, fastMonth);
+                auto const plain = PlainWalk(start, steps, plainMonth);
+                if (fast != plain || fastMonth != plainMonth)
+                    QFAIL(qPrintable(QString("start %1, %2 steps").arg(start, 0, 'g', 17).arg(steps)));
+            }
     }
 
     // Every day of five centuries with every correction gives a Hijri date in

@@ -5,9 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 
 namespace {

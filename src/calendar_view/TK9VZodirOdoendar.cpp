@@ -123,8 +123,15 @@ void TK9VZodirOdoendar::CreateControls() {
     for (int c = 0; c < GridCols; ++c)
         grdMain->SetCell(c, 0, WeekdayTexts[c]);
 
-    connect(btnPrev, &QPushButton::clicked, this, &TK9VZodirOdoendar::PrevMonth);
-    connect(btnNext, &QPushButton::clicked, this, &TK9VZodirOdoendar::NextMonth);
+    // Queued: paging may raise the refusal of a page, and an exception must
+    // not unwind through the widget library's mouse handling, which is not
+    // built for it (events and grab state would be left behind). Delivered as
+    // an event of its own, it leaves only the event delivery, where the
+    // program-wide handler takes it.
+    connect(btnPrev, &QPushButton::clicked, this, &TK9VZodirOdoendar::PrevMonth,
+            Qt::QueuedConnection);
+    connect(btnNext, &QPushButton::clicked, this, &TK9VZodirOdoendar::NextMonth,
+            Qt::QueuedConnection);
     grdMain->SetOnSelectCell([this](int Col, int Row) { return grdMainSelectCell(Col, Row); });
     grdMain->SetOnDrawCell(
         [this](QPainter& Canvas, int Col, int Row, const QRect& Rect, TGridDrawState State) {

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "widgets/TK9VButton.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +22,22 @@ const QColor LightYellow(255, 255, 183);
 const QColor White(255, 255, 255);
 
 std::vector<std::string> EngineMessages;
+QStringList CaughtErrors;
+
+// Stands in for the program-wide error handler: exceptions that leave an
+// event handler are caught where the event is delivered, and recorded.
+class TErrorCatchingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* Receiver, QEvent* Event) override {
+        try {
+            return QApplication::notify(Receiver, Event);
+        } catch (const std::exception& Error) {
+            CaughtErrors << QString::fromUtf8(Error.what());
+            return false;
+        }
+    }
+};
 
 TDatePack Date(int Day, int Month, int Year) {
     TDatePack pack;
@@ -67,6 +84,12 @@ std::vector<int> ReadPage(TK9VZodirOdoendar& Calendar) {
         for (int c = 0; c < TK9VZodirOdoendar::GridCols; ++c)
             days.push_back(Calendar.grdMain->Cell(c, r).toInt());
     return days;
+}
+
+// The paging buttons page from a queued call: deliver it.
+void Click(QWidget* Button) {
+    QTest::mouseClick(Button, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents();
 }
 
 struct TDaySelect {
@@ -369,11 +392,11 @@ void tst_TK9VZodirOdoendar::gridMovesByKeysAndClicks() {
 
 void tst_TK9VZodirOdoendar::paging() {
     auto calendar = Make();
-    QTest::mouseClick(calendar->btnNext, Qt::LeftButton);
+    Click(calendar->btnNext);
     QCOMPARE(std::pair(calendar->Year(), calendar->Month()), std::pair(2024, 4));
     QCOMPARE(calendar->lblGreg->text(), QStringLiteral("April, 2024"));
-    QTest::mouseClick(calendar->btnPrev, Qt::LeftButton);
-    QTest::mouseClick(calendar->btnPrev, Qt::LeftButton);
+    Click(calendar->btnPrev);
+    Click(calendar->btnPrev);
     QCOMPARE(std::pair(calendar->Year(), calendar->Month()), std::pair(2024, 2));
 
     calendar->ShowMonth(2024, 12);
@@ -410,12 +433,11 @@ void tst_TK9VZodirOdoendar::refusedPagesChangeNothing() {
     const QString greg = calendar->lblGreg->text();
     const QString islam = calendar->lblIslam->text();
 
-    try {
-        Forward ? calendar->NextMonth() : calendar->PrevMonth();
-        QFAIL("the page was not refused");
-    } catch (const EDateTimeError& error) {
-        QCOMPARE(QString::fromUtf8(error.what()), Message);
-    }
+    // The click's refusal is not caught by the calendar: it reaches the
+    // application's event delivery, where the program-wide handler shows it.
+    CaughtErrors.clear();
+    Click(Forward ? calendar->btnNext : calendar->btnPrev);
+    QCOMPARE(CaughtErrors, QStringList{Message});
     QCOMPARE(std::pair(calendar->Year(), calendar->Month()), std::pair(Year, Month));
     QCOMPARE(ReadPage(*calendar), page);
     QCOMPARE(calendar->lblGreg->text(), greg);
@@ -568,5 +590,10 @@ void tst_TK9VZodirOdoendar::everyHolyDayCarriesItsPicture() {
     QVERIFY(pictured.count({9, 17}));
 }
 
-QTEST_MAIN(tst_TK9VZodirOdoendar)
+int main(int argc, char** argv) {
+    TErrorCatchingApplication app(argc, argv);
+    tst_TK9VZodirOdoendar test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_TK9VZodirOdoendar.moc"

@@ -400,7 +400,13 @@ std::string DayReport(const TOptions& Options, const TDay& Day) {
 
 TDay FromGregorian(const TDatePack& Gregorian, int Correction, bool IsToday) {
     TDay day{Gregorian, {}, Correction, IsToday};
-    GregorianToHijri(Gregorian, Correction, day.Hijri);
+    try {
+        GregorianToHijri(Gregorian, Correction, day.Hijri);
+    } catch (const TCliError& error) {
+        // Only the correction can push a valid date out: 9999-12-31 with +1.
+        throw TCliError(IsoDate(Gregorian) + " corrected by " + std::to_string(Correction) +
+                        " day(s) lies outside the calendar: " + error.what());
+    }
     return day;
 }
 

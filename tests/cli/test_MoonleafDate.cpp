@@ -526,7 +526,8 @@ private slots:
         row("json and format", {"--json", "--format", "%d"}, "either --format or --json");
         row("output without ics", {"-o", "x.ics"}, "goes with --ics");
         row("bad fixed today", {}, "MOONLEAF_TODAY 'tomorrow' is not a date", "tomorrow");
-        row("shift past 9999", {"9999-12-31", "--offset", "1"}, "INPUT RANGE ERROR!");
+        row("shift past 9999", {"9999-12-31", "--offset", "1"},
+            "9999-12-31 corrected by 1 day(s) lies outside the calendar: INPUT RANGE ERROR!");
     }
     void badInput() {
         QFETCH(QStringList, arguments);

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -20,10 +22,29 @@ bool IsConnectionError(QNetworkReply::NetworkError Error) {
     return Error != QNetworkReply::NoError && Error < FirstHttpLevelError;
 }
 
+// The desktop's proxy settings (http_proxy and the like), except for this
+// machine: a news server on loopback is never reached through a proxy.
+class TNewsProxyFactory : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& Query) override {
+        const auto host = Query.peerHostName();
+        if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+            QHostAddress(host).isLoopback())
+            return {QNetworkProxy(QNetworkProxy::NoProxy)};
+        return systemProxyForQuery(Query);
+    }
+};
+
+QString UserAgent() {
+    const auto version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral("Moonleaf") : QStringLiteral("Moonleaf/") + version;
+}
+
 } // namespace
 
 THttpResult HttpGet(const QString& Address, QObject* Owner, int TimeoutMs, qint64 MaxBytes) {
     QPointer<QNetworkAccessManager> client = new QNetworkAccessManager(Owner);
+    client->setProxyFactory(new TNewsProxyFactory); // the client owns it
 
     QNetworkRequest request{QUrl(Address)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -32,8 +53,7 @@ THttpResult HttpGet(const QString& Address, QObject* Owner, int TimeoutMs, qint6
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
-    request.setHeader(QNetworkRequest::UserAgentHeader,
-                      QStringLiteral("Moonleaf/%1").arg(QCoreApplication::applicationVersion()));
+    request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent());
 
     QPointer<QNetworkReply> reply = client->get(request);
     THttpResult result;

@@ -58,6 +58,7 @@ private slots:
     void init();
     void cleanup();
     void FullUpdateBuildsTheTree();
+    void LoopbackServerBypassesTheProxy();
     void FailuresShowTheirNode_data();
     void FailuresShowTheirNode();
     void SilentServerTimesOutWhileEventsRun();
@@ -121,6 +122,19 @@ void TestNewsManager::FullUpdateBuildsTheTree() {
     // A second fill replaces the nodes, it does not add to them.
     manager.FillTree(&tree, images);
     QCOMPARE(tree.topLevelItemCount(), 2);
+}
+
+void TestNewsManager::LoopbackServerBypassesTheProxy() {
+    TTestHttpServer server;
+    QVERIFY(server.Listen());
+    server.SetResponse(QByteArray(), TTestHttpServer::Response(200, SitesBody));
+    const auto proxy = QStringLiteral("http://127.0.0.1:%1").arg(TTestHttpServer::ClosedPort());
+    qputenv("http_proxy", proxy.toLatin1());
+    QObject owner;
+    TNewsManager manager(&owner);
+    manager.FetchSites(QStringLiteral("http://%1%2").arg(server.HostAndPort(), SitesRequestPath));
+    qunsetenv("http_proxy");
+    QVERIFY(manager.Connected());
 }
 
 void TestNewsManager::FailuresShowTheirNode_data() {

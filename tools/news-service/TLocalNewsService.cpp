@@ -9,6 +9,9 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 
 constexpr int StartAttempts = 3;        // a port taken between probe and bind
@@ -103,6 +106,9 @@ bool TLocalNewsService::WriteConfig(quint16 Port) {
 bool TLocalNewsService::Launch(const QString& Program) {
     FProcess = std::make_unique<QProcess>();
     FProcess->setProcessChannelMode(QProcess::ForwardedChannels);
+    // lighttpd stays in the foreground for good: should the test die without
+    // stopping it, the kernel ends it with its parent.
+    FProcess->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     FProcess->start(Program, {QStringLiteral("-D"), QStringLiteral("-f"),
                               FDir->filePath(QStringLiteral("lighttpd.conf"))});
     if (!FProcess->waitForStarted()) {

@@ -1,0 +1,363 @@
+#include "settings/TfrmPrefsDlg.h"
+
+#include "settings/Schemes.h"
+#include "widgets/DlgMsg.h"
+#include "widgets/TK9VButton.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+
+const QString HeadingText = QStringLiteral("SOFTWARE PREFERENCES");
+const QString GeneralText = QStringLiteral("General Options");
+const QString SchemeText = QStringLiteral("Colour Scheme");
+const QString CorrectionText = QStringLiteral("Hijri Date Correction");
+const QString CorrectionNoteText = QStringLiteral(
+    "Due to possibility of 1-2 day error, Hijri-date\r\nmay be adjusted to match local time.");
+
+struct TCorrectionItem {
+    const char* Text;
+    int32_t Offset;
+};
+// The list's items in their order; an offset none of them carries shows
+// "No Correction".
+constexpr TCorrectionItem CorrectionItems[] = {
+    {"-2 Days", -2}, {"-1 Day", -1}, {"No Correction", 0}, {"+1 Days", 1}, {"+2 Days", 2},
+};
+constexpr int NoCorrectionItem = 2;
+
+struct TSchemeSwatch {
+    const char* Swatch;
+    QRgb Fill;
+    const char* Radio;
+    int Tag; // the scheme index the button stands for
+    int Left;
+};
+// Left to right in index order; each swatch stands above its button.
+constexpr TSchemeSwatch SchemeSwatches[] = {
+    {"Shape3", qRgb(114, 155, 112), "rbGrn", 0, 8},
+    {"Shape2", qRgb(154, 157, 111), "rbGold", 1, 32},
+    {"Shape4", qRgb(108, 159, 152), "rbAqua", 2, 56},
+    {"Shape7", qRgb(128, 138, 160), "rbBlue", 3, 80},
+    {"Shape6", qRgb(165, 151, 176), "rbPrpl", 4, 104},
+    {"Shape5", qRgb(166, 166, 166), "rbSilver", 5, 128},
+};
+// The design's creation orders, which the dialog walks.
+constexpr const char* SwatchOrder[] = {"Shape2", "Shape3", "Shape4", "Shape5", "Shape6", "Shape7"};
+constexpr const char* RadioOrder[] = {"rbGold", "rbGrn", "rbAqua", "rbSilver", "rbPrpl", "rbBlue"};
+constexpr const char* InitiallyChecked = "rbGold";
+
+constexpr int FontPixels = 11;    // "MS Sans Serif" and "Verdana" 8 pt at 96 dpi
+constexpr int HeadingPixels = 13; // "Verdana" 10 pt
+constexpr int CheckItemHeight = 13;
+constexpr QRgb ButtonPanelColor = qRgb(62, 62, 62);
+
+constexpr int ButtonPanelWidth = 89;
+constexpr QRect OKRect{8, 24, 75, 25};
+constexpr QRect CancelRect{8, 52, 75, 25};
+constexpr QRect DefaultsRect{8, 80, 75, 25};
+constexpr QRect HeadingRect{12, 12, 234, 16};
+constexpr QRect RuleRect{12, 28, 236, 3};
+constexpr QRect CheckListRect{16, 60, 233, 61};
+constexpr QPoint GeneralPosition{16, 44};
+constexpr QPoint SchemePosition{16, 128};
+constexpr QRect SchemePanelRect{16, 144, 157, 45};
+constexpr QRect CorrectionListRect{16, 220, 189, 21};
+constexpr QPoint CorrectionPosition{16, 204};
+constexpr QRect CorrectionNoteRect{16, 244, 200, 26};
+constexpr int SwatchTop = 7;
+constexpr int SwatchSize = 14;
+constexpr int RadioTop = 24;
+constexpr QSize RadioSize{13, 17};
+
+QFont PixelFont(const QString& Family, int Pixels, bool Bold = false) {
+    QFont font(Family);
+    font.setPixelSize(Pixels);
+    font.setBold(Bold);
+    return font;
+}
+
+void SetColors(QWidget* Widget, QColor Fill, QColor Text) {
+    QPalette palette = Widget->palette();
+    palette.setColor(QPalette::Window, Fill);
+    palette.setColor(QPalette::WindowText, Text);
+    Widget->setPalette(palette);
+}
+
+QLabel* WhiteLabel(QWidget* Parent, const QString& Name, const QString& Text) {
+    auto* label = new QLabel(Text, Parent);
+    label->setObjectName(Name);
+    label->setTextFormat(Qt::PlainText);
+    SetColors(label, Qt::black, Qt::white);
+    return label;
+}
+
+TK9VButton* FlatButton(QWidget* Parent, const QString& Name, const QString& Text,
+                       const QRect& Geometry) {
+    auto* button = new TK9VButton(Parent);
+    button->setObjectName(Name);
+    button->setText(Text);
+    button->setGeometry(Geometry);
+    return button;
+}
+
+const TSchemeSwatch& SwatchNamed(const char* Name) {
+    for (auto const& swatch : SchemeSwatches)
+        if (qstrcmp(swatch.Swatch, Name) == 0 || qstrcmp(swatch.Radio, Name) == 0)
+            return swatch;
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmPrefsDlg"));
+    setWindowTitle(Caption);
+    setModal(true);
+    setAutoFillBackground(true);
+    SetColors(this, Qt::black, Qt::white);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), FontPixels));
+    setFixedSize(ClientWidth, ClientHeight);
+    CreateControls();
+}
+
+void TfrmPrefsDlg::CreateControls() {
+    pnlRightBtns = new QFrame(this);
+    pnlRightBtns->setObjectName(QStringLiteral("pnlRightBtns"));
+    pnlRightBtns->setFrameShape(QFrame::NoFrame);
+    pnlRightBtns->setAutoFillBackground(true);
+    SetColors(pnlRightBtns, QColor(ButtonPanelColor), Qt::white);
+    pnlRightBtns->setGeometry(ClientWidth - ButtonPanelWidth, 0, ButtonPanelWidth, ClientHeight);
+
+    // No modal results on OK and Cancel: the button would end the dialog
+    // before its handler runs, and a start-up entry failure must be reported
+    // over the open dialog. The handlers end it themselves.
+    btnOK = FlatButton(pnlRightBtns, QStringLiteral("btnOK"), QStringLiteral("OK"), OKRect);
+    connect(btnOK, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnOKClick);
+    btnCancel =
+        FlatButton(pnlRightBtns, QStringLiteral("btnCancel"), QStringLiteral("Cancel"), CancelRect);
+    connect(btnCancel, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnCancelClick);
+    btnDefaults = FlatButton(pnlRightBtns, QStringLiteral("btnDefaults"),
+                             QStringLiteral("Defaults"), DefaultsRect);
+    connect(btnDefaults, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnDefaultsClick);
+
+    lblHeading = WhiteLabel(this, QStringLiteral("lblHeading"), HeadingText);
+    lblHeading->setFont(PixelFont(QStringLiteral("Verdana"), HeadingPixels, true));
+    lblHeading->setGeometry(HeadingRect);
+
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Shape1->setLineWidth(1);
+    Shape1->setAutoFillBackground(true);
+    SetColors(Shape1, Qt::white, Qt::black); // white fill, black outline
+    Shape1->setGeometry(RuleRect);
+
+    chklbxGen = new QListWidget(this);
+    chklbxGen->setObjectName(QStringLiteral("chklbxGen"));
+    chklbxGen->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels));
+    QPalette list = chklbxGen->palette();
+    list.setColor(QPalette::Base, Qt::black);
+    list.setColor(QPalette::Text, Qt::white);
+    chklbxGen->setPalette(list);
+    chklbxGen->setGeometry(CheckListRect);
+
+    Label1 = WhiteLabel(this, QStringLiteral("Label1"), GeneralText);
+    Label1->move(GeneralPosition);
+    Label1->adjustSize();
+    Label2 = WhiteLabel(this, QStringLiteral("Label2"), SchemeText);
+    Label2->move(SchemePosition);
+    Label2->adjustSize();
+
+    CreateSchemeRow();
+
+    cbxHijriOffSet = new QComboBox(this);
+    cbxHijriOffSet->setObjectName(QStringLiteral("cbxHijriOffSet"));
+    cbxHijriOffSet->setEditable(false);
+    cbxHijriOffSet->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels));
+    cbxHijriOffSet->setGeometry(CorrectionListRect);
+    // activated, not currentIndexChanged: only the user's choice counts, not
+    // the refills of LoadControls.
+    connect(cbxHijriOffSet, &QComboBox::activated, this, &TfrmPrefsDlg::cbxHijriOffSetChange);
+
+    Label3 = WhiteLabel(this, QStringLiteral("Label3"), CorrectionText);
+    Label3->move(CorrectionPosition);
+    Label3->adjustSize();
+    Label4 = WhiteLabel(this, QStringLiteral("Label4"), CorrectionNoteText);
+    Label4->setGeometry(CorrectionNoteRect);
+}
+
+void TfrmPrefsDlg::CreateSchemeRow() {
+    pnlColorScheme = new QFrame(this);
+    pnlColorScheme->setObjectName(QStringLiteral("pnlColorScheme"));
+    pnlColorScheme->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlColorScheme->setLineWidth(1);
+    pnlColorScheme->setAutoFillBackground(true);
+    SetColors(pnlColorScheme, Qt::black, Qt::white);
+    pnlColorScheme->setGeometry(SchemePanelRect);
+
+    QFrame* const swatches[] = {
+        Shape2 = new QFrame(pnlColorScheme), Shape3 = new QFrame(pnlColorScheme),
+        Shape4 = new QFrame(pnlColorScheme), Shape5 = new QFrame(pnlColorScheme),
+        Shape6 = new QFrame(pnlColorScheme), Shape7 = new QFrame(pnlColorScheme)};
+    for (int i = 0; i < SchemeCount; ++i) {
+        auto const& spec = SwatchNamed(SwatchOrder[i]);
+        auto* swatch = swatches[i];
+        swatch->setObjectName(QString::fromLatin1(spec.Swatch));
+        swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+        swatch->setLineWidth(1);
+        swatch->setAutoFillBackground(true);
+        SetColors(swatch, QColor(spec.Fill), Qt::white); // the outline is white
+        swatch->setGeometry(spec.Left, SwatchTop, SwatchSize, SwatchSize);
+        swatch->installEventFilter(this);
+    }
+
+    QRadioButton** const radios[] = {&rbGold, &rbGrn, &rbAqua, &rbSilver, &rbPrpl, &rbBlue};
+    for (int i = 0; i < SchemeCount; ++i) {
+        auto const& spec = SwatchNamed(RadioOrder[i]);
+        auto* radio = new QRadioButton(pnlColorScheme);
+        radio->setObjectName(QString::fromLatin1(spec.Radio));
+        radio->setProperty("Tag", spec.Tag);
+        radio->setGeometry(QRect(QPoint(spec.Left, RadioTop), RadioSize));
+        if (qstrcmp(spec.Radio, InitiallyChecked) == 0)
+            radio->setChecked(true);
+        // toggled, not clicked: a button checked by LoadControls or by its
+        // swatch previews too, and one that was checked already does not.
+        connect(radio, &QAbstractButton::toggled, this, [this](bool Checked) {
+            if (Checked)
+                SchemeRadioClick();
+        });
+        *radios[i] = radio;
+        FSchemeButtons[i] = radio;
+    }
+
+    for (int i = 0; i < SchemeCount; ++i) {
+        auto const& spec = SchemeSwatches[i];
+        FSwatches[i] = {pnlColorScheme->findChild<QFrame*>(QString::fromLatin1(spec.Swatch)),
+                        pnlColorScheme->findChild<QRadioButton*>(QString::fromLatin1(spec.Radio))};
+    }
+}
+
+int TfrmPrefsDlg::ShowPreferences() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return 0;
+    }
+    FWorking = Settings;
+    LoadControls(FWorking);
+    return result();
+}
+
+void TfrmPrefsDlg::LoadControls(TSettings S) {
+    chklbxGen->clear();
+    for (auto const& [text, checked] :
+         {std::pair{StartWithWindowsText, S.Maximise}, std::pair{NewsOnStartText, S.NewsOnStart}}) {
+        auto* item = new QListWidgetItem(text, chklbxGen);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        item->setSizeHint(QSize(0, CheckItemHeight));
+    }
+
+    for (auto* radio : FSchemeButtons)
+        if (radio->property("Tag").toInt() == S.ColorScheme)
+            radio->setChecked(true);
+
+    cbxHijriOffSet->clear();
+    auto selected = NoCorrectionItem;
+    for (int i = 0; i < std::ssize(CorrectionItems); ++i) {
+        cbxHijriOffSet->addItem(QString::fromLatin1(CorrectionItems[i].Text),
+                                CorrectionItems[i].Offset);
+        if (CorrectionItems[i].Offset == S.HijriOffSet)
+            selected = i;
+    }
+    cbxHijriOffSet->setCurrentIndex(selected);
+
+    if (!isVisible())
+        exec();
+}
+
+void TfrmPrefsDlg::ReadControls() {
+    for (int i = 0; i < chklbxGen->count(); ++i) {
+        auto const* item = chklbxGen->item(i);
+        auto const checked = item->checkState() == Qt::Checked;
+        if (item->text() == StartWithWindowsText)
+            FWorking.Maximise = checked;
+        else if (item->text() == NewsOnStartText)
+            FWorking.NewsOnStart = checked;
+    }
+    for (auto const* radio : FSchemeButtons)
+        if (radio->isChecked())
+            FWorking.ColorScheme = static_cast<uint8_t>(radio->property("Tag").toInt());
+}
+
+void TfrmPrefsDlg::SchemeRadioClick() {
+    ReadControls();
+    Apply(FWorking);
+}
+
+void TfrmPrefsDlg::cbxHijriOffSetChange(int Index) {
+    auto const offset = cbxHijriOffSet->itemData(Index);
+    if (offset.isValid())
+        FWorking.HijriOffSet = offset.toInt();
+}
+
+void TfrmPrefsDlg::btnOKClick() {
+    ReadControls();
+    Settings = FWorking;
+    try {
+        SaveSettings();
+    } catch (...) {
+        // The record in memory is what is in force now (the tray reads it):
+        // the windows show it and the dialog ends, and the write error goes
+        // on to the program's error report.
+        Apply(Settings);
+        done(mrOk);
+        throw;
+    }
+    Apply(Settings);
+    done(mrOk);
+}
+
+void TfrmPrefsDlg::btnCancelClick() {
+    Apply(Settings);
+    done(mrCancel);
+}
+
+void TfrmPrefsDlg::btnDefaultsClick() {
+    DefaultSettings(FWorking);
+    LoadControls(FWorking);
+}
+
+void TfrmPrefsDlg::reject() {
+    btnCancelClick();
+}
+
+void TfrmPrefsDlg::showEvent(QShowEvent* Event) {
+    if (auto const* display = screen())
+        move(display->availableGeometry().center() - rect().center());
+    QDialog::showEvent(Event);
+}
+
+bool TfrmPrefsDlg::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick)
+        for (auto const& [swatch, radio] : FSwatches)
+            if (Watched == swatch) {
+                radio->setChecked(true); // previews when it was not checked
+                return true;
+            }
+    return QDialog::eventFilter(Watched, Event);
+}
+
+void TfrmPrefsDlg::Apply(const TSettings& S) {
+    if (ApplyPreferences)
+        ApplyPreferences(S);
+}

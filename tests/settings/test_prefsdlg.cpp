@@ -1,0 +1,383 @@
+#include "settings/Settings.h"
+#include "settings/TfrmPrefsDlg.h"
+#include "widgets/DlgMsg.h"
+#include "widgets/TK9VButton.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+TSettings Make(bool Maximise, bool NewsOnStart, int32_t HijriOffSet, uint8_t ColorScheme,
+               uint8_t ColorWordHL = 1) {
+    return TSettings{Maximise, NewsOnStart, HijriOffSet, ColorScheme, ColorWordHL};
+}
+
+TSettings Defaults() {
+    TSettings s;
+    DefaultSettings(s);
+    return s;
+}
+
+QByteArray ReadAll(const QString& Path) {
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QString CheckedRadio(const TfrmPrefsDlg& Dialog) {
+    QString names;
+    for (auto const* radio : Dialog.pnlColorScheme->findChildren<QRadioButton*>())
+        if (radio->isChecked())
+            names += radio->objectName();
+    return names;
+}
+
+} // namespace
+
+namespace QTest {
+template <> char* toString(const TSettings& S) {
+    return qstrdup(QByteArray::number(S.Maximise) + ", " + QByteArray::number(S.NewsOnStart) +
+                   ", " + QByteArray::number(S.HijriOffSet) + ", " +
+                   QByteArray::number(S.ColorScheme) + ", " + QByteArray::number(S.ColorWordHL));
+}
+} // namespace QTest
+
+Q_DECLARE_METATYPE(TSettings)
+
+class TestPrefsDlg : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir ConfigHome;
+    std::unique_ptr<TfrmPrefsDlg> Dlg;
+    QList<TSettings> Applied; // every record the dialog applied, in order
+    bool LeftOpen = false;
+
+    QString SettingsPath() const { return ConfigHome.filePath("Moonleaf.ini"); }
+    QString EntryPath() const { return ConfigHome.filePath("autostart/Moonleaf.desktop"); }
+
+    // Opens the dialog on Stored the way the main window does and runs
+    // WhileOpen inside its modal loop; WhileOpen must close it.
+    int Open(const TSettings& Stored, const std::function<void()>& WhileOpen) {
+        Settings = Stored;
+        QTimer::singleShot(0, Dlg.get(), [this, WhileOpen] {
+            WhileOpen();
+            if (Dlg->isVisible()) {
+                LeftOpen = true;
+                Dlg->done(0);
+            }
+        });
+        auto const result = Dlg->ShowPreferences();
+        QCoreApplication::processEvents();
+        return result;
+    }
+
+    void Click(QWidget* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(ConfigHome.isValid());
+        qputenv("XDG_CONFIG_HOME", ConfigHome.path().toUtf8());
+    }
+
+    void init() {
+        QFile::remove(SettingsPath());
+        QDir(ConfigHome.filePath("Moonleaf.ini")).removeRecursively();
+        QFile::remove(ConfigHome.filePath("autostart"));
+        QDir(ConfigHome.filePath("autostart")).removeRecursively();
+        SetMsgDlgHook({});
+        Dlg = std::make_unique<TfrmPrefsDlg>();
+        Dlg->ApplyPreferences = [this](const TSettings& S) { Applied << S; };
+        Applied.clear();
+        LeftOpen = false;
+    }
+
+    void cleanup() {
+        QVERIFY2(!LeftOpen, "the dialog was left open");
+        Dlg.reset();
+        SetMsgDlgHook({});
+    }
+
+    void opening_fills_the_controls_data() {
+        QTest::addColumn<TSettings>("stored");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("correction");
+        QTest::addColumn<int>("previews"); // records applied while the dialog opens
+        QTest::newRow("Aqua, +1, only news") << Make(false, true, 1, 2) << "rbAqua"
+                                             << "+1 Days" << 1;
+        QTest::newRow("Gold was checked already: no preview") << Make(true, false, 0, 1) << "rbGold"
+                                                              << "No Correction" << 0;
+        QTest::newRow("Silver, -2") << Make(true, true, -2, 5) << "rbSilver"
+                                    << "-2 Days" << 1;
+        QTest::newRow("Green, -1") << Make(false, false, -1, 0) << "rbGrn"
+                                   << "-1 Day" << 1;
+    }
+
+    void opening_fills_the_controls() {
+        QFETCH(TSettings, stored);
+        QFETCH(QString, radio);
+        QFETCH(QString, correction);
+        QFETCH(int, previews);
+
+        auto const result = Open(stored, [&] {
+            QCOMPARE(Dlg->chklbxGen->count(), 2);
+            QCOMPARE(Dlg->chklbxGen->item(0)->text(), QString("Start with Windows"));
+            QCOMPARE(Dlg->chklbxGen->item(0)->checkState() == Qt::Checked, stored.Maximise);
+            QCOMPARE(Dlg->chklbxGen->item(1)->text(), QString("News on startup (if connected)"));
+            QCOMPARE(Dlg->chklbxGen->item(1)->checkState() == Qt::Checked, stored.NewsOnStart);
+            QCOMPARE(CheckedRadio(*Dlg), radio);
+            QCOMPARE(Dlg->cbxHijriOffSet->count(), 5);
+            QCOMPARE(Dlg->cbxHijriOffSet->currentText(), correction);
+            QCOMPARE(Applied.size(), previews);
+            if (previews > 0)
+                QCOMPARE(Applied.last(), stored); // the preview shows the stored record
+            Click(Dlg->btnCancel);
+        });
+
+        QCOMPARE(result, mrCancel);
+        QCOMPARE(Applied.last(), stored);
+        QCOMPARE(Settings, stored);
+        QVERIFY(!QFile::exists(SettingsPath()));
+    }
+
+    void swatches_preview_and_closing_undoes_data() {
+        QTest::addColumn<QString>("swatch");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<bool>("byEscape"); // closed by Escape instead of Cancel
+        QTest::newRow("Shape3 Green") << "Shape3"
+                                      << "rbGrn" << 0 << false;
+        QTest::newRow("Shape2 Gold") << "Shape2"
+                                     << "rbGold" << 1 << false;
+        QTest::newRow("Shape7 Blue") << "Shape7"
+                                     << "rbBlue" << 3 << false;
+        QTest::newRow("Shape6 Purple") << "Shape6"
+                                       << "rbPrpl" << 4 << false;
+        QTest::newRow("Shape5 Silver") << "Shape5"
+                                       << "rbSilver" << 5 << false;
+        QTest::newRow("Shape6 Purple, then Escape") << "Shape6"
+                                                    << "rbPrpl" << 4 << true;
+        QTest::newRow("the checked scheme's own swatch") << "Shape4"
+                                                         << "rbAqua" << -1 << false;
+    }
+
+    void swatches_preview_and_closing_undoes() {
+        QFETCH(QString, swatch);
+        QFETCH(QString, radio);
+        QFETCH(int, scheme);
+        QFETCH(bool, byEscape);
+        auto const stored = Make(true, true, 1, 2, 4);
+
+        auto const result = Open(stored, [&] {
+            Applied.clear();
+            QTest::mousePress(Dlg->pnlColorScheme->findChild<QFrame*>(swatch), Qt::LeftButton);
+            QCOMPARE(CheckedRadio(*Dlg), radio);
+            if (scheme < 0) {
+                QVERIFY(Applied.isEmpty());
+            } else {
+                QCOMPARE(Applied.size(), 1);
+                auto preview = stored;
+                preview.ColorScheme = static_cast<uint8_t>(scheme);
+                QCOMPARE(Applied.last(), preview);
+            }
+            if (byEscape)
+                QTest::keyClick(Dlg.get(), Qt::Key_Escape);
+            else
+                Click(Dlg->btnCancel);
+        });
+
+        QVERIFY(result != mrOk);
+        QCOMPARE(Applied.last(), stored);
+        QCOMPARE(Settings, stored);
+        QVERIFY(!QFile::exists(SettingsPath()));
+    }
+
+    // The swatches stand left to right in scheme order, each above its button.
+    void swatch_row_is_in_scheme_order() {
+        Dlg->resize(Dlg->size());
+        auto const image = Dlg->pnlColorScheme->grab().toImage();
+        const QRgb fills[] = {qRgb(114, 155, 112), qRgb(154, 157, 111), qRgb(108, 159, 152),
+                              qRgb(128, 138, 160), qRgb(165, 151, 176), qRgb(166, 166, 166)};
+        const char* const radios[] = {"rbGrn", "rbGold", "rbAqua", "rbBlue", "rbPrpl", "rbSilver"};
+        for (int i = 0; i < 6; ++i) {
+            auto const left = 8 + 24 * i;
+            QCOMPARE(QColor(image.pixel(left + 7, 14)), QColor(fills[i]));
+            QCOMPARE(QColor(image.pixel(left, 7)), QColor(Qt::white)); // the outline
+            auto const* button = Dlg->pnlColorScheme->findChild<QRadioButton*>(radios[i]);
+            QCOMPARE(button->geometry().left(), left);
+            QCOMPARE(button->property("Tag").toInt(), i);
+        }
+    }
+
+    void correction_is_stored_by_ok() {
+        auto const result = Open(Make(true, true, 1, 3), [&] {
+            QCOMPARE(Dlg->cbxHijriOffSet->currentText(), QString("+1 Days"));
+            Applied.clear();
+            QTest::keyClick(Dlg->cbxHijriOffSet, Qt::Key_Home); // the user picks "-2 Days"
+            QCOMPARE(Dlg->cbxHijriOffSet->currentText(), QString("-2 Days"));
+            QVERIFY(Applied.isEmpty()); // a correction is not previewed
+            Click(Dlg->btnOK);
+        });
+
+        QCOMPARE(result, mrOk);
+        auto const expected = Make(true, true, -2, 3);
+        QCOMPARE(Settings, expected);
+        QCOMPARE(Applied.size(), 1);
+        QCOMPARE(Applied.last(), expected);
+        QVERIFY(ReadAll(SettingsPath()).contains("HijriOffSet=-2"));
+        QVERIFY(QFile::exists(EntryPath()));
+    }
+
+    void defaults_refill_without_closing_data() {
+        QTest::addColumn<bool>("ok"); // closed by OK, else by Cancel
+        QTest::newRow("then Cancel") << false;
+        QTest::newRow("then OK") << true;
+    }
+
+    void defaults_refill_without_closing() {
+        QFETCH(bool, ok);
+        auto const stored = Make(false, false, -1, 4, 3);
+
+        auto const result = Open(stored, [&] {
+            Applied.clear();
+            Click(Dlg->btnDefaults);
+            QVERIFY(Dlg->isVisible());
+            QCOMPARE(Dlg->chklbxGen->count(), 2);
+            QCOMPARE(Dlg->chklbxGen->item(0)->checkState(), Qt::Checked);
+            QCOMPARE(Dlg->chklbxGen->item(1)->checkState(), Qt::Checked);
+            QCOMPARE(CheckedRadio(*Dlg), QString("rbGrn"));
+            QCOMPARE(Dlg->cbxHijriOffSet->currentText(), QString("No Correction"));
+            QCOMPARE(Applied.size(), 1); // Green previewed through its button
+            QCOMPARE(Applied.last().ColorScheme, uint8_t(0));
+            QVERIFY(!QFile::exists(SettingsPath()));
+            Click(ok ? Dlg->btnOK : Dlg->btnCancel);
+        });
+
+        if (ok) {
+            QCOMPARE(result, mrOk);
+            QCOMPARE(Settings, Defaults());
+            QCOMPARE(Applied.last(), Defaults());
+            QCOMPARE(ReadAll(SettingsPath()), QByteArray("[General]\nMaximise=1\nNewsOnStart=1\n"
+                                                         "HijriOffSet=0\n[ColorScheme]\n"
+                                                         "ColorScheme=0\nColorWordHL=1\n"));
+            QVERIFY(QFile::exists(EntryPath()));
+        } else {
+            QCOMPARE(result, mrCancel);
+            QCOMPARE(Settings, stored);
+            QCOMPARE(Applied.last(), stored);
+            QVERIFY(!QFile::exists(SettingsPath()));
+            QVERIFY(!QFile::exists(EntryPath()));
+        }
+    }
+
+    void unknown_scheme_keeps_the_checked_button() {
+        Open(Make(true, true, 0, 3), [&] { Click(Dlg->btnCancel); });
+        QCOMPARE(CheckedRadio(*Dlg), QString("rbBlue"));
+        Applied.clear();
+
+        auto const result = Open(Make(true, true, 0, 9), [&] {
+            QCOMPARE(CheckedRadio(*Dlg), QString("rbBlue"));
+            QVERIFY(Applied.isEmpty()); // nothing changed, nothing previewed
+            Click(Dlg->btnOK);
+        });
+
+        QCOMPARE(result, mrOk);
+        QCOMPARE(Settings.ColorScheme, uint8_t(3));
+    }
+
+    void unticking_start_with_windows_removes_the_entry() {
+        Settings = Defaults();
+        SaveSettings();
+        QVERIFY(QFile::exists(EntryPath()));
+
+        Open(Defaults(), [&] {
+            Applied.clear();
+            Dlg->chklbxGen->setCurrentRow(0);
+            QTest::keyClick(Dlg->chklbxGen, Qt::Key_Space);
+            QCOMPARE(Dlg->chklbxGen->item(0)->checkState(), Qt::Unchecked);
+            QVERIFY(Applied.isEmpty()); // ticking previews nothing
+            Click(Dlg->btnOK);
+        });
+
+        QCOMPARE(Settings, Make(false, true, 0, 0));
+        QVERIFY(ReadAll(SettingsPath()).contains("Maximise=0"));
+        QVERIFY(!QFile::exists(EntryPath()));
+    }
+
+    // The start-up entry's failure is told while the dialog is still open;
+    // OK then completes.
+    void startup_failure_is_told_over_the_open_dialog() {
+        QFile blocker(ConfigHome.filePath("autostart")); // a file where the folder belongs
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QStringList headings;
+        bool openMeanwhile = false;
+        SetMsgDlgHook([&](TfrmMsgDlg& Message) {
+            headings << Message.lblHeading->text();
+            openMeanwhile = Dlg->isVisible();
+            return mrOk;
+        });
+
+        auto const result = Open(Make(false, true, 0, 2), [&] {
+            Dlg->chklbxGen->item(0)->setCheckState(Qt::Checked);
+            Click(Dlg->btnOK);
+        });
+
+        QCOMPARE(headings, QStringList{"Cannot Enable Windows StartUp!"});
+        QVERIFY(openMeanwhile);
+        QCOMPARE(result, mrOk);
+        QCOMPARE(Settings, Make(true, true, 0, 2));
+        QCOMPARE(Applied.last(), Settings);
+    }
+
+    // A settings file that cannot be written: the error goes on to the
+    // program's report, and the record now in force is still applied.
+    void write_error_still_applies_and_closes() {
+        QVERIFY(QDir(ConfigHome.path()).mkdir("Moonleaf.ini"));
+        bool thrown = false;
+
+        auto const result = Open(Make(true, true, 0, 2), [&] {
+            QTest::mousePress(Dlg->Shape6, Qt::LeftButton);
+            QTest::keyClick(Dlg->cbxHijriOffSet, Qt::Key_End);
+            try {
+                Dlg->btnOKClick();
+            } catch (const ESettingsWriteError&) {
+                thrown = true;
+            }
+        });
+
+        QVERIFY(thrown);
+        QCOMPARE(result, mrOk);
+        auto const expected = Make(true, true, 2, 4);
+        QCOMPARE(Settings, expected);
+        QCOMPARE(Applied.last(), expected);
+    }
+
+    void look() {
+        QCOMPARE(Dlg->windowTitle(), QString("Preferences"));
+        QCOMPARE(Dlg->size(), QSize(351, 283));
+        QCOMPARE(Dlg->pnlRightBtns->geometry(), QRect(262, 0, 89, 283));
+        QCOMPARE(Dlg->btnDefaults->geometry(), QRect(8, 80, 75, 25));
+        QCOMPARE(Dlg->btnDefaults->ModalResult(), 0);
+        QVERIFY(!(Dlg->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(Dlg->Label4->text(), QString("Due to possibility of 1-2 day error, Hijri-date\r\n"
+                                              "may be adjusted to match local time."));
+        QCOMPARE(CheckedRadio(*Dlg), QString("rbGold")); // before the first filling
+    }
+};
+
+QTEST_MAIN(TestPrefsDlg)
+#include "test_prefsdlg.moc"

@@ -2,9 +2,9 @@
 
 #include "platform/IniFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
 #include <algorithm>
 
 namespace {

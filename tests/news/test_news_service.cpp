@@ -7,7 +7,11 @@
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VTreeView.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +57,7 @@ private slots:
     void NewsBlockSizeFromTheRequest();
     void UnreadableDataFileIsABusyServer();
     void SampleDataIsServed();
+    void NewsServerScriptServesTheSample();
 
 private:
     void WriteData(const QByteArray& Data);
@@ -212,6 +217,42 @@ void TestNewsService::SampleDataIsServed() {
     QVERIFY(manager.Connected());
     QVERIFY(!manager.SiteItems().isEmpty());
     QVERIFY(manager.SitesPageURL().startsWith(QLatin1String("https://")));
+}
+
+void TestNewsService::NewsServerScriptServesTheSample() {
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const auto port = probe.serverPort();
+    probe.close();
+
+    QProcess script;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MOONLEAF_NEWS_CGI_DIR"), QStringLiteral(NEWS_CGI_DIR));
+    script.setProcessEnvironment(environment);
+    script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    script.start(QStringLiteral(NEWS_SERVER_SCRIPT), {QString::number(port)});
+    QVERIFY(script.waitForStarted());
+    const auto answers = [port] {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        return socket.waitForConnected(100);
+    };
+    QDeadlineTimer deadline(30000);
+    while (!answers() && !deadline.hasExpired() && script.state() == QProcess::Running)
+        QTest::qWait(50);
+    QVERIFY(answers());
+
+    QObject owner;
+    TNewsManager manager(&owner);
+    manager.FetchNews(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(NewsRequestPath),
+                      NewsRequestN);
+    QCOMPARE(manager.NewsItems().size(), NewsRequestN);
+
+    // A TERM ends the script, and lighttpd with it.
+    script.terminate();
+    QVERIFY(script.waitForFinished(5000));
+    QCOMPARE(script.exitCode(), 0);
+    QVERIFY(!answers());
 }
 
 QTEST_MAIN(TestNewsService)

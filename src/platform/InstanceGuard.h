@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+
+// One copy of the program per user: a lock file stands in for the named
+// mutex, a local socket of the same name for the message that nudges the
+// copy that holds it. The lock of a copy that died without cleaning up is
+// stale and taken over (the process it names no longer runs).
+class TInstanceGuard : public QObject {
+    Q_OBJECT
+public:
+    explicit TInstanceGuard(const QString& Name, QObject* Parent = nullptr);
+    ~TInstanceGuard() override;
+
+    // True for the first copy: it now holds the lock and listens for the
+    // others. False when another live copy holds it.
+    bool Acquire();
+    bool Held() const { return FHeld; }
+    // Sent by a second copy; false when nobody was listening.
+    bool NotifyFirstInstance(int TimeoutMs = 1000) const;
+
+    QString LockFilePath() const;
+    QString ServerName() const;
+
+signals:
+    void InstanceMessage();
+
+private:
+    QString FName;
+    std::unique_ptr<QLockFile> FLock;
+    QLocalServer* FServer = nullptr;
+    bool FHeld = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+// The application object: it reports every exception that escapes an event
+// handler through one handler and goes on with the next event.
+class TMoonleafApplication : public QApplication {
+    Q_OBJECT
+public:
+    TMoonleafApplication(int& argc, char** argv);
+
+    bool notify(QObject* Receiver, QEvent* Event) override;
+
+    using TExceptionHandler = std::function<void(const QString& Message)>;
+    // The main window's error report; before it exists, messages go to stderr.
+    static void SetExceptionHandler(TExceptionHandler Handler);
+    static void ReportException(const QString& Message);
+};
+
+// The whole program: single-instance guard, windows in their order, message
+// loop, clean-up. Returns the exit code.
+int RunMoonleaf(int argc, char** argv);

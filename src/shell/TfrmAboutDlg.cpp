@@ -1,0 +1,158 @@
+#include "shell/TfrmAboutDlg.h"
+
+#include "widgets/DlgMsg.h"
+#include "widgets/TK9VButton.h"
+#include "widgets/TK9VURLLabel.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+
+const QString BasmalaText =
+    QStringLiteral("\"In the Name of Allah, Most Gracious, Most Merciful\"");
+// Yunus 10:5, rendered in English for this program.
+const QString VerseText =
+    QStringLiteral("He it is who gave the sun its radiance and the moon its light, and set out "
+                   "the stations of the moon, so that you might know the count of the years and "
+                   "the reckoning of time. Allah created this only in truth; He makes the signs "
+                   "plain for people who understand.");
+const QString VerseReference = QStringLiteral("Al-Qur'an, 010.005 (Yunus [Jonah])");
+const QString CreditLines[] = {
+    QStringLiteral("Moonleaf Islamic Calendar"),                   // Label1, bold
+    QStringLiteral("Version 1.4 for the Linux desktop"),           // Label6, bold
+    QStringLiteral("Written by the Moonleaf developers"),          // Label2
+    QStringLiteral("Copyright (C) Orvanta. All rights reserved."), // Label4
+};
+const QString OKText = QStringLiteral("OK");
+
+// The 385 x 377 outer size of the design less a dialog frame of 3 pixels on
+// every side and a title bar of 23.
+constexpr int FontPixels = 11;     // "Verdana" 8 pt at 96 dpi
+constexpr int LinkFontPixels = 13; // "Verdana" 10 pt
+constexpr QRect BannerRect{12, 8, 353, 81};
+constexpr QPoint BasmalaPosition{20, 96};
+constexpr QRect RuleRect{8, 112, 361, 3};
+constexpr QRect VerseRect{10, 124, 359, 69};
+constexpr QRect ReferenceRect{10, 196, 359, 17};
+constexpr int CreditRight = 370; // the credit lines end where the link does
+constexpr int CreditTops[] = {224, 240, 256, 272};
+constexpr int CreditHeight = 16;
+constexpr QRect LinkRect{211, 291, 163, 16};
+constexpr QRect OKRect{297, 316, 75, 25};
+
+constexpr QRgb White = 0xFFFFFFFF;
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb Silver = 0xFFC0C0C0;
+
+QFont Verdana(int Pixels, bool Bold = false, bool Italic = false) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(Pixels);
+    font.setBold(Bold);
+    font.setItalic(Italic);
+    return font;
+}
+
+void SetTextColor(QWidget* Widget, QRgb Color) {
+    QPalette palette = Widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(Color));
+    Widget->setPalette(palette);
+}
+
+QLabel* TextLabel(QWidget* Parent, const QString& Name, const QString& Text, const QFont& Font) {
+    auto* label = new QLabel(Text, Parent);
+    label->setObjectName(Name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(Font);
+    SetTextColor(label, White);
+    return label;
+}
+
+} // namespace
+
+TfrmAboutDlg::TfrmAboutDlg(QWidget* Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmAboutDlg"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(Black));
+    setPalette(palette);
+    setFont(Verdana(FontPixels));
+    setFixedSize(ClientWidth, ClientHeight);
+    CreateControls();
+}
+
+void TfrmAboutDlg::CreateControls() {
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(BannerRect);
+    Image2->setPixmap(QPixmap(BannerResource));
+
+    Label3 = TextLabel(this, QStringLiteral("Label3"), BasmalaText, Verdana(FontPixels, true));
+    Label3->move(BasmalaPosition);
+    Label3->adjustSize();
+
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Shape1->setLineWidth(1);
+    Shape1->setAutoFillBackground(true);
+    QPalette rule = Shape1->palette();
+    rule.setColor(QPalette::Window, QColor(White));
+    rule.setColor(QPalette::WindowText, QColor(Black)); // the outline
+    Shape1->setPalette(rule);
+    Shape1->setGeometry(RuleRect);
+
+    lblQuote =
+        TextLabel(this, QStringLiteral("lblQuote"), VerseText, Verdana(FontPixels, false, true));
+    lblQuote->setWordWrap(true);
+    lblQuote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblQuote->setGeometry(VerseRect);
+
+    Label5 =
+        TextLabel(this, QStringLiteral("Label5"), VerseReference, Verdana(FontPixels, false, true));
+    Label5->setGeometry(ReferenceRect);
+
+    QLabel** const credits[] = {&Label1, &Label6, &Label2, &Label4};
+    const char* const creditNames[] = {"Label1", "Label6", "Label2", "Label4"};
+    for (int i = 0; i < 4; ++i) {
+        auto const bold = i < 2;
+        auto* label = TextLabel(this, QString::fromLatin1(creditNames[i]), CreditLines[i],
+                                Verdana(FontPixels, bold));
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        auto const width = label->sizeHint().width();
+        label->setGeometry(CreditRight - width, CreditTops[i], width, CreditHeight);
+        *credits[i] = label;
+    }
+
+    lblURLOrvanta = new TK9VURLLabel(this);
+    lblURLOrvanta->setObjectName(QStringLiteral("lblURLOrvanta"));
+    lblURLOrvanta->setFont(Verdana(LinkFontPixels, true));
+    SetTextColor(lblURLOrvanta, Silver);
+    auto highlight = Verdana(LinkFontPixels, true);
+    highlight.setUnderline(true);
+    lblURLOrvanta->SetHighlightFont(highlight);
+    lblURLOrvanta->SetHighlightFontColor(QColor(White));
+    lblURLOrvanta->setToolTip(lblURLOrvanta->URLPrefix() + lblURLOrvanta->URL());
+    lblURLOrvanta->setGeometry(LinkRect);
+
+    btnOK = new TK9VButton(this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setText(OKText);
+    btnOK->setGeometry(OKRect);
+    btnOK->SetModalResult(mrOk);
+}
+
+void TfrmAboutDlg::showEvent(QShowEvent* Event) {
+    FormShow();
+    QDialog::showEvent(Event);
+}
+
+void TfrmAboutDlg::FormShow() {
+    setWindowTitle(Caption);
+    if (auto const* display = screen())
+        move(display->availableGeometry().center() - rect().center());
+}

@@ -1,0 +1,206 @@
+#include "shell/TfrmHijriSelectDlg.h"
+
+#include "engine/CalendarNames.h"
+#include "engine/HijriConversion.h"
+#include "settings/Settings.h"
+#include "settings/TepSchemePanel.h"
+#include "shell/TfrmWaitDlg.h"
+#include "widgets/DlgMsg.h"
+#include "widgets/TK9VButton.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+const QString WinNameText = QStringLiteral("View calendar for Hijri Date");
+const QString PromptText = QStringLiteral("Select Hijri Year and Month to view...");
+const QString OKText = QStringLiteral("OK");
+const QString CancelText = QStringLiteral("Cancel");
+const QString BeyondRangeHeading = QStringLiteral("Hijri Date Out of Range");
+const QString BeyondRangeText =
+    QStringLiteral("The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., "
+                   "the last day that the calendar can show.");
+
+constexpr int FontPixels = 11;                // "Verdana" and "MS Sans Serif" 8 pt at 96 dpi
+constexpr QRgb ButtonPanelColor = 0xFF3E3E3E; // RGB(62, 62, 62)
+
+constexpr int TopEdgeHeight = 4;
+constexpr int NameStripHeight = 16;
+constexpr QPoint WinNamePosition{8, 0};
+constexpr QRect PromptRect{8, 48, 189, 13};
+constexpr QRect MonthRect{8, 68, 157, 21};
+constexpr QRect YearRect{172, 68, 65, 22};
+constexpr int YearMaxLength = 5;
+constexpr int ButtonPanelWidth = 89;
+constexpr QRect OKRect{8, 24, 75, 25};
+constexpr QRect CancelRect{8, 52, 75, 25};
+
+QFont FormFont(const QString& Family, bool Bold = false) {
+    QFont font(Family);
+    font.setPixelSize(FontPixels);
+    font.setBold(Bold);
+    return font;
+}
+
+void SetColors(QWidget* Widget, QRgb Fill, QRgb Text) {
+    QPalette palette = Widget->palette();
+    palette.setColor(QPalette::Window, QColor(Fill));
+    palette.setColor(QPalette::WindowText, QColor(Text));
+    Widget->setPalette(palette);
+}
+
+QFrame* FilledPanel(QWidget* Parent, const QString& Name, const QRect& Geometry, QRgb Fill) {
+    auto* panel = new QFrame(Parent);
+    panel->setObjectName(Name);
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setAutoFillBackground(true);
+    SetColors(panel, Fill, 0xFFFFFFFF);
+    panel->setGeometry(Geometry);
+    return panel;
+}
+
+// Runs an action on every way out of a scope, exceptions included.
+template <typename F> class TOnExit {
+public:
+    explicit TOnExit(F Action) : FAction(std::move(Action)) {}
+    ~TOnExit() { FAction(); }
+    TOnExit(const TOnExit&) = delete;
+    TOnExit& operator=(const TOnExit&) = delete;
+
+private:
+    F FAction;
+};
+
+} // namespace
+
+TfrmHijriSelectDlg::TfrmHijriSelectDlg(QWidget* Parent)
+    : QDialog(Parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmHijriSelectDlg"));
+    setWindowTitle(Caption);
+    setModal(true);
+    setAutoFillBackground(true);
+    SetColors(this, 0xFF000000, 0xFFFFFFFF);
+    setFont(FormFont(QStringLiteral("MS Sans Serif")));
+    setFixedSize(ClientWidth, ClientHeight);
+    move(DesignPosition);
+    CreateControls();
+}
+
+void TfrmHijriSelectDlg::CreateControls() {
+    Panel1 = FilledPanel(this, QStringLiteral("Panel1"), QRect(0, 0, ClientWidth, TopEdgeHeight),
+                         0xFF000000);
+
+    spnlName = new TepSchemePanel(this);
+    spnlName->setObjectName(QStringLiteral("spnlName"));
+    spnlName->SetBorderWidth(TepSchemePanel::DefaultBorderWidth);
+    spnlName->setGeometry(0, TopEdgeHeight, ClientWidth, NameStripHeight);
+
+    lblWinName = new QLabel(WinNameText, spnlName);
+    lblWinName->setObjectName(QStringLiteral("lblWinName"));
+    lblWinName->setFont(FormFont(QStringLiteral("Verdana"), true));
+    lblWinName->setAttribute(Qt::WA_TranslucentBackground);
+    SetColors(lblWinName, 0xFF000000, 0xFFFFFFFF);
+    lblWinName->move(WinNamePosition);
+    lblWinName->adjustSize();
+
+    auto const belowStrips = TopEdgeHeight + NameStripHeight;
+    pnlRightBtns = FilledPanel(this, QStringLiteral("pnlRightBtns"),
+                               QRect(ClientWidth - ButtonPanelWidth, belowStrips, ButtonPanelWidth,
+                                     ClientHeight - belowStrips),
+                               ButtonPanelColor);
+
+    btnOK = new TK9VButton(pnlRightBtns);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setText(OKText);
+    btnOK->setGeometry(OKRect);
+    // No modal result: the dialog ends only once the search has found the date.
+    connect(btnOK, &QAbstractButton::clicked, this, &TfrmHijriSelectDlg::btnOKClick);
+
+    btnCancel = new TK9VButton(pnlRightBtns);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(CancelText);
+    btnCancel->setGeometry(CancelRect);
+    btnCancel->SetModalResult(mrCancel);
+
+    Label3 = new QLabel(PromptText, this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setWordWrap(true);
+    Label3->setGeometry(PromptRect);
+
+    cbxMonth = new QComboBox(this);
+    cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
+    cbxMonth->setFont(FormFont(QStringLiteral("Verdana")));
+    cbxMonth->setGeometry(MonthRect);
+
+    spnYear = new QSpinBox(this);
+    spnYear->setObjectName(QStringLiteral("spnYear"));
+    spnYear->setGeometry(YearRect);
+    spnYear->setRange(MinHijriYear, MaxHijriYear);
+    spnYear->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    spnYear->findChild<QLineEdit*>()->setMaxLength(YearMaxLength);
+}
+
+void TfrmHijriSelectDlg::Init(const TDatePack& StartHijri) {
+    spnYear->setValue(StartHijri.Year);
+    cbxMonth->clear();
+    for (auto const& name : CreateHijriMonthList())
+        cbxMonth->addItem(QString::fromStdString(name));
+    cbxMonth->setCurrentIndex(0);
+}
+
+void TfrmHijriSelectDlg::SetScheme(TepScheme* Scheme) {
+    spnlName->SetScheme(Scheme);
+}
+
+void TfrmHijriSelectDlg::btnOKClick() {
+    auto const month = cbxMonth->currentIndex() + 1;
+    if (month < 1)
+        return; // the month list has not been filled
+    TDatePack hijri;
+    SetDatePack(spnYear->value(), month, 1, hijri);
+
+    TDatePack found;
+    THijriSearchResult result;
+    {
+        FSearching = true;
+        btnOK->setEnabled(false);
+        btnCancel->setEnabled(false);
+        if (FWaitDlg)
+            FWaitDlg->show();
+        TOnExit const restore([this] {
+            btnOK->setEnabled(true);
+            btnCancel->setEnabled(true);
+            if (FWaitDlg)
+                FWaitDlg->hide();
+            FSearching = false;
+        });
+        // The correction is read before every step: the user may confirm a
+        // new one in the preferences while the search runs.
+        result = HijriToGregorian(
+            hijri, found, [] { return Settings.HijriOffSet; },
+            [] { QCoreApplication::processEvents(); });
+    }
+
+    if (result == THijriSearchResult::NotFound) {
+        ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, BeyondRangeHeading,
+                   BeyondRangeText.arg(cbxMonth->currentText()).arg(hijri.Year), mbOK);
+        return;
+    }
+    // A few months have no day that converts to their 1st (the Moon and the
+    // month estimate disagree); the search then gives the first day past it,
+    // which opens the month all the same.
+    GregDate = found;
+    done(QDialog::Accepted);
+}
+
+void TfrmHijriSelectDlg::reject() {
+    if (FSearching)
+        return;
+    QDialog::reject();
+}

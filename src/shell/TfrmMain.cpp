@@ -1,0 +1,511 @@
+#include "shell/TfrmMain.h"
+
+#include "calendar_view/TK9VZodirOdoendar.h"
+#include "engine/CalendarNames.h"
+#include "engine/HijriConversion.h"
+#include "engine/HijriEvents.h"
+#include "engine/TodayText.h"
+#include "news/TfrmNews.h"
+#include "platform/Clock.h"
+#include "platform/FontSubstitutes.h"
+#include "platform/Tray.h"
+#include "settings/Schemes.h"
+#include "settings/TepScheme.h"
+#include "settings/TepSchemePanel.h"
+#include "settings/TepSchemeStore.h"
+#include "shell/Forms.h"
+#include "widgets/DlgMsg.h"
+#include "widgets/TAppReqFonts.h"
+#include "widgets/TK9VButton.h"
+#include "widgets/TK9VMainMenuStyle.h"
+#include "widgets/TK9VPopUpMenuStyle.h"
+#include "widgets/TK9VURLLabel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSessionManager>
+#include <QSpinBox>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace {
+
+constexpr int TopPanelHeight = 21;
+constexpr int InputPanelHeight = 35;
+constexpr int SchemePanelHeight = 396;
+constexpr int SchemeImageSize = 30;
+constexpr int FirstYear = 1800;
+constexpr int LastYear = 9999;
+
+const QColor Silver(192, 192, 192);
+const QColor Grey(128, 128, 128);
+
+const QString ErrorHeading = QStringLiteral("A Software Error has occured!");
+const QString ErrorText =
+    QStringLiteral("The following Software error has occured: - \r\n\r\n\"%1\"\r\n\r\n\r\n\r\nIf "
+                   "this problem persists, please report it.");
+const QString LogOffHeading = QStringLiteral("Windows Log off/Shutdown");
+const QString LogOffText =
+    QStringLiteral("Windows is trying to Shutdown Veruz Ididadoz, would you like to do so?");
+const QString FontHeading = QStringLiteral("Required Font Missing");
+
+QFont VerdanaFont(bool Bold = false) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(Pt8);
+    font.setBold(Bold);
+    return font;
+}
+
+QFont SansSerifFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(Pt8);
+    return font;
+}
+
+QFrame* BlackPanel(QWidget* Parent, const QString& Name) {
+    auto* panel = new QFrame(Parent);
+    panel->setObjectName(Name);
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setAutoFillBackground(true);
+    auto palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    panel->setPalette(palette);
+    return panel;
+}
+
+void SetTextColor(QWidget* Widget, const QColor& Color) {
+    auto palette = Widget->palette();
+    palette.setColor(QPalette::WindowText, Color);
+    palette.setColor(QPalette::ButtonText, Color);
+    Widget->setPalette(palette);
+}
+
+// The look the three flat buttons of the input row share.
+TK9VButton* FlatButton(QWidget* Parent, const QString& Name, const QString& Caption,
+                       QRect Geometry) {
+    auto* button = new TK9VButton(Parent);
+    button->setObjectName(Name);
+    button->setText(Caption);
+    button->setGeometry(Geometry);
+    button->setFont(SansSerifFont());
+    button->setProperty("BorderColor", Silver);
+    button->setProperty("BorderColorHighl", QColor(Qt::white));
+    button->setProperty("BorderColorShadw", Grey);
+    button->setProperty("HighlightColor", QColor(Qt::white));
+    button->setProperty("HotTrack", true);
+    return button;
+}
+
+// The calendar icon, drawn for each size so that none is a blurred copy.
+QIcon AppIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/io.github.moonleaf.Moonleaf.png").arg(size));
+    return icon;
+}
+
+QAction* MenuItem(QMenu* Menu, const QString& Name, const QString& Caption) {
+    auto* action = Menu->addAction(Caption);
+    action->setObjectName(Name);
+    return action;
+}
+
+QAction* Separator(QMenu* Menu, const QString& Name) {
+    auto* action = Menu->addSeparator();
+    action->setObjectName(Name);
+    return action;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(TfrmNews* News, bool SecondInstance, QWidget* Parent)
+    : QMainWindow(Parent), FNews(News) {
+    setObjectName(QStringLiteral("frmMain"));
+    CreateControls();
+    CreateMenus();
+    CreateTray();
+    FormCreate(SecondInstance);
+}
+
+TfrmMain::~TfrmMain() {
+    if (frmMain == this)
+        frmMain = nullptr;
+}
+
+void TfrmMain::CreateControls() {
+    setWindowTitle(Caption);
+    setWindowIcon(AppIcon());
+    // A fixed, dialog-like frame: a close box, no minimise or maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+    setFont(SansSerifFont());
+
+    auto* client = BlackPanel(this, QStringLiteral("Client"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+
+    pnlTop = BlackPanel(client, QStringLiteral("pnlTop"));
+    pnlTop->setGeometry(0, 0, ClientWidth, TopPanelHeight);
+    lblMoonleaf = new QLabel(pnlTop);
+    lblMoonleaf->setObjectName(QStringLiteral("lblMoonleaf"));
+    lblMoonleaf->setFont(VerdanaFont(true));
+    SetTextColor(lblMoonleaf, Qt::white);
+    lblMoonleaf->move(4, 4);
+    lblMoonleaf->setText(TitleText);
+    lblMoonleaf->adjustSize();
+
+    lblURLOrvanta = new TK9VURLLabel(pnlTop);
+    lblURLOrvanta->setObjectName(QStringLiteral("lblURLOrvanta"));
+    lblURLOrvanta->setFont(VerdanaFont(true));
+    SetTextColor(lblURLOrvanta, Silver);
+    auto highlight = VerdanaFont(true);
+    highlight.setUnderline(true);
+    lblURLOrvanta->SetHighlightFont(highlight);
+    lblURLOrvanta->SetHighlightFontColor(Qt::white);
+    lblURLOrvanta->SetURLType(utHTTP);
+    lblURLOrvanta->SetURL(PublisherAddress);
+    lblURLOrvanta->setText(PublisherAddress);
+    lblURLOrvanta->setGeometry(274, 4, 143, TopPanelHeight - 4);
+
+    Panel1 = BlackPanel(client, QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, TopPanelHeight, ClientWidth, InputPanelHeight);
+    cbxMonth = new QComboBox(Panel1);
+    cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
+    cbxMonth->setFont(VerdanaFont());
+    for (auto const& name : GregorianMonthNames)
+        cbxMonth->addItem(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+    cbxMonth->setGeometry(4, 8, 145, 21);
+    spnYear = new QSpinBox(Panel1);
+    spnYear->setObjectName(QStringLiteral("spnYear"));
+    // The spin box keeps its value within range and brings a typed one back
+    // to the nearer bound when the focus leaves it.
+    spnYear->setRange(FirstYear, LastYear);
+    spnYear->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    spnYear->setGeometry(156, 7, 65, 22);
+    K9VButton1 =
+        FlatButton(Panel1, QStringLiteral("K9VButton1"), QStringLiteral("Go"), {228, 4, 33, 25});
+    K9VButton2 =
+        FlatButton(Panel1, QStringLiteral("K9VButton2"), QStringLiteral("Today"), {268, 4, 57, 25});
+    btnOptions = FlatButton(Panel1, QStringLiteral("btnOptions"), QStringLiteral("Options"),
+                            {332, 4, 75, 25});
+    connect(K9VButton1, &QPushButton::clicked, this, &TfrmMain::K9VButton1Click);
+    connect(K9VButton2, &QPushButton::clicked, this, &TfrmMain::K9VButton2Click);
+    connect(btnOptions, &QPushButton::clicked, this, &TfrmMain::btnOptionsClick);
+
+    SchemeStore = new TepSchemeStore(this);
+    SchemeStore->setObjectName(QStringLiteral("SchemeStore"));
+    Scheme = new TepScheme(this);
+    Scheme->setObjectName(QStringLiteral("Scheme"));
+    Scheme->SetSchemeStore(SchemeStore);
+
+    // Taller than what is left of the client area, as designed: its lower
+    // edge lies below the window's and is cut off there.
+    spnlMain = new TepSchemePanel(client);
+    spnlMain->setObjectName(QStringLiteral("spnlMain"));
+    spnlMain->setGeometry(0, TopPanelHeight + InputPanelHeight, ClientWidth, SchemePanelHeight);
+    spnlMain->SetBorderWidth(6);
+    spnlMain->SetScheme(Scheme);
+
+    Lunex = new TK9VZodirOdoendar(spnlMain);
+    Lunex->setObjectName(QStringLiteral("Lunex"));
+    Lunex->setGeometry(26, 7, 370, 338);
+    connect(Lunex, &TK9VZodirOdoendar::OnDaySelect, this, &TfrmMain::LunexDaySelect);
+
+    lblDescr = new QLabel(spnlMain);
+    lblDescr->setObjectName(QStringLiteral("lblDescr"));
+    lblDescr->setGeometry(24, 347, 369, 33);
+    lblDescr->setWordWrap(true);
+    lblDescr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDescr->setTextFormat(Qt::PlainText);
+    lblDescr->setFont(VerdanaFont());
+    SetTextColor(lblDescr, Qt::white);
+    lblDescr->setAttribute(Qt::WA_TranslucentBackground);
+
+    // The six wallpaper pictures the preferences choose from, kept hidden.
+    QLabel** images[] = {&imgSchmGreen, &imgSchmGold,   &imgSchmAqua,
+                         &imgSchmBlue,  &imgSchmPurple, &imgSchmSilver};
+    static const char* const names[] = {"imgSchmGreen", "imgSchmGold",   "imgSchmAqua",
+                                        "imgSchmBlue",  "imgSchmPurple", "imgSchmSilver"};
+    for (int index = 0; index < SchemeCount; ++index) {
+        auto* image = new QLabel(spnlMain);
+        image->setObjectName(QString::fromLatin1(names[index]));
+        image->setPixmap(SchemePicture(static_cast<uint8_t>(index)));
+        image->setGeometry(0, 0, SchemeImageSize, SchemeImageSize);
+        image->hide();
+        *images[index] = image;
+    }
+
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void TfrmMain::CreateMenus() {
+    File1 = menuBar()->addMenu(QStringLiteral("File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    pmnuClose = MenuItem(File1, QStringLiteral("pmnuClose"), QStringLiteral("Close Moonleaf    "));
+    Tools1 = menuBar()->addMenu(QStringLiteral("Tools"));
+    Tools1->setObjectName(QStringLiteral("Tools1"));
+    ViewcalendarHijriDate1 = MenuItem(Tools1, QStringLiteral("ViewcalendarHijriDate1"),
+                                      QStringLiteral("View Hijri Date    "));
+    Options1 = menuBar()->addMenu(QStringLiteral("Options"));
+    Options1->setObjectName(QStringLiteral("Options1"));
+    Preferences1 =
+        MenuItem(Options1, QStringLiteral("Preferences1"), QStringLiteral("Preferences"));
+    Help1 = menuBar()->addMenu(QStringLiteral("Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    mnuAbout = MenuItem(Help1, QStringLiteral("mnuAbout"), QStringLiteral("About Moonleaf    "));
+    N2 = Separator(Help1, QStringLiteral("N2"));
+    OrvantaDirectNews2 = MenuItem(Help1, QStringLiteral("OrvantaDirectNews2"),
+                                  QStringLiteral("Orvanta Direct (News)"));
+
+    connect(pmnuClose, &QAction::triggered, this, [this] { close(); });
+    connect(ViewcalendarHijriDate1, &QAction::triggered, this,
+            &TfrmMain::ViewcalendarHijriDate1Click);
+    connect(Preferences1, &QAction::triggered, this, &TfrmMain::btnOptionsClick);
+    connect(mnuAbout, &QAction::triggered, this, &TfrmMain::mnuAboutClick);
+    connect(OrvantaDirectNews2, &QAction::triggered, this, &TfrmMain::OrvantaDirectNews2Click);
+}
+
+void TfrmMain::CreateTray() {
+    pmnuTaskBar = new QMenu(this);
+    pmnuTaskBar->setObjectName(QStringLiteral("pmnuTaskBar"));
+    pmnuiShowCal =
+        MenuItem(pmnuTaskBar, QStringLiteral("pmnuiShowCal"), QStringLiteral("Show Calendar"));
+    pmnuiViewHijriDate = MenuItem(pmnuTaskBar, QStringLiteral("pmnuiViewHijriDate"),
+                                  QStringLiteral("View Hijri Date"));
+    N1 = Separator(pmnuTaskBar, QStringLiteral("N1"));
+    pmnuiOptions = MenuItem(pmnuTaskBar, QStringLiteral("pmnuiOptions"), QStringLiteral("Options"));
+    OrvantaDirectNews1 = MenuItem(pmnuTaskBar, QStringLiteral("OrvantaDirectNews1"),
+                                  QStringLiteral("Orvanta Direct (News)"));
+    pmnuiExit =
+        MenuItem(pmnuTaskBar, QStringLiteral("pmnuiExit"), QStringLiteral("Exit Veruz Ididadoz"));
+    connect(pmnuiShowCal, &QAction::triggered, this, &TfrmMain::pmnuiShowCalClick);
+    connect(pmnuiViewHijriDate, &QAction::triggered, this, &TfrmMain::pmnuiViewHijriDateClick);
+    connect(pmnuiOptions, &QAction::triggered, this, &TfrmMain::pmnuiOptionsClick);
+    connect(OrvantaDirectNews1, &QAction::triggered, this, &TfrmMain::OrvantaDirectNews2Click);
+    connect(pmnuiExit, &QAction::triggered, this, &TfrmMain::pmnuiExitClick);
+
+    // Both styles after the menus they paint: they attach to what exists.
+    K9VMainMenuStyle1 = new TK9VMainMenuStyle(this);
+    K9VMainMenuStyle1->setObjectName(QStringLiteral("K9VMainMenuStyle1"));
+    K9VPopUpMenuStyle1 = new TK9VPopUpMenuStyle(this);
+    K9VPopUpMenuStyle1->setObjectName(QStringLiteral("K9VPopUpMenuStyle1"));
+    K9VPopUpMenuStyle1->AttachMenu(pmnuTaskBar);
+
+    FTrayAvailable = SystemTrayAvailable();
+    TrayIcon = new QSystemTrayIcon(windowIcon(), this);
+    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+    TrayIcon->setContextMenu(pmnuTaskBar);
+    connect(TrayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason Reason) {
+                if (Reason == QSystemTrayIcon::DoubleClick)
+                    pmnuiShowCalClick();
+            });
+    TrayIcon->show();
+
+    tmrHint = new QTimer(this);
+    tmrHint->setObjectName(QStringLiteral("tmrHint"));
+    tmrHint->setInterval(HintIntervalMs);
+    connect(tmrHint, &QTimer::timeout, this, &TfrmMain::tmrHintTimer);
+    tmrHint->start();
+}
+
+void TfrmMain::FormCreate(bool SecondInstance) {
+    LoadSettings();
+    // Starting at login means starting in the tray; without a notification
+    // area that would leave no window at all, so the window shows anyway.
+    if (!Settings.Maximise || !FTrayAvailable)
+        show();
+    GregorianToHijri(CurrentDatePack(), Settings.HijriOffSet, FStartHijri);
+    if (FNews)
+        connect(FNews, &TfrmNews::OnStartUpChange, this, &TfrmMain::NewsOnStartChanged);
+    FReqFonts = std::make_unique<TAppReqFonts>();
+    FReqFonts->Add(QStringLiteral("MS Sans Serif"));
+    FReqFonts->Add(QStringLiteral("Verdana"));
+    FReqFonts->OnFontMissing = [this](TAppReqFonts*, const QString& FontName) {
+        ReqFontMissing(FontName);
+    };
+    FReqFonts->Check();
+    ApplyPreferences(Settings);
+    if (Settings.NewsOnStart && !SecondInstance && FNews)
+        FNews->ShowNewsAtStartUp();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TfrmMain::CommitDataRequest);
+}
+
+void TfrmMain::showEvent(QShowEvent* Event) {
+    QMainWindow::showEvent(Event);
+    if (!Event->spontaneous())
+        FormShow();
+}
+
+// The month list and the year are inputs for "Go" only: every showing
+// resets them, whatever page the calendar shows.
+void TfrmMain::FormShow() {
+    cbxMonth->setCurrentIndex(0);
+    spnYear->setValue(CurrentDateTime().date().year());
+    lblMoonleaf->setText(TitleText);
+    lblMoonleaf->adjustSize();
+}
+
+void TfrmMain::ApplyPreferences(TSettings S) {
+    SchemeStore->SetWallPaper(SchemePicture(S.ColorScheme));
+    if (FNews) {
+        FNews->SetHotTrackColor(SchemeHighlightColor(S.ColorWordHL));
+        FNews->ShowAtStartUp = S.NewsOnStart;
+        FNews->SetScheme(Scheme);
+    }
+    Lunex->SetHijriOffSet(S.HijriOffSet);
+    spnlMain->update();
+    Lunex->RefreshMonth();
+}
+
+void TfrmMain::LunexDaySelect(QObject*, const TDatePack& HDate, const TDatePack& GDate,
+                              const QString& HDateStr) {
+    if (GDate.Year == 0 && GDate.Month == 0) {
+        lblDescr->clear();
+        return;
+    }
+    if (!HijriEventDescriptionOf(HDate).empty()) {
+        lblDescr->setText(HDateStr); // a holy day: its description says it all
+        return;
+    }
+    lblDescr->setText(HDateStr + QStringLiteral(" = ") +
+                      QString::fromStdString(GregorianDateToStr(GDate)));
+}
+
+void TfrmMain::K9VButton1Click() {
+    // The typed year counts as it stands, brought into range, even when the
+    // focus has not left the field yet.
+    spnYear->interpretText();
+    if (cbxMonth->currentIndex() < 0)
+        return;
+    Lunex->ShowMonth(spnYear->value(), cbxMonth->currentIndex() + 1);
+}
+
+void TfrmMain::K9VButton2Click() {
+    Lunex->ShowDate(CurrentDateTime());
+}
+
+void TfrmMain::btnOptionsClick() {}
+
+void TfrmMain::ViewcalendarHijriDate1Click() {}
+
+void TfrmMain::mnuAboutClick() {}
+
+void TfrmMain::OrvantaDirectNews2Click() {
+    if (!FNews)
+        return;
+    FNews->show();
+    FNews->raise();
+    FNews->activateWindow();
+}
+
+void TfrmMain::pmnuiShowCalClick() {
+    show();
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void TfrmMain::pmnuiViewHijriDateClick() {
+    pmnuiShowCalClick();
+    ViewcalendarHijriDate1Click();
+}
+
+void TfrmMain::pmnuiOptionsClick() {
+    pmnuiShowCalClick();
+    btnOptionsClick();
+}
+
+void TfrmMain::pmnuiExitClick() {
+    QCoreApplication::quit();
+}
+
+void TfrmMain::tmrHintTimer() {
+    FTipText.clear();
+    auto const today = CurrentDatePack();
+    auto text = QString::fromStdString(TodayText(today, Settings.HijriOffSet, FTodayHijri));
+    FTipText = text.left(TipLimit);
+    // Tips on this desktop break lines at a line feed; a carriage return
+    // would show as a box.
+    auto shown = FTipText;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    TrayIcon->setToolTip(shown);
+}
+
+void TfrmMain::NewsOnStartChanged(QObject*, bool Value) {
+    Settings.NewsOnStart = Value;
+    SaveSettings();
+}
+
+void TfrmMain::AppEventsException(const QString& Message) {
+    ShowMsgDlg(nullptr, mkError, MsgHeightMedium, true, ErrorHeading, ErrorText.arg(Message), mbOK);
+}
+
+void TfrmMain::ReqFontMissing(const QString& FontName) {
+    auto const text =
+        QStringLiteral("The font named \"") + FontName +
+        QStringLiteral("\" which Moonleaf requires is missing.") + QStringLiteral("\r\n\r\n") +
+        QStringLiteral(
+            "Please install this font, otherwise certain text may not appear correctly.");
+    ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, FontHeading, text, mbOK);
+}
+
+bool TfrmMain::FormCloseQuery() {
+    if (Settings.Maximise && FTrayAvailable) {
+        hide();
+        return false;
+    }
+    return true;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* Event) {
+    if (!FormCloseQuery()) {
+        Event->ignore();
+        return;
+    }
+    Event->accept();
+    // The main window's close ends the program even though the tray keeps
+    // the application alive otherwise.
+    QCoreApplication::quit();
+}
+
+bool TfrmMain::QueryEndSession() {
+    FormCloseQuery();
+    auto const answer = ShowMsgDlg(nullptr, mkConfirmation, MsgHeightSmall, true, LogOffHeading,
+                                   LogOffText, mbYes | mbNo);
+    if (answer != mrYes)
+        return false;
+    QCoreApplication::quit();
+    return true;
+}
+
+void TfrmMain::CommitDataRequest(QSessionManager& Manager) {
+    if (!Manager.allowsInteraction())
+        return;
+    if (QueryEndSession())
+        Manager.release();
+    else
+        Manager.cancel();
+}
+
+void TfrmMain::RestoreFromInstanceMessage() {
+    // A window hidden in the tray stays hidden: the notice the second copy
+    // showed points to the tray icon.
+    if (!isVisible())
+        return;
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}

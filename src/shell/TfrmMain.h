@@ -1,0 +1,143 @@
+#pragma once
+
+#include "engine/DatePack.h"
+#include "settings/Settings.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QSessionManager;
+class QSpinBox;
+class QSystemTrayIcon;
+class QTimer;
+class TAppReqFonts;
+class TK9VButton;
+class TK9VMainMenuStyle;
+class TK9VPopUpMenuStyle;
+class TK9VURLLabel;
+class TK9VZodirOdoendar;
+class TepScheme;
+class TepSchemePanel;
+class TepSchemeStore;
+class TfrmNews;
+
+// The main window: the month calendar with its inputs and description line,
+// the main menu, the tray icon with its menu and tip, the preferences it
+// applies, and the program-wide error report.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 422;
+    static constexpr int ClientHeight = 441;
+    static constexpr int HintIntervalMs = 2000;
+    static constexpr int TipLimit = 127; // what the notification area shows of a tip
+    static inline const QString Caption = QStringLiteral("Veruz Ididadoz");
+    static inline const QString TitleText = QStringLiteral("MOONLEAF v1.4");
+    static inline const QString PublisherAddress = QStringLiteral("www.orvanta.example");
+
+    // News is the news window, already created and hidden; SecondInstance
+    // suppresses the news fetch at start-up.
+    explicit TfrmMain(TfrmNews* News, bool SecondInstance = false, QWidget* Parent = nullptr);
+    ~TfrmMain() override;
+
+    void ApplyPreferences(TSettings S);
+    void AppEventsException(const QString& Message);
+    // The query before a log-off: true lets it go on (the program then ends).
+    bool QueryEndSession();
+    // What a second copy's knock does: bring a minimised window back.
+    void RestoreFromInstanceMessage();
+
+    // Whether closing hides the window to the tray; false with no tray.
+    bool TrayAvailable() const { return FTrayAvailable; }
+    const QString& TipText() const { return FTipText; }
+
+    TDatePack FTodayHijri{};
+    TDatePack FStartHijri{};
+
+    // Controls, reachable by name from the dialogs and the tests.
+    QFrame* pnlTop = nullptr;
+    QLabel* lblMoonleaf = nullptr;
+    TK9VURLLabel* lblURLOrvanta = nullptr;
+    QFrame* Panel1 = nullptr;
+    QComboBox* cbxMonth = nullptr;
+    QSpinBox* spnYear = nullptr;
+    TK9VButton* K9VButton1 = nullptr;
+    TK9VButton* K9VButton2 = nullptr;
+    TK9VButton* btnOptions = nullptr;
+    TepSchemePanel* spnlMain = nullptr;
+    TK9VZodirOdoendar* Lunex = nullptr;
+    QLabel* lblDescr = nullptr;
+    QLabel* imgSchmGreen = nullptr;
+    QLabel* imgSchmGold = nullptr;
+    QLabel* imgSchmAqua = nullptr;
+    QLabel* imgSchmBlue = nullptr;
+    QLabel* imgSchmPurple = nullptr;
+    QLabel* imgSchmSilver = nullptr;
+
+    QMenu* File1 = nullptr;
+    QAction* pmnuClose = nullptr;
+    QMenu* Tools1 = nullptr;
+    QAction* ViewcalendarHijriDate1 = nullptr;
+    QMenu* Options1 = nullptr;
+    QAction* Preferences1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* mnuAbout = nullptr;
+    QAction* N2 = nullptr;
+    QAction* OrvantaDirectNews2 = nullptr;
+
+    QSystemTrayIcon* TrayIcon = nullptr;
+    QMenu* pmnuTaskBar = nullptr;
+    QAction* pmnuiShowCal = nullptr;
+    QAction* pmnuiViewHijriDate = nullptr;
+    QAction* N1 = nullptr;
+    QAction* pmnuiOptions = nullptr;
+    QAction* OrvantaDirectNews1 = nullptr;
+    QAction* pmnuiExit = nullptr;
+    QTimer* tmrHint = nullptr;
+
+    TepSchemeStore* SchemeStore = nullptr;
+    TepScheme* Scheme = nullptr;
+    TK9VMainMenuStyle* K9VMainMenuStyle1 = nullptr;
+    TK9VPopUpMenuStyle* K9VPopUpMenuStyle1 = nullptr;
+
+    // Commands, public so that the tray, the tests and the dialogs reach them.
+    void K9VButton1Click();
+    void K9VButton2Click();
+    void btnOptionsClick();
+    void ViewcalendarHijriDate1Click();
+    void mnuAboutClick();
+    void OrvantaDirectNews2Click();
+    void pmnuiShowCalClick();
+    void pmnuiViewHijriDateClick();
+    void pmnuiOptionsClick();
+    void pmnuiExitClick();
+    void tmrHintTimer();
+    void LunexDaySelect(QObject* Sender, const TDatePack& HDate, const TDatePack& GDate,
+                        const QString& HDateStr);
+    void NewsOnStartChanged(QObject* Sender, bool Value);
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void FormCreate(bool SecondInstance);
+    void CreateControls();
+    void CreateMenus();
+    void CreateTray();
+    void FormShow();
+    bool FormCloseQuery();
+    void ReqFontMissing(const QString& FontName);
+    void CommitDataRequest(QSessionManager& Manager);
+
+    TfrmNews* FNews;
+    std::unique_ptr<TAppReqFonts> FReqFonts;
+    QString FTipText;
+    bool FTrayAvailable = false;
+};

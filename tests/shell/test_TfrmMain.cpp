@@ -1,0 +1,369 @@
+#include "calendar_view/TK9VStringGrid.h"
+#include "calendar_view/TK9VZodirOdoendar.h"
+#include "news/TfrmNews.h"
+#include "platform/Clock.h"
+#include "platform/Tray.h"
+#include "settings/Settings.h"
+#include "shell/Application.h"
+#include "shell/Forms.h"
+#include "shell/TfrmMain.h"
+#include "widgets/DlgMsg.h"
+#include "widgets/TK9VButton.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// What the message dialog was asked to show, answered without a person.
+struct TShownMessage {
+    QString Heading;
+    QString Text;
+};
+
+QDateTime At(int Year, int Month, int Day) {
+    return QDateTime(QDate(Year, Month, Day), QTime(12, 0));
+}
+
+} // namespace
+
+class TestTfrmMain : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        config = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
+        // No news server is asked: news at start-up off.
+        WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n");
+        SetClockSource([] { return At(2024, 3, 20); });
+        SetSystemTrayAvailableSource([] { return true; });
+        shown.clear();
+        SetMsgDlgHook([this](TfrmMsgDlg& Dialog) {
+            shown.push_back({Dialog.findChild<QLabel*>(QStringLiteral("lblHeading"))->text(),
+                             Dialog.findChild<QLabel*>(QStringLiteral("lblMessage"))->text()});
+            return answer;
+        });
+        answer = mrOk;
+    }
+    void cleanup() {
+        main.reset();
+        news.reset();
+        SetMsgDlgHook({});
+        SetClockSource({});
+        SetSystemTrayAvailableSource({});
+    }
+
+    void goShowsTheChosenMonth() {
+        Create();
+        main->cbxMonth->setCurrentIndex(5);
+        main->spnYear->setValue(2030);
+        QTest::mouseClick(main->K9VButton1, Qt::LeftButton);
+        QCOMPARE(main->Lunex->Year(), 2030);
+        QCOMPARE(main->Lunex->Month(), 6);
+        // With no month chosen, Go does nothing.
+        main->cbxMonth->setCurrentIndex(-1);
+        main->spnYear->setValue(2040);
+        QTest::mouseClick(main->K9VButton1, Qt::LeftButton);
+        QCOMPARE(main->Lunex->Year(), 2030);
+        QCOMPARE(main->Lunex->Month(), 6);
+    }
+
+    void typedYearIsBroughtIntoRange() {
+        Create();
+        main->cbxMonth->setCurrentIndex(0);
+        main->spnYear->setFocus();
+        main->spnYear->selectAll();
+        QTest::keyClicks(main->spnYear, QStringLiteral("1700"));
+        QTest::mouseClick(main->K9VButton1, Qt::LeftButton);
+        QCOMPARE(main->spnYear->value(), 1800);
+        QCOMPARE(main->Lunex->Year(), 1800);
+        QVERIFY(shown.empty()); // no refusal: the year was corrected first
+    }
+
+    // March 2024 starts on a Friday: (0, 1) is blank, 5 March (25 Sha'ban)
+    // stands at (2, 2), 11 March (1 Ramadhan) at (1, 3).
+    void descriptionLine_data() {
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("blank cell") << QPoint(0, 1) << QString();
+        QTest::newRow("holy day: its description alone")
+            << QPoint(1, 3) << QStringLiteral("Beginning of Ramadhan - First day of Fasting.");
+        QTest::newRow("ordinary day: both dates")
+            << QPoint(2, 2) << QStringLiteral("25th Sha'ban, 1445 A.H. = 5th March, 2024 C.E.");
+    }
+    void descriptionLine() {
+        QFETCH(QPoint, cell);
+        QFETCH(QString, description);
+        Create();
+        main->lblDescr->setText(QStringLiteral("stale"));
+        Click(cell);
+        QCOMPARE(main->lblDescr->text(), description);
+    }
+
+    void descriptionEmptiesAfterTodayAndPreferences() {
+        Create();
+        Click({2, 2});
+        QVERIFY(!main->lblDescr->text().isEmpty());
+        QTest::mouseClick(main->K9VButton2, Qt::LeftButton);
+        QCOMPARE(main->lblDescr->text(), QString());
+        QCOMPARE(main->Lunex->Month(), 3);
+
+        Click({2, 2});
+        QVERIFY(!main->lblDescr->text().isEmpty());
+        main->ApplyPreferences(Settings);
+        QCOMPARE(main->lblDescr->text(), QString());
+    }
+
+    void preferencesReachTheCalendar() {
+        Create();
+        auto s = Settings;
+        s.HijriOffSet = 1;
+        main->ApplyPreferences(s);
+        QCOMPARE(main->Lunex->HijriOffSet(), 1);
+        Click({2, 2});
+        QCOMPARE(main->lblDescr->text(),
+                 QStringLiteral("26th Sha'ban, 1445 A.H. = 5th March, 2024 C.E."));
+    }
+
+    void showingResetsMonthListAndYear() {
+        Create();
+        main->cbxMonth->setCurrentIndex(7);
+        main->spnYear->setValue(2100);
+        main->Lunex->ShowMonth(2100, 8);
+        main->hide();
+        main->show();
+        QCOMPARE(main->cbxMonth->currentIndex(), 0);
+        QCOMPARE(main->spnYear->value(), 2024);
+        QCOMPARE(main->lblMoonleaf->text(), QStringLiteral("MOONLEAF v1.4"));
+        QCOMPARE(main->Lunex->Year(), 2100); // the calendar keeps its page
+    }
+
+    void startsHiddenWhenStartingAtLogin_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("no settings file: starts in the tray") << QByteArray() << true << false;
+        QTest::newRow("Maximise=0: shown") << QByteArray("[General]\nMaximise=0\n") << true << true;
+        QTest::newRow("no tray: always shown") << QByteArray() << false << true;
+    }
+    void startsHiddenWhenStartingAtLogin() {
+        QFETCH(QByteArray, ini);
+        QFETCH(bool, tray);
+        QFETCH(bool, visible);
+        QFile::remove(config->filePath(QStringLiteral("Moonleaf.ini")));
+        if (!ini.isEmpty())
+            WriteSettings(ini + "NewsOnStart=0\n");
+        else
+            WriteSettings("[General]\nNewsOnStart=0\n");
+        SetSystemTrayAvailableSource([=] { return tray; });
+        Create(false);
+        QCOMPARE(main->isVisible(), visible);
+    }
+
+    void closeHidesOrEnds_data() {
+        QTest::addColumn<bool>("maximise");
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("start at login: hides to the tray") << true << true << false;
+        QTest::newRow("not at login: ends") << false << true << true;
+        QTest::newRow("no tray: ends whatever the setting") << true << false << true;
+    }
+    void closeHidesOrEnds() {
+        QFETCH(bool, maximise);
+        QFETCH(bool, tray);
+        QFETCH(bool, ends);
+        WriteSettings(maximise ? "[General]\nMaximise=1\nNewsOnStart=0\n"
+                               : "[General]\nMaximise=0\nNewsOnStart=0\n");
+        SetSystemTrayAvailableSource([=] { return tray; });
+        Create();
+        main->show();
+        QCOMPARE(RunUntilQuit([this] { main->pmnuClose->trigger(); }), ends);
+        QVERIFY(!main->isVisible());
+    }
+
+    void logOffQuestion_data() {
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("Yes ends the program") << mrYes << true;
+        QTest::newRow("No refuses the log-off") << mrNo << false;
+        QTest::newRow("close box refuses too") << mrCancel << false;
+    }
+    void logOffQuestion() {
+        QFETCH(int, reply);
+        QFETCH(bool, goesOn);
+        Create();
+        answer = reply;
+        bool result = false;
+        QCOMPARE(RunUntilQuit([&] { result = main->QueryEndSession(); }), goesOn);
+        QCOMPARE(result, goesOn);
+        QCOMPARE(shown.size(), size_t(1));
+        QCOMPARE(shown[0].Heading, QStringLiteral("Windows Log off/Shutdown"));
+        QCOMPARE(shown[0].Text,
+                 QStringLiteral(
+                     "Windows is trying to Shutdown Veruz Ididadoz, would you like to do so?"));
+    }
+
+    // A refusal thrown while an event is handled reaches the error report
+    // through the application object, and the program goes on.
+    void exceptionInAHandlerIsReportedAndTheProgramGoesOn() {
+        Create();
+        TMoonleafApplication::SetExceptionHandler(
+            [this](const QString& Message) { main->AppEventsException(Message); });
+        main->Lunex->ShowMonth(1800, 1);
+        QTest::mouseClick(main->Lunex->btnPrev, Qt::LeftButton);
+        QTRY_COMPARE(shown.size(), size_t(1));
+        QCOMPARE(shown[0].Heading, QStringLiteral("A Software Error has occured!"));
+        QCOMPARE(
+            shown[0].Text,
+            QStringLiteral("The following Software error has occured: - \r\n\r\n\"Function not "
+                           "supported. Date is pre 1800 C.E.!\"\r\n\r\n\r\n\r\nIf this problem "
+                           "persists, please report it."));
+        QTest::mouseClick(main->Lunex->btnNext, Qt::LeftButton);
+        QTRY_COMPARE(main->Lunex->Month(), 2);
+        TMoonleafApplication::SetExceptionHandler({});
+    }
+
+    void missingFontsAreReportedOnce() {
+        Create();
+        // The check ran while the window was created; the fonts the test
+        // machine lacks are each named once, in order.
+        for (auto const& message : startupMessages) {
+            QCOMPARE(message.Heading, QStringLiteral("Required Font Missing"));
+            QVERIFY(message.Text.startsWith(QStringLiteral("The font named \"")));
+            QVERIFY(message.Text.endsWith(QStringLiteral(
+                "\" which Moonleaf requires is missing.\r\n\r\nPlease install this font, otherwise "
+                "certain text may not appear correctly.")));
+        }
+        QVERIFY(startupMessages.size() <= 2);
+    }
+
+    void trayTip_data() {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<int>("correction");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("ordinary day")
+            << At(2024, 3, 5) << 0 << "25th Sha'ban, 1445 A.H.\r\n5th March, 2024 C.E.";
+        QTest::newRow("correction -1") << At(2024, 3, 5) << -1
+                                       << "24th Sha'ban, 1445 A.H.\r\n5th March, 2024 C.E.\r\n"
+                                          "Hijri Date Adjusted by -1 day(s)";
+        QTest::newRow("correction +2") << At(2024, 3, 5) << 2
+                                       << "27th Sha'ban, 1445 A.H.\r\n5th March, 2024 C.E.\r\n"
+                                          "Hijri Date Adjusted by 2 day(s)";
+        QTest::newRow("1 Muharram") << At(2004, 2, 21) << 0
+                                    << "1st Muharram, 1425 A.H.\r\n21st February, 2004 C.E.\r\n\r\n"
+                                       "** Today is New Year";
+        QTest::newRow("a night of 19..29 Ramadhan")
+            << At(2024, 4, 4) << 0
+            << "25th Ramadhan, 1445 A.H.\r\n4th April, 2024 C.E.\r\n\r\n"
+               "** Today is Laylat-ul-Qadr";
+        QTest::newRow("late evening is the same day")
+            << QDateTime(QDate(2024, 3, 5), QTime(23, 59, 59)) << 0
+            << "25th Sha'ban, 1445 A.H.\r\n5th March, 2024 C.E.";
+    }
+    void trayTip() {
+        QFETCH(QDateTime, now);
+        QFETCH(int, correction);
+        QFETCH(QString, tip);
+        Create();
+        QCOMPARE(main->tmrHint->interval(), 2000);
+        QVERIFY(main->tmrHint->isActive());
+        SetClockSource([=] { return now; });
+        Settings.HijriOffSet = correction;
+        main->tmrHintTimer();
+        QCOMPARE(main->TipText(), tip);
+        QVERIFY(main->TipText().size() <= TfrmMain::TipLimit);
+    }
+
+    void menusInTheirOrder() {
+        Create();
+        auto captions = [](QMenu* Menu) {
+            QStringList list;
+            for (auto* action : Menu->actions())
+                list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            return list;
+        };
+        QCOMPARE(captions(main->pmnuTaskBar),
+                 (QStringList{"Show Calendar", "View Hijri Date", "-", "Options",
+                              "Orvanta Direct (News)", "Exit Veruz Ididadoz"}));
+        QCOMPARE(captions(main->File1), QStringList{"Close Moonleaf    "});
+        QCOMPARE(captions(main->Tools1), QStringList{"View Hijri Date    "});
+        QCOMPARE(captions(main->Options1), QStringList{"Preferences"});
+        QCOMPARE(captions(main->Help1),
+                 (QStringList{"About Moonleaf    ", "-", "Orvanta Direct (News)"}));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Veruz Ididadoz"));
+        QCOMPARE(main->centralWidget()->size(), QSize(422, 441));
+    }
+
+    void newsStartUpFlagIsSaved() {
+        Create();
+        emit news->OnStartUpChange(news.get(), true);
+        QVERIFY(Settings.NewsOnStart);
+        QFile file(config->filePath(QStringLiteral("Moonleaf.ini")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("NewsOnStart=1"));
+    }
+
+private:
+    void WriteSettings(const QByteArray& Text) {
+        QFile file(config->filePath(QStringLiteral("Moonleaf.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Text);
+    }
+
+    void Create(bool Show = true) {
+        news = std::make_unique<TfrmNews>();
+        main = std::make_unique<TfrmMain>(news.get());
+        if (Show && !main->isVisible())
+            main->show();
+        if (main->isVisible())
+            QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        startupMessages = std::exchange(shown, {});
+    }
+
+    // Paints the calendar (cells convert when first painted), then clicks.
+    void Click(QPoint Cell) {
+        auto* grid = main->Lunex->grdMain;
+        grid->grab();
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(Cell.x(), Cell.y()).center());
+    }
+
+    // Runs Action inside the event loop; true when it ended the program.
+    static bool RunUntilQuit(const std::function<void()>& Action) {
+        bool quit = true;
+        QTimer start;
+        start.setSingleShot(true);
+        QObject::connect(&start, &QTimer::timeout, Action);
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, [&] {
+            quit = false;
+            QCoreApplication::quit();
+        });
+        start.start(0);
+        deadline.start(500);
+        QCoreApplication::exec();
+        return quit;
+    }
+
+    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<TfrmNews> news;
+    std::unique_ptr<TfrmMain> main;
+    std::vector<TShownMessage> shown;
+    std::vector<TShownMessage> startupMessages;
+    int answer = mrOk;
+};
+
+int main(int argc, char** argv) {
+    TMoonleafApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestTfrmMain test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_TfrmMain.moc"

@@ -151,6 +151,9 @@ void TfrmMain::CreateControls() {
 
     auto* client = BlackPanel(this, QStringLiteral("Client"));
     client->setFixedSize(ClientWidth, ClientHeight);
+    // A window of its own on the desktop, so that the client area below the
+    // menu bar is what the desktop's tools measure.
+    client->setAttribute(Qt::WA_NativeWindow);
     setCentralWidget(client);
 
     pnlTop = BlackPanel(client, QStringLiteral("pnlTop"));

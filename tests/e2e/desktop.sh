@@ -1,0 +1,118 @@
+# Shell functions for tests that run the real program on a real X desktop:
+# Xvfb, openbox as the window manager and trayer as the notification area.
+# Source it, call start_desktop, and everything started is stopped on exit.
+
+e2e_work=$(mktemp -d)
+e2e_pids=()
+
+stop_desktop() {
+    for ((i = ${#e2e_pids[@]} - 1; i >= 0; i--)); do
+        kill "${e2e_pids[i]}" 2>/dev/null || true
+        wait "${e2e_pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$e2e_work"
+}
+trap stop_desktop EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# wait_for SECONDS COMMAND...: retries COMMAND every 0.2 s until it succeeds.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+
+# The windows ask for "MS Sans Serif" and "Verdana" by name. A private
+# fontconfig set-up names the free families so, so that the program's check
+# for required fonts finds them and no warning stops the session. Its own
+# cache keeps the renamed fonts out of the system's.
+private_fonts() {
+    local conf=$e2e_work/fonts.conf
+    cat >"$conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <cachedir>$e2e_work/fontcache</cachedir>
+  <match target="scan">
+    <test name="family"><string>Liberation Sans</string></test>
+    <edit name="family" mode="assign" binding="same"><string>MS Sans Serif</string></edit>
+  </match>
+  <match target="scan">
+    <test name="family"><string>DejaVu Sans</string></test>
+    <edit name="family" mode="assign" binding="same"><string>Verdana</string></edit>
+  </match>
+</fontconfig>
+CONF
+    export FONTCONFIG_FILE=$conf
+}
+
+start_desktop() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
+    e2e_pids+=($!)
+    wait_for 10 test -s "$e2e_work/display" || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$e2e_work/display")"
+    openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
+    e2e_pids+=($!)
+    trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+        >"$e2e_work/trayer.log" 2>&1 &
+    e2e_pids+=($!)
+    e2e_trayer=
+    for _ in $(seq 100); do
+        e2e_trayer=$(xdotool search --classname panel 2>/dev/null | head -n1 || true)
+        [[ -n $e2e_trayer ]] && break
+        sleep 0.1
+    done
+    [[ -n $e2e_trayer ]] || fail "trayer did not start"
+    # No session bus: Qt uses the XEmbed tray that trayer hosts.
+    unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    export XDG_RUNTIME_DIR=$e2e_work/run
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+# fresh_config: an empty configuration folder for the next start.
+fresh_config() {
+    export XDG_CONFIG_HOME=$e2e_work/config-$RANDOM$RANDOM
+    mkdir -p "$XDG_CONFIG_HOME"
+}
+
+# start_program LOG PROGRAM [ARGS...]: sets program_pid.
+start_program() {
+    local log=$1
+    shift
+    "$@" >"$e2e_work/$log" 2>&1 &
+    program_pid=$!
+    e2e_pids+=("$program_pid")
+}
+
+# docked CLASS: a window of that class sits inside trayer's window tree.
+docked() {
+    xwininfo -tree -root 2>/dev/null |
+        awk -v panel="$(printf '0x%x' "$e2e_trayer")" '
+            $1 == panel { inside = 1; depth = match($0, /[^ ]/); next }
+            inside && match($0, /[^ ]/) <= depth { inside = 0 }
+            inside { print }' |
+        grep -qi "\"$1\""
+}
+
+# visible_window NAME: prints the id of the visible window with that title.
+visible_window() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+}
+
+has_visible_window() {
+    [[ -n $(visible_window "$1") ]]
+}
+
+process_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}

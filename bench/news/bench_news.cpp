@@ -8,9 +8,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTreeWidget>
-
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <memory>
 

@@ -12,7 +12,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
-
 #include <cstdint>
 #include <cstdlib>
 
@@ -30,8 +29,7 @@ bool IsTrimmed(const QString& S) {
 }
 
 bool HasBreakOrNul(const QString& S) {
-    return S.contains(QLatin1Char('\r')) || S.contains(QLatin1Char('\n')) ||
-           S.contains(QChar(0));
+    return S.contains(QLatin1Char('\r')) || S.contains(QLatin1Char('\n')) || S.contains(QChar(0));
 }
 
 bool WebOpener(const QString& Address) {

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <Qt>
-
 #include <cstdint>
 
 // The Orvanta Direct news service as the program sees it: two GET requests to
@@ -29,10 +28,10 @@ inline constexpr int32_t NodeTagSite = -40;
 inline constexpr int32_t NodeTagNone = 0;
 
 // Indexes into the news window's image list.
-inline constexpr int NodeImageNewsGroup = 0; // lit torch
-inline constexpr int NodeImageItem = 1;      // sheet with lines
+inline constexpr int NodeImageNewsGroup = 0;  // lit torch
+inline constexpr int NodeImageItem = 1;       // sheet with lines
 inline constexpr int NodeImageSitesGroup = 2; // globe with a golden ring
-inline constexpr int NodeImageFailure = 3;   // unlit torch
+inline constexpr int NodeImageFailure = 3;    // unlit torch
 
 // Where a tree item keeps its tag and its image index.
 inline constexpr int NodeTagRole = Qt::UserRole;

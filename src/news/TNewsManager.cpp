@@ -60,8 +60,8 @@ std::optional<TNewsReply> TNewsManager::Request(const QString& Address) {
     const auto result = HttpGet(Address, FOwner, NewsRequestTimeoutMs, MaxReplyBytes);
     if (result.Outcome == THttpOutcome::NoReply)
         return std::nullopt;
-    auto reply = result.Outcome == THttpOutcome::Reply ? ParseReply(ReplyText(result.Body))
-                                                       : std::nullopt;
+    auto reply =
+        result.Outcome == THttpOutcome::Reply ? ParseReply(ReplyText(result.Body)) : std::nullopt;
     FConnected = reply.has_value();
     FServerBusy = !FConnected;
     return reply;
@@ -156,7 +156,8 @@ bool OpenURL(const QString& URL) {
     // opening see the same scheme.
     const QUrl url(URL, QUrl::TolerantMode);
     const auto scheme = url.scheme().toLower();
-    const bool web = url.isValid() && (scheme == QLatin1String("http") ||
-                                       scheme == QLatin1String("https")) && !url.host().isEmpty();
+    const bool web = url.isValid() &&
+                     (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+                     !url.host().isEmpty();
     return web && OpenUrl(URL);
 }

@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QList>
 #include <QWidget>
-
 #include <memory>
 
 class QCheckBox;

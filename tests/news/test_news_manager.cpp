@@ -153,21 +153,20 @@ void TestNewsManager::FailuresShowTheirNode_data() {
         << ok("<html>Welcome</html>") << ok("<html>Welcome</html>") << false << BusyTree;
     QTest::newRow("empty body") << ok("") << ok("") << false << BusyTree;
     QTest::newRow("marker line only") << ok(Marker) << ok(Marker + "\r\n") << false << BusyTree;
-    QTest::newRow("5 MiB announced") << ok(Marker + "\r\nhttp://x/\r\n" + huge)
-                                     << ok(Marker + "\r\nhttp://x/\r\n" + huge) << false
-                                     << BusyTree;
+    QTest::newRow("5 MiB announced")
+        << ok(Marker + "\r\nhttp://x/\r\n" + huge) << ok(Marker + "\r\nhttp://x/\r\n" + huge)
+        << false << BusyTree;
     QTest::newRow("5 MiB unannounced")
         << TTestHttpServer::Response(200, Marker + "\r\nhttp://x/\r\n" + huge, "text/plain", false)
         << TTestHttpServer::Response(200, Marker + "\r\nhttp://x/\r\n" + huge, "text/plain", false)
         << false << BusyTree;
-    QTest::newRow("not HTTP at all") << QByteArray("hello\r\n") << QByteArray("hello\r\n") << false
-                                     << NoConnectionTree;
-    QTest::newRow("closed without a byte") << QByteArray() << QByteArray() << false
-                                           << NoConnectionTree;
+    QTest::newRow("not HTTP at all")
+        << QByteArray("hello\r\n") << QByteArray("hello\r\n") << false << NoConnectionTree;
+    QTest::newRow("closed without a byte")
+        << QByteArray() << QByteArray() << false << NoConnectionTree;
     // The flags describe the directory request, the last of the update.
     QTest::newRow("news busy, sites fine")
-        << html << ok(SitesBody) << false
-        << QStringList{"Project News/-10/0"} + SitesGroup;
+        << html << ok(SitesBody) << false << QStringList{"Project News/-10/0"} + SitesGroup;
     QTest::newRow("news fine, sites busy") << ok(NewsBody) << html << false << BusyTree;
 }
 
@@ -261,12 +260,12 @@ void TestNewsManager::OpenLinkOpens_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("opened");
     QTest::newRow("news item") << 7 << "Seven" << QStringList{"http://n.test/7a"};
-    QTest::newRow("duplicate ID: the first item") << 7 << "Seven again"
-                                                  << QStringList{"http://n.test/7a"};
+    QTest::newRow("duplicate ID: the first item")
+        << 7 << "Seven again" << QStringList{"http://n.test/7a"};
     QTest::newRow("hexadecimal ID") << 255 << "Hex" << QStringList{"https://n.test/ff"};
     QTest::newRow("Project News") << -10 << "Project News" << QStringList{"http://n.test/news"};
-    QTest::newRow("Internet Sites") << -20 << "Internet Sites"
-                                    << QStringList{"http://s.test/dir.html"};
+    QTest::newRow("Internet Sites")
+        << -20 << "Internet Sites" << QStringList{"http://s.test/dir.html"};
     QTest::newRow("site: page, #, anchor with its blank")
         << -40 << " Moon" << QStringList{"http://s.test/dir.html#moon "};
     QTest::newRow("site found by exact text only") << -40 << "Moon" << QStringList{};
@@ -284,17 +283,19 @@ void TestNewsManager::OpenLinkOpens() {
     QFETCH(QStringList, opened);
     TTestHttpServer server;
     QVERIFY(server.Listen());
-    server.SetResponse(NewsPath, TTestHttpServer::Response(200, Marker + "\r\nhttp://n.test/news\r\n"
-                                                                         "7<|>http://n.test/7a<|>Seven\r\n"
-                                                                         "7<|>http://n.test/7b<|>Seven again\r\n"
-                                                                         "$FF<|>https://n.test/ff<|>Hex\r\n"
-                                                                         "-1<|>http://n.test/m1<|>Minus one\r\n"
-                                                                         "8<|>file:///etc/passwd<|>Passwords\r\n"
-                                                                         "9<|>/bin/sh<|>Shell\r\n"
-                                                                         "10<|>javascript:alert(1)<|>Script\r\n"));
-    server.SetResponse(SitesPath, TTestHttpServer::Response(200, Marker + "\r\nhttp://s.test/dir.html\r\n"
-                                                                          "moon <|> Moon\r\n"
-                                                                          "<|>No anchor\r\n"));
+    server.SetResponse(
+        NewsPath, TTestHttpServer::Response(200, Marker + "\r\nhttp://n.test/news\r\n"
+                                                          "7<|>http://n.test/7a<|>Seven\r\n"
+                                                          "7<|>http://n.test/7b<|>Seven again\r\n"
+                                                          "$FF<|>https://n.test/ff<|>Hex\r\n"
+                                                          "-1<|>http://n.test/m1<|>Minus one\r\n"
+                                                          "8<|>file:///etc/passwd<|>Passwords\r\n"
+                                                          "9<|>/bin/sh<|>Shell\r\n"
+                                                          "10<|>javascript:alert(1)<|>Script\r\n"));
+    server.SetResponse(SitesPath,
+                       TTestHttpServer::Response(200, Marker + "\r\nhttp://s.test/dir.html\r\n"
+                                                               "moon <|> Moon\r\n"
+                                                               "<|>No anchor\r\n"));
     QObject owner;
     TNewsManager manager(&owner);
     Update(manager, server);
@@ -342,10 +343,14 @@ void TestNewsManager::ServerAddressFromTheEnvironment_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("server");
     const auto builtIn = QStringLiteral("http://" MOONLEAF_NEWS_HOST);
-    QTest::newRow("host and port") << "127.0.0.1:8080" << "http://127.0.0.1:8080";
-    QTest::newRow("host name") << "news.example.org" << "http://news.example.org";
-    QTest::newRow("IPv6 and port") << "[::1]:8080" << "http://[::1]:8080";
-    QTest::newRow("blanks around") << "  localhost:81 " << "http://localhost:81";
+    QTest::newRow("host and port") << "127.0.0.1:8080"
+                                   << "http://127.0.0.1:8080";
+    QTest::newRow("host name") << "news.example.org"
+                               << "http://news.example.org";
+    QTest::newRow("IPv6 and port") << "[::1]:8080"
+                                   << "http://[::1]:8080";
+    QTest::newRow("blanks around") << "  localhost:81 "
+                                   << "http://localhost:81";
     QTest::newRow("unset") << "" << builtIn;
     QTest::newRow("a scheme") << "http://127.0.0.1:8080" << builtIn;
     QTest::newRow("a path") << "127.0.0.1:8080/evil" << builtIn;

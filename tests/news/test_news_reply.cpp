@@ -31,8 +31,8 @@ void TestNewsReply::ReplyLinesBreaks_data() {
     QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
     QTest::newRow("empty line kept") << "a\r\n\r\nb" << QStringList{"a", "", "b"};
     QTest::newRow("break at the end adds no line") << "a\r\nb\r\n" << QStringList{"a", "b"};
-    QTest::newRow("NUL ends the text") << QString::fromLatin1("a\r\nb\0c\r\nd", 10)
-                                       << QStringList{"a", "b"};
+    QTest::newRow("NUL ends the text")
+        << QString::fromLatin1("a\r\nb\0c\r\nd", 10) << QStringList{"a", "b"};
     QTest::newRow("NUL first") << QString::fromLatin1("\0a", 2) << QStringList{};
     QTest::newRow("empty") << "" << QStringList{};
 }
@@ -49,26 +49,25 @@ void TestNewsReply::ParseReplyMarkerAndAddress_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QStringList>("data");
     const QString marker = QString::fromLatin1(NewsServiceMarker);
-    QTest::newRow("marker, address, data")
-        << marker + "\r\nhttp://x/news\r\n1<|>u<|>t\r\n" << true << "http://x/news"
-        << QStringList{"1<|>u<|>t"};
-    QTest::newRow("marker in lower case")
-        << marker.toLower() + "\r\nhttp://x/\r\n" << true << "http://x/" << QStringList{};
+    QTest::newRow("marker, address, data") << marker + "\r\nhttp://x/news\r\n1<|>u<|>t\r\n"
+                                           << true << "http://x/news" << QStringList{"1<|>u<|>t"};
+    QTest::newRow("marker in lower case") << marker.toLower() + "\r\nhttp://x/\r\n"
+                                          << true << "http://x/" << QStringList{};
     QTest::newRow("marker between blanks and tabs")
         << " \t " + marker + "  \t\r\nhttp://x/" << true << "http://x/" << QStringList{};
-    QTest::newRow("address taken untrimmed")
-        << marker + "\n  http://x/ \n" << true << "  http://x/ " << QStringList{};
+    QTest::newRow("address taken untrimmed") << marker + "\n  http://x/ \n"
+                                             << true << "  http://x/ " << QStringList{};
     QTest::newRow("empty data line kept for the caller")
         << marker + "\nhttp://x/\n\nz" << true << "http://x/" << QStringList{"", "z"};
-    QTest::newRow("marker with a blank inside") << "<[Orvanta Direct -  Data Service]>\r\nhttp://x/"
-                                                << false << "" << QStringList{};
+    QTest::newRow("marker with a blank inside")
+        << "<[Orvanta Direct -  Data Service]>\r\nhttp://x/" << false << "" << QStringList{};
     QTest::newRow("HTML error page")
-        << "<html><head><title>503 Service Unavailable</title></head></html>\r\n" << false << ""
-        << QStringList{};
-    QTest::newRow("marker alone, no address line") << marker + "\r\n" << false << ""
-                                                   << QStringList{};
-    QTest::newRow("marker after a NUL") << QString(QChar(0)) + marker + "\r\nhttp://x/" << false
-                                        << "" << QStringList{};
+        << "<html><head><title>503 Service Unavailable</title></head></html>\r\n"
+        << false << "" << QStringList{};
+    QTest::newRow("marker alone, no address line") << marker + "\r\n"
+                                                   << false << "" << QStringList{};
+    QTest::newRow("marker after a NUL")
+        << QString(QChar(0)) + marker + "\r\nhttp://x/" << false << "" << QStringList{};
     QTest::newRow("NUL cuts off the address line")
         << marker + "\r\n" + QChar(0) + "http://x/" << false << "" << QStringList{};
     QTest::newRow("empty body") << "" << false << "" << QStringList{};
@@ -95,27 +94,41 @@ void TestNewsReply::ParseNewsLineFields_data() {
     QTest::addColumn<QString>("title");
     QTest::newRow("plain") << "12<|>http://x/12<|>Twelve" << true << 12 << "http://x/12"
                            << "Twelve";
-    QTest::newRow("blanks around separators") << "  7 <|> http://x/7 \t<|>  Seven days  " << true
-                                              << 7 << "http://x/7" << "Seven days";
-    QTest::newRow("negative") << "-5<|>u<|>t" << true << -5 << "u" << "t";
-    QTest::newRow("$ hexadecimal") << "$1F<|>u<|>t" << true << 31 << "u" << "t";
-    QTest::newRow("0x hexadecimal") << "0x10<|>u<|>t" << true << 16 << "u" << "t";
-    QTest::newRow("$FFFFFFFF is -1") << "$FFFFFFFF<|>u<|>t" << true << -1 << "u" << "t";
-    QTest::newRow("largest") << "2147483647<|>u<|>t" << true << 2147483647 << "u" << "t";
+    QTest::newRow("blanks around separators")
+        << "  7 <|> http://x/7 \t<|>  Seven days  " << true << 7 << "http://x/7"
+        << "Seven days";
+    QTest::newRow("negative") << "-5<|>u<|>t" << true << -5 << "u"
+                              << "t";
+    QTest::newRow("$ hexadecimal") << "$1F<|>u<|>t" << true << 31 << "u"
+                                   << "t";
+    QTest::newRow("0x hexadecimal") << "0x10<|>u<|>t" << true << 16 << "u"
+                                    << "t";
+    QTest::newRow("$FFFFFFFF is -1") << "$FFFFFFFF<|>u<|>t" << true << -1 << "u"
+                                     << "t";
+    QTest::newRow("largest") << "2147483647<|>u<|>t" << true << 2147483647 << "u"
+                             << "t";
     QTest::newRow("smallest") << "-2147483648<|>u<|>t" << true << int(-2147483647 - 1) << "u"
                               << "t";
     QTest::newRow("one past the largest gives 0") << "2147483648<|>u<|>t" << true << 0 << "u"
                                                   << "t";
-    QTest::newRow("a letter gives 0") << "12a<|>u<|>t" << true << 0 << "u" << "t";
-    QTest::newRow("empty ID gives 0") << "<|>u<|>t" << true << 0 << "u" << "t";
-    QTest::newRow("fields past the third ignored") << "1<|>u<|>t<|>extra<|>more" << true << 1
-                                                   << "u" << "t";
-    QTest::newRow("separator at the end: empty title") << "1<|>u<|>" << true << 1 << "u" << "";
-    QTest::newRow("separators do not overlap") << "1<|>u<|><|>t" << true << 1 << "u" << "";
-    QTest::newRow("bar alone is no separator") << "1<|>a|b<|>t" << true << 1 << "a|b" << "t";
-    QTest::newRow("two fields skipped") << "1<|>u" << false << 0 << "" << "";
-    QTest::newRow("one field skipped") << "just a title" << false << 0 << "" << "";
-    QTest::newRow("empty line skipped") << "" << false << 0 << "" << "";
+    QTest::newRow("a letter gives 0") << "12a<|>u<|>t" << true << 0 << "u"
+                                      << "t";
+    QTest::newRow("empty ID gives 0") << "<|>u<|>t" << true << 0 << "u"
+                                      << "t";
+    QTest::newRow("fields past the third ignored") << "1<|>u<|>t<|>extra<|>more" << true << 1 << "u"
+                                                   << "t";
+    QTest::newRow("separator at the end: empty title") << "1<|>u<|>" << true << 1 << "u"
+                                                       << "";
+    QTest::newRow("separators do not overlap") << "1<|>u<|><|>t" << true << 1 << "u"
+                                               << "";
+    QTest::newRow("bar alone is no separator") << "1<|>a|b<|>t" << true << 1 << "a|b"
+                                               << "t";
+    QTest::newRow("two fields skipped") << "1<|>u" << false << 0 << ""
+                                        << "";
+    QTest::newRow("one field skipped") << "just a title" << false << 0 << ""
+                                       << "";
+    QTest::newRow("empty line skipped") << "" << false << 0 << ""
+                                        << "";
 }
 
 void TestNewsReply::ParseNewsLineFields() {
@@ -137,12 +150,24 @@ void TestNewsReply::ParseSiteLineFields_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("anchor");
     QTest::addColumn<QString>("name");
-    QTest::newRow("plain") << "moon<|>Moon sighting" << "moon" << "Moon sighting";
-    QTest::newRow("blanks kept") << "moon <|> Moon" << "moon " << " Moon";
-    QTest::newRow("no separator") << "moon Moon" << "" << "";
-    QTest::newRow("empty anchor") << "<|>Moon" << "" << "Moon";
-    QTest::newRow("second separator stays in the name") << "a<|>b<|>c" << "a" << "b<|>c";
-    QTest::newRow("empty line") << "" << "" << "";
+    QTest::newRow("plain") << "moon<|>Moon sighting"
+                           << "moon"
+                           << "Moon sighting";
+    QTest::newRow("blanks kept") << "moon <|> Moon"
+                                 << "moon "
+                                 << " Moon";
+    QTest::newRow("no separator") << "moon Moon"
+                                  << ""
+                                  << "";
+    QTest::newRow("empty anchor") << "<|>Moon"
+                                  << ""
+                                  << "Moon";
+    QTest::newRow("second separator stays in the name") << "a<|>b<|>c"
+                                                        << "a"
+                                                        << "b<|>c";
+    QTest::newRow("empty line") << ""
+                                << ""
+                                << "";
 }
 
 void TestNewsReply::ParseSiteLineFields() {

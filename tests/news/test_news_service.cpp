@@ -14,26 +14,24 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <sstream>
 
 namespace {
 
 // A publisher's data file with a few traps: comments, CR LF, a title with a
 // bar, a title beyond Latin-1, and lines the service must leave out.
-const QByteArray FixtureData =
-    "# test data\r\n"
-    "news-page  = https://pub.test/news/\r\n"
-    "sites-page = https://pub.test/dir.html\r\n"
-    "\r\n"
-    "news = 30 | https://pub.test/30 | Third | with a bar\r\n"
-    "news = 0 | https://pub.test/0 | ID 0 is left out\r\n"
-    "news = 20 | file:///etc/passwd | local files are left out\r\n"
-    "news = 20 | https://pub.test/20 | Caf\xC3\xA9 \xE1\xB8\x8D\r\n"
-    "news = 10 | https://pub.test/10 | First\r\n"
-    "news = 5 | https://pub.test/5 | Beyond N=3\r\n"
-    "site = moon | Moon sighting\r\n"
-    "site = cal | Calendars\r\n";
+const QByteArray FixtureData = "# test data\r\n"
+                               "news-page  = https://pub.test/news/\r\n"
+                               "sites-page = https://pub.test/dir.html\r\n"
+                               "\r\n"
+                               "news = 30 | https://pub.test/30 | Third | with a bar\r\n"
+                               "news = 0 | https://pub.test/0 | ID 0 is left out\r\n"
+                               "news = 20 | file:///etc/passwd | local files are left out\r\n"
+                               "news = 20 | https://pub.test/20 | Caf\xC3\xA9 \xE1\xB8\x8D\r\n"
+                               "news = 10 | https://pub.test/10 | First\r\n"
+                               "news = 5 | https://pub.test/5 | Beyond N=3\r\n"
+                               "site = moon | Moon sighting\r\n"
+                               "site = cal | Calendars\r\n";
 
 QByteArray Latin1(const char* Text) {
     return QByteArray(Text);
@@ -105,21 +103,25 @@ void TestNewsService::WriteData(const QByteArray& Data) {
 void TestNewsService::DataFileRules_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QByteArray>("reply"); // the data line of the reply, empty when left out
-    QTest::newRow("news") << Latin1("news = 7 | http://p.test/7 | Seven") << Latin1("7<|>http://p.test/7<|>Seven");
-    QTest::newRow("key in capitals, no blanks") << Latin1("NEWS=7|https://p.test/7|Seven")
-                                                << Latin1("7<|>https://p.test/7<|>Seven");
-    QTest::newRow("bars stay in the title") << Latin1("news = 7 | http://p.test/ | a | b")
-                                            << Latin1("7<|>http://p.test/<|>a | b");
-    QTest::newRow("UTF-8 becomes Latin-1") << Latin1("news = 7 | http://p.test/ | \xC3\xA9\xE2\x82\xAC")
-                                           << Latin1("7<|>http://p.test/<|>\xE9?");
+    QTest::newRow("news") << Latin1("news = 7 | http://p.test/7 | Seven")
+                          << Latin1("7<|>http://p.test/7<|>Seven");
+    QTest::newRow("key in capitals, no blanks")
+        << Latin1("NEWS=7|https://p.test/7|Seven") << Latin1("7<|>https://p.test/7<|>Seven");
+    QTest::newRow("bars stay in the title")
+        << Latin1("news = 7 | http://p.test/ | a | b") << Latin1("7<|>http://p.test/<|>a | b");
+    QTest::newRow("UTF-8 becomes Latin-1")
+        << Latin1("news = 7 | http://p.test/ | \xC3\xA9\xE2\x82\xAC")
+        << Latin1("7<|>http://p.test/<|>\xE9?");
     QTest::newRow("ID 0") << Latin1("news = 0 | http://p.test/ | t") << QByteArray();
     QTest::newRow("negative ID") << Latin1("news = -10 | http://p.test/ | t") << QByteArray();
     QTest::newRow("ID with a letter") << Latin1("news = 7a | http://p.test/ | t") << QByteArray();
-    QTest::newRow("ID past 32 bits") << Latin1("news = 2147483648 | http://p.test/ | t") << QByteArray();
+    QTest::newRow("ID past 32 bits")
+        << Latin1("news = 2147483648 | http://p.test/ | t") << QByteArray();
     QTest::newRow("file address") << Latin1("news = 7 | file:///etc/passwd | t") << QByteArray();
     QTest::newRow("address without a host") << Latin1("news = 7 | http:///x | t") << QByteArray();
     QTest::newRow("two fields") << Latin1("news = 7 | http://p.test/") << QByteArray();
-    QTest::newRow("separator in a value") << Latin1("news = 7 | http://p.test/ | a<|>b") << QByteArray();
+    QTest::newRow("separator in a value")
+        << Latin1("news = 7 | http://p.test/ | a<|>b") << QByteArray();
     QTest::newRow("site") << Latin1("site = moon | Moon") << Latin1("moon<|>Moon");
     QTest::newRow("site without a name") << Latin1("site = moon |") << QByteArray();
     QTest::newRow("unknown key") << Latin1("headline = 7") << QByteArray();
@@ -139,9 +141,10 @@ void TestNewsService::DataFileRules() {
     const auto body = line.trimmed().toLower().startsWith("site")
                           ? SitesReplyBody(data)
                           : NewsReplyBody(data, MaxNewsBlock);
-    const auto expectedBody = QByteArray(ServiceMarker) + "\r\n" +
-                              (line.toLower().startsWith("site") ? "http://p.test/s" : "http://p.test/n") +
-                              "\r\n" + (reply.isEmpty() ? QByteArray() : reply + "\r\n");
+    const auto expectedBody =
+        QByteArray(ServiceMarker) + "\r\n" +
+        (line.toLower().startsWith("site") ? "http://p.test/s" : "http://p.test/n") + "\r\n" +
+        (reply.isEmpty() ? QByteArray() : reply + "\r\n");
     QCOMPARE(QByteArray::fromStdString(body), expectedBody);
     // A line left out is always explained in the log.
     QCOMPARE(warnings.str().empty(), !reply.isEmpty());
@@ -165,7 +168,8 @@ void TestNewsService::FullUpdateInTheWindow() {
                                  "Internet Sites/-20", "  Moon sighting/-40", "  Calendars/-40"}));
 
     const auto click = [&](QTreeWidgetItem* Item) {
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(Item).center());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(Item).center());
     };
     click(tree->topLevelItem(0));
     click(tree->topLevelItem(0)->child(1));

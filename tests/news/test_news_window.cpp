@@ -265,10 +265,10 @@ void TestNewsWindow::ClicksOpenTheSelectedNode() {
 }
 
 void TestNewsWindow::ReplyAddressesOfOtherSchemesOpenNothing() {
-    FServer->SetResponse(NewsPath, TTestHttpServer::Response(
-                                       200, Marker + "\r\nfile:///etc/passwd\r\n"
-                                                     "1<|>file:///etc/passwd<|>Passwords\r\n"
-                                                     "2<|>/usr/bin/xterm<|>Terminal\r\n"));
+    FServer->SetResponse(
+        NewsPath, TTestHttpServer::Response(200, Marker + "\r\nfile:///etc/passwd\r\n"
+                                                          "1<|>file:///etc/passwd<|>Passwords\r\n"
+                                                          "2<|>/usr/bin/xterm<|>Terminal\r\n"));
     FServer->SetResponse(SitesPath, TTestHttpServer::Response(
                                         200, Marker + "\r\nfile:///etc/\r\npasswd<|>Passwd\r\n"));
     TfrmNews form;

@@ -44,8 +44,8 @@ int RunNewsCgi(const char* Argv0, const std::function<std::string(const TNewsDat
     auto const path = DataFilePath(Argv0);
     std::string text;
     if (!ReadDataFile(path, text)) {
-        std::cerr << "news data: cannot read " << path << " (or it is over "
-                  << MaxDataFileBytes << " bytes)\n";
+        std::cerr << "news data: cannot read " << path << " (or it is over " << MaxDataFileBytes
+                  << " bytes)\n";
         WriteCgiError(500, "News Data Unavailable");
         return 0;
     }

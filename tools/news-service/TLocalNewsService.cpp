@@ -8,14 +8,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
-
 #include <csignal>
 #include <sys/prctl.h>
 
 namespace {
 
-constexpr int StartAttempts = 3;        // a port taken between probe and bind
-constexpr int ReadyTimeoutMs = 5000;    // lighttpd answers within milliseconds
+constexpr int StartAttempts = 3;     // a port taken between probe and bind
+constexpr int ReadyTimeoutMs = 5000; // lighttpd answers within milliseconds
 constexpr int ProbeIntervalMs = 20;
 constexpr int StopTimeoutMs = 3000;
 constexpr char Loopback[] = "127.0.0.1";
@@ -24,8 +23,8 @@ constexpr char Loopback[] = "127.0.0.1";
 QString FindLighttpd() {
     auto found = QStandardPaths::findExecutable(QStringLiteral("lighttpd"));
     if (found.isEmpty())
-        found = QStandardPaths::findExecutable(QStringLiteral("lighttpd"),
-                                               {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        found = QStandardPaths::findExecutable(
+            QStringLiteral("lighttpd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
     return found;
 }
 
@@ -55,7 +54,9 @@ bool CopyProgram(const QString& From, const QString& To) {
 
 TLocalNewsService::TLocalNewsService(QString DataFile) : FDataFile(std::move(DataFile)) {}
 
-TLocalNewsService::~TLocalNewsService() { Stop(); }
+TLocalNewsService::~TLocalNewsService() {
+    Stop();
+}
 
 QString TLocalNewsService::SampleDataFile() {
     return QStringLiteral(NEWS_SERVICE_SAMPLE_DATA);
@@ -95,8 +96,7 @@ bool TLocalNewsService::WriteConfig(quint16 Port) {
         .replace(QStringLiteral("@PORT@"), QString::number(Port))
         .replace(QStringLiteral("@DATA@"), QFileInfo(FDataFile).absoluteFilePath());
     QFile conf(FDir->filePath(QStringLiteral("lighttpd.conf")));
-    if (!conf.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        conf.write(text.toUtf8()) < 0) {
+    if (!conf.open(QIODevice::WriteOnly | QIODevice::Truncate) || conf.write(text.toUtf8()) < 0) {
         FError = QStringLiteral("cannot write %1").arg(conf.fileName());
         return false;
     }
@@ -118,8 +118,8 @@ bool TLocalNewsService::Launch(const QString& Program) {
     QDeadlineTimer deadline(ReadyTimeoutMs);
     while (!deadline.hasExpired()) {
         if (FProcess->state() != QProcess::Running) {
-            FError = QStringLiteral("lighttpd ended at start (exit code %1)")
-                         .arg(FProcess->exitCode());
+            FError =
+                QStringLiteral("lighttpd ended at start (exit code %1)").arg(FProcess->exitCode());
             return false;
         }
         if (PortAnswers(FPort))

@@ -57,6 +57,7 @@ constexpr int FontPixels = 11;    // "MS Sans Serif" and "Verdana" 8 pt at 96 dp
 constexpr int HeadingPixels = 13; // "Verdana" 10 pt
 constexpr int CheckItemHeight = 13;
 constexpr QRgb ButtonPanelColor = qRgb(62, 62, 62);
+constexpr QRgb CheckBoxOutline = qRgb(192, 192, 192); // silver
 
 constexpr int ButtonPanelWidth = 89;
 constexpr QRect OKRect{8, 24, 75, 25};
@@ -71,6 +72,7 @@ constexpr QRect SchemePanelRect{16, 144, 157, 45};
 constexpr QRect CorrectionListRect{16, 220, 189, 21};
 constexpr QPoint CorrectionPosition{16, 204};
 constexpr QRect CorrectionNoteRect{16, 244, 200, 26};
+constexpr int NoteGap = 2; // the least room between the note and the button column
 constexpr int SwatchTop = 7;
 constexpr int SwatchSize = 14;
 constexpr int RadioTop = 24;
@@ -167,6 +169,9 @@ void TfrmPrefsDlg::CreateControls() {
     QPalette list = chklbxGen->palette();
     list.setColor(QPalette::Base, Qt::black);
     list.setColor(QPalette::Text, Qt::white);
+    // The styles outline a check box in a shade of the window colour: on
+    // black an unticked item would show no box at all.
+    list.setColor(QPalette::Window, QColor(CheckBoxOutline));
     chklbxGen->setPalette(list);
     chklbxGen->setGeometry(CheckListRect);
 
@@ -192,7 +197,12 @@ void TfrmPrefsDlg::CreateControls() {
     Label3->move(CorrectionPosition);
     Label3->adjustSize();
     Label4 = WhiteLabel(this, QStringLiteral("Label4"), CorrectionNoteText);
-    Label4->setGeometry(CorrectionNoteRect);
+    // Measured in the designer's font; a wider stand-in font may take more
+    // room, as far as the button column.
+    auto note = CorrectionNoteRect;
+    auto const noteRoom = ClientWidth - ButtonPanelWidth - NoteGap - note.left();
+    note.setWidth(qBound(note.width(), Label4->sizeHint().width(), noteRoom));
+    Label4->setGeometry(note);
 }
 
 void TfrmPrefsDlg::CreateSchemeRow() {

@@ -36,7 +36,7 @@ constexpr QPoint BasmalaPosition{20, 96};
 constexpr QRect RuleRect{8, 112, 361, 3};
 constexpr QRect VerseRect{10, 124, 359, 69};
 constexpr QRect ReferenceRect{10, 196, 359, 17};
-constexpr int CreditRight = 370; // the credit lines end where the link does
+constexpr int CreditRight = 372; // the credit lines end where OK does
 constexpr int CreditTops[] = {224, 240, 256, 272};
 constexpr int CreditHeight = 16;
 constexpr QRect LinkRect{211, 291, 163, 16};

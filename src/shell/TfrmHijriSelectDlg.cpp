@@ -8,6 +8,7 @@
 #include "widgets/DlgMsg.h"
 #include "widgets/TK9VButton.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -32,7 +33,7 @@ constexpr QRgb ButtonPanelColor = 0xFF3E3E3E; // RGB(62, 62, 62)
 constexpr int TopEdgeHeight = 4;
 constexpr int NameStripHeight = 16;
 constexpr QPoint WinNamePosition{8, 0};
-constexpr QRect PromptRect{8, 48, 189, 13};
+constexpr QRect PromptRect{8, 48, 189, 17};
 constexpr QRect MonthRect{8, 68, 157, 21};
 constexpr QRect YearRect{172, 68, 65, 22};
 constexpr int YearMaxLength = 5;
@@ -131,7 +132,14 @@ void TfrmHijriSelectDlg::CreateControls() {
     Label3 = new QLabel(PromptText, this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
-    Label3->setGeometry(PromptRect);
+    // The line was measured in the designer's font; a wider stand-in font
+    // would wrap it into two lines that the gap above the inputs cannot
+    // hold. It may grow as far as the button column.
+    auto const promptRoom = pnlRightBtns->x() - PromptRect.left() - PromptRect.left();
+    auto prompt = PromptRect;
+    prompt.setWidth(qBound(PromptRect.width(),
+                           Label3->fontMetrics().horizontalAdvance(PromptText) + 1, promptRoom));
+    Label3->setGeometry(prompt);
 
     cbxMonth = new QComboBox(this);
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
@@ -144,6 +152,12 @@ void TfrmHijriSelectDlg::CreateControls() {
     spnYear->setRange(MinHijriYear, MaxHijriYear);
     spnYear->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     spnYear->findChild<QLineEdit*>()->setMaxLength(YearMaxLength);
+    // The form's white text colour would paint the arrows white on the
+    // light buttons: the field keeps the toolkit's own colours.
+    QPalette field = spnYear->palette();
+    field.setColor(QPalette::WindowText,
+                   QApplication::palette(spnYear).color(QPalette::WindowText));
+    spnYear->setPalette(field);
 }
 
 void TfrmHijriSelectDlg::Init(const TDatePack& StartHijri) {

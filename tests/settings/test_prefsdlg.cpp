@@ -375,6 +375,8 @@ private slots:
         QVERIFY(!(Dlg->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(Dlg->Label4->text(), QString("Due to possibility of 1-2 day error, Hijri-date\r\n"
                                               "may be adjusted to match local time."));
+        QVERIFY(Dlg->Label4->sizeHint().width() <= Dlg->Label4->width());
+        QVERIFY(Dlg->Label4->geometry().right() < Dlg->pnlRightBtns->x());
         QCOMPARE(CheckedRadio(*Dlg), QString("rbGold")); // before the first filling
     }
 };

@@ -6,10 +6,16 @@
 #include "platform/InstanceGuard.h"
 #include "platform/MessageBox.h"
 #include "shell/Forms.h"
+#include "settings/TfrmPrefsDlg.h"
+#include "shell/TfrmAboutDlg.h"
+#include "shell/TfrmHijriSelectDlg.h"
 #include "shell/TfrmMain.h"
+#include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
 
+#include <QMainWindow>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -31,6 +37,32 @@ TMoonleafApplication::TExceptionHandler& Handler() {
 const QString InstanceName = QStringLiteral("Moonleaf1");
 const QString AlreadyRunning =
     QStringLiteral("Veruz Ididadoz is already running!\r\n- Check your Task-Bar Icon");
+
+// For the start-up benchmark: says on standard error when the main window
+// has been painted for the first time, then stops watching.
+class TFirstPaintTrace : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, this, [this] {
+                std::fprintf(stderr, "moonleaf: painted\n");
+                std::fflush(stderr);
+                deleteLater();
+            });
+            Watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+void TraceFirstPaint(QWidget* Window) {
+    auto* trace = new TFirstPaintTrace(Window);
+    // The client area is a native window of its own: its paint is the one
+    // that puts the calendar on the screen.
+    auto* client = qobject_cast<QMainWindow*>(Window) ? static_cast<QMainWindow*>(Window)->centralWidget() : Window;
+    client->installEventFilter(trace);
+}
 
 } // namespace
 
@@ -84,10 +116,7 @@ int RunMoonleaf(int argc, char** argv) {
         return 0;
     }
 
-    frmMsgDlg = new TfrmMsgDlg();
-    frmNews = new TfrmNews();
-    frmNews->hide();
-    frmMain = new TfrmMain(frmNews);
+    CreateForms();
     TMoonleafApplication::SetExceptionHandler([](const QString& Message) {
         if (frmMain)
             frmMain->AppEventsException(Message);
@@ -98,11 +127,35 @@ int RunMoonleaf(int argc, char** argv) {
     auto const result = app.exec();
 
     TMoonleafApplication::SetExceptionHandler({});
-    delete frmMain;
-    frmMain = nullptr;
-    delete frmNews;
-    frmNews = nullptr;
-    delete frmMsgDlg;
-    frmMsgDlg = nullptr;
+    DestroyForms();
     return result;
+}
+
+void CreateForms() {
+    frmMsgDlg = new TfrmMsgDlg();
+    frmNews = new TfrmNews();
+    frmNews->hide();
+    frmMain = new TfrmMain(frmNews);
+    frmAboutDlg = new TfrmAboutDlg();
+    frmHijriSelectDlg = new TfrmHijriSelectDlg();
+    frmWaitDlg = new TfrmWaitDlg();
+    frmHijriSelectDlg->SetWaitDlg(frmWaitDlg);
+    frmHijriSelectDlg->SetScheme(frmMain->Scheme);
+    frmHijriSelectDlg->Init(frmMain->FStartHijri);
+    frmPrefsDlg = new TfrmPrefsDlg();
+    frmPrefsDlg->ApplyPreferences = [](const TSettings& S) {
+        if (frmMain)
+            frmMain->ApplyPreferences(S);
+    };
+}
+
+// The dialogs first: they may still point at the main window's scheme.
+void DestroyForms() {
+    delete std::exchange(frmPrefsDlg, nullptr);
+    delete std::exchange(frmHijriSelectDlg, nullptr);
+    delete std::exchange(frmWaitDlg, nullptr);
+    delete std::exchange(frmAboutDlg, nullptr);
+    delete std::exchange(frmMain, nullptr);
+    delete std::exchange(frmNews, nullptr);
+    delete std::exchange(frmMsgDlg, nullptr);
 }

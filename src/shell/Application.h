@@ -18,6 +18,12 @@ public:
     static void ReportException(const QString& Message);
 };
 
+// The windows of the program in their order: the message dialog, the news
+// window (hidden), the main window, the About dialog, the Hijri month
+// dialog, the wait window and the preferences dialog; and their release.
+void CreateForms();
+void DestroyForms();
+
 // The whole program: single-instance guard, windows in their order, message
 // loop, clean-up. Returns the exit code.
 int RunMoonleaf(int argc, char** argv);

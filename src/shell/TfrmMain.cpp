@@ -13,7 +13,10 @@
 #include "settings/TepScheme.h"
 #include "settings/TepSchemePanel.h"
 #include "settings/TepSchemeStore.h"
+#include "settings/TfrmPrefsDlg.h"
 #include "shell/Forms.h"
+#include "shell/TfrmAboutDlg.h"
+#include "shell/TfrmHijriSelectDlg.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/TAppReqFonts.h"
 #include "widgets/TK9VButton.h"
@@ -398,11 +401,29 @@ void TfrmMain::K9VButton2Click() {
     Lunex->ShowDate(CurrentDateTime());
 }
 
-void TfrmMain::btnOptionsClick() {}
+void TfrmMain::btnOptionsClick() {
+    if (frmPrefsDlg)
+        frmPrefsDlg->ShowPreferences();
+}
 
-void TfrmMain::ViewcalendarHijriDate1Click() {}
+void TfrmMain::ViewcalendarHijriDate1Click() {
+    if (!frmHijriSelectDlg)
+        return;
+    // The tray menu still works while a search runs: a second request only
+    // brings the open dialog forward.
+    if (frmHijriSelectDlg->isVisible()) {
+        frmHijriSelectDlg->raise();
+        frmHijriSelectDlg->activateWindow();
+        return;
+    }
+    if (frmHijriSelectDlg->exec() == QDialog::Accepted)
+        Lunex->ShowDatePack(frmHijriSelectDlg->GregDate);
+}
 
-void TfrmMain::mnuAboutClick() {}
+void TfrmMain::mnuAboutClick() {
+    if (frmAboutDlg && !frmAboutDlg->isVisible())
+        frmAboutDlg->exec();
+}
 
 void TfrmMain::OrvantaDirectNews2Click() {
     if (!FNews)

@@ -116,3 +116,18 @@ has_visible_window() {
 process_ended() {
     ! kill -0 "$1" 2>/dev/null
 }
+
+# tray_icon CLASS: prints the id of the program's window docked in trayer.
+tray_icon() {
+    xwininfo -tree -root 2>/dev/null |
+        awk -v panel="$(printf '0x%x' "$e2e_trayer")" '
+            $1 == panel { inside = 1; depth = match($0, /[^ ]/); next }
+            inside && match($0, /[^ ]/) <= depth { inside = 0 }
+            inside { print }' |
+        grep -i "\"$1\"" | awk '{ print $1 }' | tail -n1
+}
+
+# window_digest ID: a digest of what the window shows.
+window_digest() {
+    import -window "$1" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}

@@ -46,6 +46,44 @@ if [[ -n $shots ]]; then
     import -window "$window" "$shots/screenshot.png"
 fi
 
+echo "-- the tray: its tip, and its menu opens the Hijri month dialog and the preferences"
+icon=$(tray_icon "$name")
+[[ -n $icon ]] || fail "no tray icon window"
+sleep 2.5 # the tip is set at the first tick of the two-second timer
+xdotool mousemove --window "$icon" 8 8
+sleep 2
+if [[ -n $shots ]]; then
+    import -window root -crop 460x140+564+0 "$shots/tray-tip.png"
+fi
+before=$(window_digest "$window")
+tray_command() { # tray_command DOWNS: opens the tray menu and picks the item DOWNS down
+    xdotool mousemove --window "$icon" 8 8 click 3
+    sleep 0.7
+    for ((i = 0; i < $1; i++)); do
+        xdotool key Down
+    done
+    xdotool key Return
+}
+tray_command 2
+wait_for 10 has_visible_window "Select Hijri date" || fail "View Hijri Date did not open its dialog"
+dialog=$(visible_window "Select Hijri date")
+[[ -n $shots ]] && import -window "$dialog" "$shots/hijri-dialog.png"
+# The dialog opens on Muharram of this Hijri year, a month that this page
+# does not show: OK moves the calendar.
+# OK stands in the button column at the right, below the 20 pixels of the
+# top edge and title strip: (8, 24) in a column 89 wide of a client area 359
+# wide, 75 x 25.
+xdotool mousemove --window "$dialog" 315 56 click 1
+wait_for 10 eval '! has_visible_window "Select Hijri date"' || fail "OK did not close the dialog"
+sleep 0.5
+[[ $(window_digest "$window") != "$before" ]] || fail "the calendar did not move"
+tray_command 3
+wait_for 10 has_visible_window "Preferences" || fail "Options did not open the preferences"
+prefs=$(visible_window "Preferences")
+[[ -n $shots ]] && import -window "$prefs" "$shots/preferences.png"
+xdotool windowactivate --sync "$prefs" key --clearmodifiers Escape
+wait_for 10 eval '! has_visible_window "Preferences"' || fail "Escape did not close the preferences"
+
 echo "-- a second start shows the notice and ends; the first keeps running"
 start_program second.log "$program"
 second_pid=$program_pid

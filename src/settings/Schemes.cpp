@@ -55,13 +55,16 @@ TepScheme* FindScheme(const QObject* Form) {
 const QPixmap& SchemePicture(uint8_t Index) {
     auto& pictures = Pictures();
     if (!pictures.Loaded) {
-        for (int i = 0; i < SchemeCount; ++i)
-            pictures.Pixmaps[i] = QPixmap(QString::fromLatin1(PicturePaths[i]));
         pictures.Loaded = true;
         qAddPostRoutine(ReleasePictures);
     }
     auto const index = Index & IndexMask;
-    return pictures.Pixmaps[index < SchemeCount ? index : siGreen];
+    auto& picture = pictures.Pixmaps[index < SchemeCount ? index : siGreen];
+    // Each picture is read when first asked for: at start only the scheme in
+    // use is, which keeps the start quick.
+    if (picture.isNull())
+        picture = QPixmap(QString::fromLatin1(PicturePaths[index < SchemeCount ? index : siGreen]));
+    return picture;
 }
 
 QColor SchemeHighlightColor(uint8_t Index) {

@@ -219,25 +219,25 @@ void TfrmPrefsDlg::CreateSchemeRow() {
         Shape4 = new QFrame(pnlColorScheme), Shape5 = new QFrame(pnlColorScheme),
         Shape6 = new QFrame(pnlColorScheme), Shape7 = new QFrame(pnlColorScheme)};
     for (int i = 0; i < SchemeCount; ++i) {
-        auto const& spec = SwatchNamed(SwatchOrder[i]);
+        auto const& entry = SwatchNamed(SwatchOrder[i]);
         auto* swatch = swatches[i];
-        swatch->setObjectName(QString::fromLatin1(spec.Swatch));
+        swatch->setObjectName(QString::fromLatin1(entry.Swatch));
         swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
         swatch->setLineWidth(1);
         swatch->setAutoFillBackground(true);
-        SetColors(swatch, QColor(spec.Fill), Qt::white); // the outline is white
-        swatch->setGeometry(spec.Left, SwatchTop, SwatchSize, SwatchSize);
+        SetColors(swatch, QColor(entry.Fill), Qt::white); // the outline is white
+        swatch->setGeometry(entry.Left, SwatchTop, SwatchSize, SwatchSize);
         swatch->installEventFilter(this);
     }
 
     QRadioButton** const radios[] = {&rbGold, &rbGrn, &rbAqua, &rbSilver, &rbPrpl, &rbBlue};
     for (int i = 0; i < SchemeCount; ++i) {
-        auto const& spec = SwatchNamed(RadioOrder[i]);
+        auto const& entry = SwatchNamed(RadioOrder[i]);
         auto* radio = new QRadioButton(pnlColorScheme);
-        radio->setObjectName(QString::fromLatin1(spec.Radio));
-        radio->setProperty("Tag", spec.Tag);
-        radio->setGeometry(QRect(QPoint(spec.Left, RadioTop), RadioSize));
-        if (qstrcmp(spec.Radio, InitiallyChecked) == 0)
+        radio->setObjectName(QString::fromLatin1(entry.Radio));
+        radio->setProperty("Tag", entry.Tag);
+        radio->setGeometry(QRect(QPoint(entry.Left, RadioTop), RadioSize));
+        if (qstrcmp(entry.Radio, InitiallyChecked) == 0)
             radio->setChecked(true);
         // toggled, not clicked: a button checked by LoadControls or by its
         // swatch previews too, and one that was checked already does not.
@@ -250,9 +250,9 @@ void TfrmPrefsDlg::CreateSchemeRow() {
     }
 
     for (int i = 0; i < SchemeCount; ++i) {
-        auto const& spec = SchemeSwatches[i];
-        FSwatches[i] = {pnlColorScheme->findChild<QFrame*>(QString::fromLatin1(spec.Swatch)),
-                        pnlColorScheme->findChild<QRadioButton*>(QString::fromLatin1(spec.Radio))};
+        auto const& entry = SchemeSwatches[i];
+        FSwatches[i] = {pnlColorScheme->findChild<QFrame*>(QString::fromLatin1(entry.Swatch)),
+                        pnlColorScheme->findChild<QRadioButton*>(QString::fromLatin1(entry.Radio))};
     }
 }
 

@@ -5,8 +5,8 @@
 #include "platform/FontSubstitutes.h"
 #include "platform/InstanceGuard.h"
 #include "platform/MessageBox.h"
-#include "shell/Forms.h"
 #include "settings/TfrmPrefsDlg.h"
+#include "shell/Forms.h"
 #include "shell/TfrmAboutDlg.h"
 #include "shell/TfrmHijriSelectDlg.h"
 #include "shell/TfrmMain.h"
@@ -38,30 +38,38 @@ const QString InstanceName = QStringLiteral("Moonleaf1");
 const QString AlreadyRunning =
     QStringLiteral("Veruz Ididadoz is already running!\r\n- Check your Task-Bar Icon");
 
-// For the start-up benchmark: says on standard error when the main window
-// has been painted for the first time, then stops watching.
-class TFirstPaintTrace : public QObject {
+// Runs Action once the main window's client area has been painted for the
+// first time, or as soon as the event loop runs when the window starts
+// hidden in the tray.
+class TFirstPaint : public QObject {
 public:
-    using QObject::QObject;
+    TFirstPaint(QWidget* Client, std::function<void()> Action)
+        : QObject(Client), FAction(std::move(Action)) {
+        Client->installEventFilter(this);
+    }
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         if (Event->type() == QEvent::Paint) {
+            Watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                std::fprintf(stderr, "moonleaf: painted\n");
-                std::fflush(stderr);
+                FAction();
                 deleteLater();
             });
-            Watched->removeEventFilter(this);
         }
         return false;
     }
+
+private:
+    std::function<void()> FAction;
 };
 
-void TraceFirstPaint(QWidget* Window) {
-    auto* trace = new TFirstPaintTrace(Window);
+void AfterFirstPaint(QMainWindow* Window, std::function<void()> Action) {
+    if (!Window->isVisible()) {
+        QTimer::singleShot(0, Window, std::move(Action));
+        return;
+    }
     // The client area is a native window of its own: its paint is the one
     // that puts the calendar on the screen.
-    auto* client = qobject_cast<QMainWindow*>(Window) ? static_cast<QMainWindow*>(Window)->centralWidget() : Window;
-    client->installEventFilter(trace);
+    new TFirstPaint(Window->centralWidget(), std::move(Action));
 }
 
 } // namespace
@@ -116,13 +124,23 @@ int RunMoonleaf(int argc, char** argv) {
         return 0;
     }
 
-    CreateForms();
+    CreateMainForms();
+    // The dialogs wait until the calendar is on the screen: nobody can ask
+    // for one before that, and the start is quicker for it.
+    AfterFirstPaint(frmMain, [] { CreateDialogs(); });
     TMoonleafApplication::SetExceptionHandler([](const QString& Message) {
         if (frmMain)
             frmMain->AppEventsException(Message);
     });
     QObject::connect(&guard, &TInstanceGuard::InstanceMessage, frmMain,
                      &TfrmMain::RestoreFromInstanceMessage);
+    // For the start-up benchmark: says on standard error when the calendar
+    // has been painted for the first time.
+    if (qEnvironmentVariableIsSet("MOONLEAF_STARTUP_TRACE"))
+        AfterFirstPaint(frmMain, [] {
+            std::fprintf(stderr, "moonleaf: painted\n");
+            std::fflush(stderr);
+        });
 
     auto const result = app.exec();
 
@@ -131,11 +149,16 @@ int RunMoonleaf(int argc, char** argv) {
     return result;
 }
 
-void CreateForms() {
+void CreateMainForms() {
     frmMsgDlg = new TfrmMsgDlg();
     frmNews = new TfrmNews();
     frmNews->hide();
     frmMain = new TfrmMain(frmNews);
+}
+
+void CreateDialogs() {
+    if (!frmMain || frmAboutDlg)
+        return;
     frmAboutDlg = new TfrmAboutDlg();
     frmHijriSelectDlg = new TfrmHijriSelectDlg();
     frmWaitDlg = new TfrmWaitDlg();
@@ -147,6 +170,11 @@ void CreateForms() {
         if (frmMain)
             frmMain->ApplyPreferences(S);
     };
+}
+
+void CreateForms() {
+    CreateMainForms();
+    CreateDialogs();
 }
 
 // The dialogs first: they may still point at the main window's scheme.

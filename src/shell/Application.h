@@ -23,6 +23,10 @@ public:
 // dialog, the wait window and the preferences dialog; and their release.
 void CreateForms();
 void DestroyForms();
+// The same in two steps, as the program starts: the message dialog, the news
+// window and the main window; then the four dialogs.
+void CreateMainForms();
+void CreateDialogs();
 
 // The whole program: single-instance guard, windows in their order, message
 // loop, clean-up. Returns the exit code.

@@ -44,7 +44,6 @@ namespace {
 constexpr int TopPanelHeight = 21;
 constexpr int InputPanelHeight = 35;
 constexpr int SchemePanelHeight = 396;
-constexpr int SchemeImageSize = 30;
 constexpr int FirstYear = 1800;
 constexpr int LastYear = 9999;
 
@@ -110,7 +109,9 @@ TK9VButton* FlatButton(QWidget* Parent, const QString& Name, const QString& Capt
 // The calendar icon, drawn for each size so that none is a blurred copy.
 QIcon AppIcon() {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    // The sizes a tray and a title bar draw; the desktop takes larger ones
+    // from the installed icon theme.
+    for (int size : {16, 22, 24, 32, 48})
         icon.addFile(
             QStringLiteral(":/icons/hicolor/%1x%1/apps/io.github.moonleaf.Moonleaf.png").arg(size));
     return icon;
@@ -235,20 +236,6 @@ void TfrmMain::CreateControls() {
     lblDescr->setFont(VerdanaFont());
     SetTextColor(lblDescr, Qt::white);
     lblDescr->setAttribute(Qt::WA_TranslucentBackground);
-
-    // The six wallpaper pictures the preferences choose from, kept hidden.
-    QLabel** images[] = {&imgSchmGreen, &imgSchmGold,   &imgSchmAqua,
-                         &imgSchmBlue,  &imgSchmPurple, &imgSchmSilver};
-    static const char* const names[] = {"imgSchmGreen", "imgSchmGold",   "imgSchmAqua",
-                                        "imgSchmBlue",  "imgSchmPurple", "imgSchmSilver"};
-    for (int index = 0; index < SchemeCount; ++index) {
-        auto* image = new QLabel(spnlMain);
-        image->setObjectName(QString::fromLatin1(names[index]));
-        image->setPixmap(SchemePicture(static_cast<uint8_t>(index)));
-        image->setGeometry(0, 0, SchemeImageSize, SchemeImageSize);
-        image->hide();
-        *images[index] = image;
-    }
 
     adjustSize();
     setFixedSize(sizeHint());

@@ -73,12 +73,6 @@ public:
     TepSchemePanel* spnlMain = nullptr;
     TK9VZodirOdoendar* Lunex = nullptr;
     QLabel* lblDescr = nullptr;
-    QLabel* imgSchmGreen = nullptr;
-    QLabel* imgSchmGold = nullptr;
-    QLabel* imgSchmAqua = nullptr;
-    QLabel* imgSchmBlue = nullptr;
-    QLabel* imgSchmPurple = nullptr;
-    QLabel* imgSchmSilver = nullptr;
 
     QMenu* File1 = nullptr;
     QAction* pmnuClose = nullptr;

@@ -53,14 +53,14 @@ constexpr std::array<TKindLook, 5> KindLooks{{
     {"  Severe/Critical Error!", 0xFFFF0000}, // red
 }};
 
-struct TButtonSpec {
+struct TButtonEntry {
     const char* Caption; // nullptr: hidden
     int Result;
 };
 
 struct TButtonSet {
     TMsgButtons Buttons;
-    std::array<TButtonSpec, 3> Specs;
+    std::array<TButtonEntry, 3> Entries;
 };
 
 // Compared for equality in this order; any other set leaves the buttons alone.
@@ -227,12 +227,12 @@ int ShowMsgDlg(TfrmMsgDlg* Dialog, TMsgKind Kind, int Height, bool ColouredHeadi
             continue;
         const std::array<TK9VButton*, 3> buttons{Dialog->btnR1, Dialog->btnR2, Dialog->btnR3};
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            auto const& spec = set.Specs[i];
-            if (spec.Caption != nullptr) {
-                buttons[i]->setText(QString::fromLatin1(spec.Caption));
-                buttons[i]->SetModalResult(spec.Result);
+            auto const& entry = set.Entries[i];
+            if (entry.Caption != nullptr) {
+                buttons[i]->setText(QString::fromLatin1(entry.Caption));
+                buttons[i]->SetModalResult(entry.Result);
             }
-            buttons[i]->setVisible(spec.Caption != nullptr);
+            buttons[i]->setVisible(entry.Caption != nullptr);
         }
         break;
     }

@@ -104,6 +104,10 @@ void TMoonleafApplication::ReportException(const QString& Message) {
     std::fprintf(stderr, "moonleaf: %s\n", Message.toLocal8Bit().constData());
 }
 
+void InstallEngineMessageBoxes() {
+    SetEngineMessageHandler([](const std::string& Text) { ShowMessage(QString::fromStdString(Text)); });
+}
+
 int RunMoonleaf(int argc, char** argv) {
     TMoonleafApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
@@ -112,8 +116,7 @@ int RunMoonleaf(int argc, char** argv) {
     // dialog) must not end it. The main window's close ends it explicitly.
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterFontSubstitutes();
-    SetEngineMessageHandler(
-        [](const std::string& Text) { ShowMessage(QString::fromStdString(Text)); });
+    InstallEngineMessageBoxes();
 
     TInstanceGuard guard(InstanceName);
     if (!guard.Acquire()) {

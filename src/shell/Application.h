@@ -18,6 +18,9 @@ public:
     static void ReportException(const QString& Message);
 };
 
+// The engine's range messages become plain message boxes titled "Moonleaf".
+void InstallEngineMessageBoxes();
+
 // The windows of the program in their order: the message dialog, the news
 // window (hidden), the main window, the About dialog, the Hijri month
 // dialog, the wait window and the preferences dialog; and their release.

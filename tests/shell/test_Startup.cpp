@@ -1,0 +1,65 @@
+#include "engine/EngineMessages.h"
+#include "engine/HijriConversion.h"
+#include "platform/FontSubstitutes.h"
+#include "shell/Application.h"
+#include "widgets/TAppReqFonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+// What the program sets up before its first window.
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    // The engine reports a bad correction in a plain box titled "Moonleaf"
+    // and converts with 0; the test answers the real box.
+    void engineMessagesArePlainBoxes() {
+        InstallEngineMessageBoxes();
+        QString title;
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        TDatePack hijri{};
+        GregorianToHijri(TDatePack{10, 3, 2024}, 5, hijri);
+        QCOMPARE(title, QStringLiteral("Moonleaf"));
+        QCOMPARE(text,
+                 QStringLiteral("OFFSET RANGE ERROR. HIJRI ADJUSTMENT CANNOT EXCEED +/- 2 DAYS!"));
+        QCOMPARE(hijri, (TDatePack{30, 8, 1445}));
+        SetEngineMessageHandler({});
+    }
+
+    // The windows ask for fonts by their old names and get the free ones
+    // where those are missing; the required-fonts check is not fooled.
+    void fontNamesFallBackToFreeFamilies_data() {
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("Verdana") << "Verdana";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif";
+        QTest::newRow("Times New Roman") << "Times New Roman";
+    }
+    void fontNamesFallBackToFreeFamilies() {
+        QFETCH(QString, asked);
+        RegisterFontSubstitutes();
+        auto const installed = QFontDatabase::families().contains(asked);
+        QCOMPARE(FontInstalled(asked), installed);
+        if (installed)
+            QSKIP("this machine has the font itself");
+        auto const shown = QFontInfo(QFont(asked)).family();
+        QVERIFY2(QFont::substitutes(asked).contains(shown, Qt::CaseInsensitive), qPrintable(shown));
+    }
+};
+
+int main(int argc, char** argv) {
+    TMoonleafApplication app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_Startup.moc"

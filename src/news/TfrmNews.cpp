@@ -3,6 +3,7 @@
 #include "news/NewsProtocol.h"
 #include "news/TNewsManager.h"
 #include "settings/TepSchemePanel.h"
+#include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VTreeView.h"
 
@@ -52,37 +53,6 @@ const char* const NewsImageFiles[] = {
     ":/news/NewsTorchUnlit.png", // NodeImageFailure
 };
 
-QFont FormFont(const QString& Family, bool Bold = false) {
-    QFont font(Family);
-    font.setPixelSize(FontPixels);
-    font.setBold(Bold);
-    return font;
-}
-
-QFrame* BlackPanel(QWidget* Parent, const QString& Name, int Height) {
-    auto* panel = new QFrame(Parent);
-    panel->setObjectName(Name);
-    panel->setFixedHeight(Height);
-    panel->setFrameShape(QFrame::NoFrame);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    panel->setPalette(palette);
-    return panel;
-}
-
-// Runs an action on every way out of a scope, exceptions included.
-template <typename F> class TOnExit {
-public:
-    explicit TOnExit(F Action) : FAction(std::move(Action)) {}
-    ~TOnExit() { FAction(); }
-    TOnExit(const TOnExit&) = delete;
-    TOnExit& operator=(const TOnExit&) = delete;
-
-private:
-    F FAction;
-};
-
 } // namespace
 
 TfrmNews::TfrmNews(QWidget* Parent)
@@ -96,7 +66,7 @@ TfrmNews::~TfrmNews() = default;
 void TfrmNews::FormCreate() {
     setObjectName(QStringLiteral("frmNews"));
     setWindowTitle(FormCaption);
-    setFont(FormFont(QStringLiteral("MS Sans Serif")));
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), FontPixels));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
@@ -122,7 +92,8 @@ void TfrmNews::CreateControls() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    pnlTop = BlackPanel(this, QStringLiteral("pnlTop"), TopStripHeight);
+    pnlTop = FilledPanel(this, QStringLiteral("pnlTop"), Qt::black);
+    pnlTop->setFixedHeight(TopStripHeight);
     layout->addWidget(pnlTop);
 
     spnlName = new TepSchemePanel(this);
@@ -134,29 +105,22 @@ void TfrmNews::CreateControls() {
     lblWinName = new QLabel(WinNameText, spnlName);
     lblWinName->setObjectName(QStringLiteral("lblWinName"));
     lblWinName->setGeometry(WinNameRect);
-    lblWinName->setFont(FormFont(QStringLiteral("Verdana"), true));
+    lblWinName->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels, true));
     lblWinName->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette white = lblWinName->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    lblWinName->setPalette(white);
+    SetTextColor(lblWinName, Qt::white);
 
-    Panel2 = BlackPanel(this, QStringLiteral("Panel2"), ButtonStripHeight);
+    Panel2 = FilledPanel(this, QStringLiteral("Panel2"), Qt::black);
+    Panel2->setFixedHeight(ButtonStripHeight);
     layout->addWidget(Panel2);
 
-    btnUpdate = new TK9VButton(Panel2);
-    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
-    btnUpdate->setText(UpdateText);
-    btnUpdate->setGeometry(UpdateRect);
+    btnUpdate = DialogButton(Panel2, QStringLiteral("btnUpdate"), UpdateText, UpdateRect);
     connect(btnUpdate, &QAbstractButton::clicked, this, &TfrmNews::btnUpdateClick);
 
     chkStartUp = new QCheckBox(StartUpText, Panel2);
     chkStartUp->setObjectName(QStringLiteral("chkStartUp"));
     chkStartUp->setGeometry(StartUpRect);
-    chkStartUp->setFont(FormFont(QStringLiteral("Verdana")));
-    QPalette checkPalette = chkStartUp->palette();
-    checkPalette.setColor(QPalette::WindowText, Qt::white);
-    checkPalette.setColor(QPalette::ButtonText, Qt::white);
-    chkStartUp->setPalette(checkPalette);
+    chkStartUp->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels));
+    SetCaptionColor(chkStartUp, Qt::white);
     chkStartUp->setChecked(true);
     // toggled, not clicked: a change made by FormShow must reach the handler
     // too, as a click on the box does.
@@ -164,7 +128,7 @@ void TfrmNews::CreateControls() {
 
     trvNews = new TK9VTreeView(this);
     trvNews->setObjectName(QStringLiteral("trvNews"));
-    trvNews->setFont(FormFont(QStringLiteral("Verdana")));
+    trvNews->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels));
     QPalette treePalette = trvNews->palette();
     treePalette.setColor(QPalette::Base, QColor(TreeBackground));
     trvNews->setPalette(treePalette);

@@ -2,6 +2,7 @@
 
 #include "settings/Schemes.h"
 #include "widgets/DlgMsg.h"
+#include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace {
 
@@ -78,35 +78,12 @@ constexpr int SwatchSize = 14;
 constexpr int RadioTop = 24;
 constexpr QSize RadioSize{13, 17};
 
-QFont PixelFont(const QString& Family, int Pixels, bool Bold = false) {
-    QFont font(Family);
-    font.setPixelSize(Pixels);
-    font.setBold(Bold);
-    return font;
-}
-
-void SetColors(QWidget* Widget, QColor Fill, QColor Text) {
-    QPalette palette = Widget->palette();
-    palette.setColor(QPalette::Window, Fill);
-    palette.setColor(QPalette::WindowText, Text);
-    Widget->setPalette(palette);
-}
-
 QLabel* WhiteLabel(QWidget* Parent, const QString& Name, const QString& Text) {
     auto* label = new QLabel(Text, Parent);
     label->setObjectName(Name);
     label->setTextFormat(Qt::PlainText);
     SetColors(label, Qt::black, Qt::white);
     return label;
-}
-
-TK9VButton* FlatButton(QWidget* Parent, const QString& Name, const QString& Text,
-                       const QRect& Geometry) {
-    auto* button = new TK9VButton(Parent);
-    button->setObjectName(Name);
-    button->setText(Text);
-    button->setGeometry(Geometry);
-    return button;
 }
 
 const TSchemeSwatch& SwatchNamed(const char* Name) {
@@ -124,43 +101,35 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
     setObjectName(QStringLiteral("frmPrefsDlg"));
     setWindowTitle(Caption);
     setModal(true);
-    setAutoFillBackground(true);
-    SetColors(this, Qt::black, Qt::white);
+    SetFill(this, Qt::black);
+    SetTextColor(this, Qt::white);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), FontPixels));
     setFixedSize(ClientWidth, ClientHeight);
     CreateControls();
 }
 
 void TfrmPrefsDlg::CreateControls() {
-    pnlRightBtns = new QFrame(this);
-    pnlRightBtns->setObjectName(QStringLiteral("pnlRightBtns"));
-    pnlRightBtns->setFrameShape(QFrame::NoFrame);
-    pnlRightBtns->setAutoFillBackground(true);
-    SetColors(pnlRightBtns, QColor(ButtonPanelColor), Qt::white);
+    pnlRightBtns =
+        FilledPanel(this, QStringLiteral("pnlRightBtns"), QColor(ButtonPanelColor), Qt::white);
     pnlRightBtns->setGeometry(ClientWidth - ButtonPanelWidth, 0, ButtonPanelWidth, ClientHeight);
 
     // No modal results on OK and Cancel: the button would end the dialog
     // before its handler runs, and a start-up entry failure must be reported
     // over the open dialog. The handlers end it themselves.
-    btnOK = FlatButton(pnlRightBtns, QStringLiteral("btnOK"), QStringLiteral("OK"), OKRect);
+    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QStringLiteral("OK"), OKRect);
     connect(btnOK, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnOKClick);
-    btnCancel =
-        FlatButton(pnlRightBtns, QStringLiteral("btnCancel"), QStringLiteral("Cancel"), CancelRect);
+    btnCancel = DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QStringLiteral("Cancel"),
+                             CancelRect);
     connect(btnCancel, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnCancelClick);
-    btnDefaults = FlatButton(pnlRightBtns, QStringLiteral("btnDefaults"),
-                             QStringLiteral("Defaults"), DefaultsRect);
+    btnDefaults = DialogButton(pnlRightBtns, QStringLiteral("btnDefaults"),
+                               QStringLiteral("Defaults"), DefaultsRect);
     connect(btnDefaults, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnDefaultsClick);
 
     lblHeading = WhiteLabel(this, QStringLiteral("lblHeading"), HeadingText);
     lblHeading->setFont(PixelFont(QStringLiteral("Verdana"), HeadingPixels, true));
     lblHeading->setGeometry(HeadingRect);
 
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Shape1->setLineWidth(1);
-    Shape1->setAutoFillBackground(true);
-    SetColors(Shape1, Qt::white, Qt::black); // white fill, black outline
+    Shape1 = ShapeBox(this, QStringLiteral("Shape1"), Qt::white, Qt::black);
     Shape1->setGeometry(RuleRect);
 
     chklbxGen = new QListWidget(this);
@@ -210,22 +179,17 @@ void TfrmPrefsDlg::CreateSchemeRow() {
     pnlColorScheme->setObjectName(QStringLiteral("pnlColorScheme"));
     pnlColorScheme->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlColorScheme->setLineWidth(1);
-    pnlColorScheme->setAutoFillBackground(true);
-    SetColors(pnlColorScheme, Qt::black, Qt::white);
+    SetFill(pnlColorScheme, Qt::black);
+    SetTextColor(pnlColorScheme, Qt::white);
     pnlColorScheme->setGeometry(SchemePanelRect);
 
-    QFrame* const swatches[] = {
-        Shape2 = new QFrame(pnlColorScheme), Shape3 = new QFrame(pnlColorScheme),
-        Shape4 = new QFrame(pnlColorScheme), Shape5 = new QFrame(pnlColorScheme),
-        Shape6 = new QFrame(pnlColorScheme), Shape7 = new QFrame(pnlColorScheme)};
+    QFrame** const swatches[] = {&Shape2, &Shape3, &Shape4, &Shape5, &Shape6, &Shape7};
     for (int i = 0; i < SchemeCount; ++i) {
         auto const& entry = SwatchNamed(SwatchOrder[i]);
-        auto* swatch = swatches[i];
-        swatch->setObjectName(QString::fromLatin1(entry.Swatch));
-        swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-        swatch->setLineWidth(1);
-        swatch->setAutoFillBackground(true);
-        SetColors(swatch, QColor(entry.Fill), Qt::white); // the outline is white
+        // The outline is white on every colour.
+        auto* swatch = ShapeBox(pnlColorScheme, QString::fromLatin1(entry.Swatch),
+                                QColor(entry.Fill), Qt::white);
+        *swatches[i] = swatch;
         swatch->setGeometry(entry.Left, SwatchTop, SwatchSize, SwatchSize);
         swatch->installEventFilter(this);
     }
@@ -352,8 +316,7 @@ void TfrmPrefsDlg::reject() {
 }
 
 void TfrmPrefsDlg::showEvent(QShowEvent* Event) {
-    if (auto const* display = screen())
-        move(display->availableGeometry().center() - rect().center());
+    CenterOnOwnScreen(this);
     QDialog::showEvent(Event);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/TfrmAboutDlg.h"
 
 #include "widgets/DlgMsg.h"
+#include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VURLLabel.h"
 
@@ -42,30 +43,18 @@ constexpr int CreditHeight = 16;
 constexpr QRect LinkRect{211, 291, 163, 16};
 constexpr QRect OKRect{297, 316, 75, 25};
 
+const QString Verdana = QStringLiteral("Verdana");
+
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb Silver = 0xFFC0C0C0;
-
-QFont Verdana(int Pixels, bool Bold = false, bool Italic = false) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(Pixels);
-    font.setBold(Bold);
-    font.setItalic(Italic);
-    return font;
-}
-
-void SetTextColor(QWidget* Widget, QRgb Color) {
-    QPalette palette = Widget->palette();
-    palette.setColor(QPalette::WindowText, QColor(Color));
-    Widget->setPalette(palette);
-}
 
 QLabel* TextLabel(QWidget* Parent, const QString& Name, const QString& Text, const QFont& Font) {
     auto* label = new QLabel(Text, Parent);
     label->setObjectName(Name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(Font);
-    SetTextColor(label, White);
+    SetTextColor(label, QColor(White));
     return label;
 }
 
@@ -76,11 +65,8 @@ TfrmAboutDlg::TfrmAboutDlg(QWidget* Parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAboutDlg"));
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(Black));
-    setPalette(palette);
-    setFont(Verdana(FontPixels));
+    SetFill(this, QColor(Black));
+    setFont(PixelFont(Verdana, FontPixels));
     setFixedSize(ClientWidth, ClientHeight);
     CreateControls();
 }
@@ -91,29 +77,22 @@ void TfrmAboutDlg::CreateControls() {
     Image2->setGeometry(BannerRect);
     Image2->setPixmap(QPixmap(BannerResource));
 
-    Label3 = TextLabel(this, QStringLiteral("Label3"), BasmalaText, Verdana(FontPixels, true));
+    Label3 = TextLabel(this, QStringLiteral("Label3"), BasmalaText,
+                       PixelFont(Verdana, FontPixels, true));
     Label3->move(BasmalaPosition);
     Label3->adjustSize();
 
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Shape1->setLineWidth(1);
-    Shape1->setAutoFillBackground(true);
-    QPalette rule = Shape1->palette();
-    rule.setColor(QPalette::Window, QColor(White));
-    rule.setColor(QPalette::WindowText, QColor(Black)); // the outline
-    Shape1->setPalette(rule);
+    Shape1 = ShapeBox(this, QStringLiteral("Shape1"), QColor(White), QColor(Black));
     Shape1->setGeometry(RuleRect);
 
-    lblQuote =
-        TextLabel(this, QStringLiteral("lblQuote"), VerseText, Verdana(FontPixels, false, true));
+    lblQuote = TextLabel(this, QStringLiteral("lblQuote"), VerseText,
+                         PixelFont(Verdana, FontPixels, false, true));
     lblQuote->setWordWrap(true);
     lblQuote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblQuote->setGeometry(VerseRect);
 
-    Label5 =
-        TextLabel(this, QStringLiteral("Label5"), VerseReference, Verdana(FontPixels, false, true));
+    Label5 = TextLabel(this, QStringLiteral("Label5"), VerseReference,
+                       PixelFont(Verdana, FontPixels, false, true));
     Label5->setGeometry(ReferenceRect);
 
     QLabel** const credits[] = {&Label1, &Label6, &Label2, &Label4};
@@ -121,7 +100,7 @@ void TfrmAboutDlg::CreateControls() {
     for (int i = 0; i < 4; ++i) {
         auto const bold = i < 2;
         auto* label = TextLabel(this, QString::fromLatin1(creditNames[i]), CreditLines[i],
-                                Verdana(FontPixels, bold));
+                                PixelFont(Verdana, FontPixels, bold));
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         auto const width = label->sizeHint().width();
         label->setGeometry(CreditRight - width, CreditTops[i], width, CreditHeight);
@@ -130,19 +109,16 @@ void TfrmAboutDlg::CreateControls() {
 
     lblURLOrvanta = new TK9VURLLabel(this);
     lblURLOrvanta->setObjectName(QStringLiteral("lblURLOrvanta"));
-    lblURLOrvanta->setFont(Verdana(LinkFontPixels, true));
-    SetTextColor(lblURLOrvanta, Silver);
-    auto highlight = Verdana(LinkFontPixels, true);
+    lblURLOrvanta->setFont(PixelFont(Verdana, LinkFontPixels, true));
+    SetTextColor(lblURLOrvanta, QColor(Silver));
+    auto highlight = PixelFont(Verdana, LinkFontPixels, true);
     highlight.setUnderline(true);
     lblURLOrvanta->SetHighlightFont(highlight);
     lblURLOrvanta->SetHighlightFontColor(QColor(White));
     lblURLOrvanta->setToolTip(lblURLOrvanta->URLPrefix() + lblURLOrvanta->URL());
     lblURLOrvanta->setGeometry(LinkRect);
 
-    btnOK = new TK9VButton(this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(OKText);
-    btnOK->setGeometry(OKRect);
+    btnOK = DialogButton(this, QStringLiteral("btnOK"), OKText, OKRect);
     btnOK->SetModalResult(mrOk);
 }
 
@@ -153,6 +129,5 @@ void TfrmAboutDlg::showEvent(QShowEvent* Event) {
 
 void TfrmAboutDlg::FormShow() {
     setWindowTitle(Caption);
-    if (auto const* display = screen())
-        move(display->availableGeometry().center() - rect().center());
+    CenterOnOwnScreen(this);
 }

@@ -6,6 +6,7 @@
 #include "settings/TepSchemePanel.h"
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
+#include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 
 #include <QApplication>
@@ -41,42 +42,6 @@ constexpr int ButtonPanelWidth = 89;
 constexpr QRect OKRect{8, 24, 75, 25};
 constexpr QRect CancelRect{8, 52, 75, 25};
 
-QFont FormFont(const QString& Family, bool Bold = false) {
-    QFont font(Family);
-    font.setPixelSize(FontPixels);
-    font.setBold(Bold);
-    return font;
-}
-
-void SetColors(QWidget* Widget, QRgb Fill, QRgb Text) {
-    QPalette palette = Widget->palette();
-    palette.setColor(QPalette::Window, QColor(Fill));
-    palette.setColor(QPalette::WindowText, QColor(Text));
-    Widget->setPalette(palette);
-}
-
-QFrame* FilledPanel(QWidget* Parent, const QString& Name, const QRect& Geometry, QRgb Fill) {
-    auto* panel = new QFrame(Parent);
-    panel->setObjectName(Name);
-    panel->setFrameShape(QFrame::NoFrame);
-    panel->setAutoFillBackground(true);
-    SetColors(panel, Fill, 0xFFFFFFFF);
-    panel->setGeometry(Geometry);
-    return panel;
-}
-
-// Runs an action on every way out of a scope, exceptions included.
-template <typename F> class TOnExit {
-public:
-    explicit TOnExit(F Action) : FAction(std::move(Action)) {}
-    ~TOnExit() { FAction(); }
-    TOnExit(const TOnExit&) = delete;
-    TOnExit& operator=(const TOnExit&) = delete;
-
-private:
-    F FAction;
-};
-
 } // namespace
 
 TfrmHijriSelectDlg::TfrmHijriSelectDlg(QWidget* Parent)
@@ -85,17 +50,17 @@ TfrmHijriSelectDlg::TfrmHijriSelectDlg(QWidget* Parent)
     setObjectName(QStringLiteral("frmHijriSelectDlg"));
     setWindowTitle(Caption);
     setModal(true);
-    setAutoFillBackground(true);
-    SetColors(this, 0xFF000000, 0xFFFFFFFF);
-    setFont(FormFont(QStringLiteral("MS Sans Serif")));
+    SetFill(this, Qt::black);
+    SetTextColor(this, Qt::white);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), FontPixels));
     setFixedSize(ClientWidth, ClientHeight);
     move(DesignPosition);
     CreateControls();
 }
 
 void TfrmHijriSelectDlg::CreateControls() {
-    Panel1 = FilledPanel(this, QStringLiteral("Panel1"), QRect(0, 0, ClientWidth, TopEdgeHeight),
-                         0xFF000000);
+    Panel1 = FilledPanel(this, QStringLiteral("Panel1"), Qt::black, Qt::white);
+    Panel1->setGeometry(0, 0, ClientWidth, TopEdgeHeight);
 
     spnlName = new TepSchemePanel(this);
     spnlName->setObjectName(QStringLiteral("spnlName"));
@@ -104,29 +69,23 @@ void TfrmHijriSelectDlg::CreateControls() {
 
     lblWinName = new QLabel(WinNameText, spnlName);
     lblWinName->setObjectName(QStringLiteral("lblWinName"));
-    lblWinName->setFont(FormFont(QStringLiteral("Verdana"), true));
+    lblWinName->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels, true));
     lblWinName->setAttribute(Qt::WA_TranslucentBackground);
-    SetColors(lblWinName, 0xFF000000, 0xFFFFFFFF);
+    SetColors(lblWinName, Qt::black, Qt::white);
     lblWinName->move(WinNamePosition);
     lblWinName->adjustSize();
 
     auto const belowStrips = TopEdgeHeight + NameStripHeight;
-    pnlRightBtns = FilledPanel(this, QStringLiteral("pnlRightBtns"),
-                               QRect(ClientWidth - ButtonPanelWidth, belowStrips, ButtonPanelWidth,
-                                     ClientHeight - belowStrips),
-                               ButtonPanelColor);
+    pnlRightBtns =
+        FilledPanel(this, QStringLiteral("pnlRightBtns"), QColor(ButtonPanelColor), Qt::white);
+    pnlRightBtns->setGeometry(ClientWidth - ButtonPanelWidth, belowStrips, ButtonPanelWidth,
+                              ClientHeight - belowStrips);
 
-    btnOK = new TK9VButton(pnlRightBtns);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(OKText);
-    btnOK->setGeometry(OKRect);
+    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), OKText, OKRect);
     // No modal result: the dialog ends only once the search has found the date.
     connect(btnOK, &QAbstractButton::clicked, this, &TfrmHijriSelectDlg::btnOKClick);
 
-    btnCancel = new TK9VButton(pnlRightBtns);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(CancelText);
-    btnCancel->setGeometry(CancelRect);
+    btnCancel = DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), CancelText, CancelRect);
     btnCancel->SetModalResult(mrCancel);
 
     Label3 = new QLabel(PromptText, this);
@@ -143,7 +102,7 @@ void TfrmHijriSelectDlg::CreateControls() {
 
     cbxMonth = new QComboBox(this);
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
-    cbxMonth->setFont(FormFont(QStringLiteral("Verdana")));
+    cbxMonth->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels));
     cbxMonth->setGeometry(MonthRect);
 
     spnYear = new QSpinBox(this);

@@ -18,6 +18,7 @@
 #include "shell/TfrmAboutDlg.h"
 #include "shell/TfrmHijriSelectDlg.h"
 #include "widgets/DlgMsg.h"
+#include "widgets/FormKit.h"
 #include "widgets/TAppReqFonts.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VMainMenuStyle.h"
@@ -48,7 +49,6 @@ constexpr int FirstYear = 1800;
 constexpr int LastYear = 9999;
 
 const QColor Silver(192, 192, 192);
-const QColor Grey(128, 128, 128);
 
 const QString ErrorHeading = QStringLiteral("A Software Error has occured!");
 const QString ErrorText =
@@ -59,52 +59,8 @@ const QString LogOffText =
     QStringLiteral("Windows is trying to Shutdown Veruz Ididadoz, would you like to do so?");
 const QString FontHeading = QStringLiteral("Required Font Missing");
 
-QFont VerdanaFont(bool Bold = false) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(Pt8);
-    font.setBold(Bold);
-    return font;
-}
-
-QFont SansSerifFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(Pt8);
-    return font;
-}
-
-QFrame* BlackPanel(QWidget* Parent, const QString& Name) {
-    auto* panel = new QFrame(Parent);
-    panel->setObjectName(Name);
-    panel->setFrameShape(QFrame::NoFrame);
-    panel->setAutoFillBackground(true);
-    auto palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    panel->setPalette(palette);
-    return panel;
-}
-
-void SetTextColor(QWidget* Widget, const QColor& Color) {
-    auto palette = Widget->palette();
-    palette.setColor(QPalette::WindowText, Color);
-    palette.setColor(QPalette::ButtonText, Color);
-    Widget->setPalette(palette);
-}
-
-// The look the three flat buttons of the input row share.
-TK9VButton* FlatButton(QWidget* Parent, const QString& Name, const QString& Caption,
-                       QRect Geometry) {
-    auto* button = new TK9VButton(Parent);
-    button->setObjectName(Name);
-    button->setText(Caption);
-    button->setGeometry(Geometry);
-    button->setFont(SansSerifFont());
-    button->setProperty("BorderColor", Silver);
-    button->setProperty("BorderColorHighl", QColor(Qt::white));
-    button->setProperty("BorderColorShadw", Grey);
-    button->setProperty("HighlightColor", QColor(Qt::white));
-    button->setProperty("HotTrack", true);
-    return button;
-}
+const QString Verdana = QStringLiteral("Verdana");
+const QString SansSerif = QStringLiteral("MS Sans Serif");
 
 // The calendar icon, drawn for each size so that none is a blurred copy.
 QIcon AppIcon() {
@@ -151,30 +107,30 @@ void TfrmMain::CreateControls() {
     // A fixed, dialog-like frame: a close box, no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
-    setFont(SansSerifFont());
+    setFont(PixelFont(SansSerif, Pt8));
 
-    auto* client = BlackPanel(this, QStringLiteral("Client"));
+    auto* client = FilledPanel(this, QStringLiteral("Client"), Qt::black);
     client->setFixedSize(ClientWidth, ClientHeight);
     // A window of its own on the desktop, so that the client area below the
     // menu bar is what the desktop's tools measure.
     client->setAttribute(Qt::WA_NativeWindow);
     setCentralWidget(client);
 
-    pnlTop = BlackPanel(client, QStringLiteral("pnlTop"));
+    pnlTop = FilledPanel(client, QStringLiteral("pnlTop"), Qt::black);
     pnlTop->setGeometry(0, 0, ClientWidth, TopPanelHeight);
     lblMoonleaf = new QLabel(pnlTop);
     lblMoonleaf->setObjectName(QStringLiteral("lblMoonleaf"));
-    lblMoonleaf->setFont(VerdanaFont(true));
-    SetTextColor(lblMoonleaf, Qt::white);
+    lblMoonleaf->setFont(PixelFont(Verdana, Pt8, true));
+    SetCaptionColor(lblMoonleaf, Qt::white);
     lblMoonleaf->move(4, 4);
     lblMoonleaf->setText(TitleText);
     lblMoonleaf->adjustSize();
 
     lblURLOrvanta = new TK9VURLLabel(pnlTop);
     lblURLOrvanta->setObjectName(QStringLiteral("lblURLOrvanta"));
-    lblURLOrvanta->setFont(VerdanaFont(true));
-    SetTextColor(lblURLOrvanta, Silver);
-    auto highlight = VerdanaFont(true);
+    lblURLOrvanta->setFont(PixelFont(Verdana, Pt8, true));
+    SetCaptionColor(lblURLOrvanta, Silver);
+    auto highlight = PixelFont(Verdana, Pt8, true);
     highlight.setUnderline(true);
     lblURLOrvanta->SetHighlightFont(highlight);
     lblURLOrvanta->SetHighlightFontColor(Qt::white);
@@ -183,11 +139,11 @@ void TfrmMain::CreateControls() {
     lblURLOrvanta->setText(PublisherAddress);
     lblURLOrvanta->setGeometry(274, 4, 143, TopPanelHeight - 4);
 
-    Panel1 = BlackPanel(client, QStringLiteral("Panel1"));
+    Panel1 = FilledPanel(client, QStringLiteral("Panel1"), Qt::black);
     Panel1->setGeometry(0, TopPanelHeight, ClientWidth, InputPanelHeight);
     cbxMonth = new QComboBox(Panel1);
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
-    cbxMonth->setFont(VerdanaFont());
+    cbxMonth->setFont(PixelFont(Verdana, Pt8));
     for (auto const& name : GregorianMonthNames)
         cbxMonth->addItem(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
     cbxMonth->setGeometry(4, 8, 145, 21);
@@ -198,12 +154,12 @@ void TfrmMain::CreateControls() {
     spnYear->setRange(FirstYear, LastYear);
     spnYear->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     spnYear->setGeometry(156, 7, 65, 22);
-    K9VButton1 =
-        FlatButton(Panel1, QStringLiteral("K9VButton1"), QStringLiteral("Go"), {228, 4, 33, 25});
-    K9VButton2 =
-        FlatButton(Panel1, QStringLiteral("K9VButton2"), QStringLiteral("Today"), {268, 4, 57, 25});
+    K9VButton1 = FlatButton(Panel1, QStringLiteral("K9VButton1"), QStringLiteral("Go"),
+                            {228, 4, 33, 25}, PixelFont(SansSerif, Pt8));
+    K9VButton2 = FlatButton(Panel1, QStringLiteral("K9VButton2"), QStringLiteral("Today"),
+                            {268, 4, 57, 25}, PixelFont(SansSerif, Pt8));
     btnOptions = FlatButton(Panel1, QStringLiteral("btnOptions"), QStringLiteral("Options"),
-                            {332, 4, 75, 25});
+                            {332, 4, 75, 25}, PixelFont(SansSerif, Pt8));
     connect(K9VButton1, &QPushButton::clicked, this, &TfrmMain::K9VButton1Click);
     connect(K9VButton2, &QPushButton::clicked, this, &TfrmMain::K9VButton2Click);
     connect(btnOptions, &QPushButton::clicked, this, &TfrmMain::btnOptionsClick);
@@ -233,8 +189,8 @@ void TfrmMain::CreateControls() {
     lblDescr->setWordWrap(true);
     lblDescr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescr->setTextFormat(Qt::PlainText);
-    lblDescr->setFont(VerdanaFont());
-    SetTextColor(lblDescr, Qt::white);
+    lblDescr->setFont(PixelFont(Verdana, Pt8));
+    SetCaptionColor(lblDescr, Qt::white);
     lblDescr->setAttribute(Qt::WA_TranslucentBackground);
 
     adjustSize();

@@ -1,8 +1,9 @@
 #include "shell/TfrmWaitDlg.h"
 
+#include "widgets/FormKit.h"
+
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 
@@ -16,11 +17,8 @@ TfrmWaitDlg::TfrmWaitDlg(QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmWaitDlg"));
     setWindowTitle(Caption);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
+    SetFill(this, Qt::black);
+    SetTextColor(this, Qt::white);
     setFixedSize(ClientWidth, ClientHeight);
     CreateControls();
 }
@@ -33,17 +31,13 @@ void TfrmWaitDlg::CreateControls() {
 
     Label6 = new QLabel(WaitText, this);
     Label6->setObjectName(QStringLiteral("Label6"));
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(FontPixels);
-    font.setBold(true);
-    Label6->setFont(font);
+    Label6->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels, true));
     Label6->move(LabelPosition);
     Label6->adjustSize();
 }
 
 void TfrmWaitDlg::setVisible(bool Visible) {
     if (Visible && !isVisible())
-        if (auto const* display = screen())
-            move(display->availableGeometry().center() - rect().center());
+        CenterOnOwnScreen(this);
     QWidget::setVisible(Visible);
 }

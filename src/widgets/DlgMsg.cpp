@@ -1,5 +1,6 @@
 #include "widgets/DlgMsg.h"
 
+#include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 
 #include <QCloseEvent>
@@ -24,7 +25,6 @@ constexpr QRgb FormColor = 0xFF000000;  // black
 constexpr QRgb PanelColor = 0xFF3E3E3E; // RGB(62, 62, 62)
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Black = 0xFF000000;
-constexpr QRgb Silver = 0xFFC0C0C0;
 
 // Design geometry at 96 dpi; the right and bottom margins keep anchored
 // controls at the same distance from the form's edges.
@@ -73,26 +73,6 @@ constexpr std::array<TButtonSet, 5> ButtonSets{{
      {{{"Abort", mrAbort}, {"Retry", mrRetry}, {"Ignore", mrIgnore}}}},
 }};
 
-void SetTextColor(QWidget* Widget, QRgb Color) {
-    QPalette palette = Widget->palette();
-    palette.setColor(QPalette::WindowText, QColor(Color));
-    Widget->setPalette(palette);
-}
-
-void SetFill(QWidget* Widget, QRgb Color) {
-    QPalette palette = Widget->palette();
-    palette.setColor(QPalette::Window, QColor(Color));
-    Widget->setPalette(palette);
-    Widget->setAutoFillBackground(true);
-}
-
-QFont PixelFont(const QString& Family, int Pixels, bool Bold = false) {
-    QFont font(Family);
-    font.setPixelSize(Pixels);
-    font.setBold(Bold);
-    return font;
-}
-
 } // namespace
 
 TfrmMsgDlg::TfrmMsgDlg(QWidget* parent)
@@ -101,7 +81,7 @@ TfrmMsgDlg::TfrmMsgDlg(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmMsgDlg"));
     setModal(true);
-    SetFill(this, FormColor);
+    SetFill(this, QColor(FormColor));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), FormFontPixels));
     CreateControls();
     setFixedSize(DesignClientWidth, DesignClientHeight);
@@ -109,20 +89,15 @@ TfrmMsgDlg::TfrmMsgDlg(QWidget* parent)
 }
 
 void TfrmMsgDlg::CreateControls() {
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Shape1->setLineWidth(1);
-    SetFill(Shape1, White);
-    SetTextColor(Shape1, Black); // the outline
+    Shape1 = ShapeBox(this, QStringLiteral("Shape1"), QColor(White), QColor(Black));
 
     lblHeading = new QLabel(this);
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
     lblHeading->setTextFormat(Qt::PlainText);
     lblHeading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHeading->setFont(PixelFont(QStringLiteral("Verdana"), HeadingFontPixels, true));
-    SetFill(lblHeading, Black);
-    SetTextColor(lblHeading, White);
+    SetFill(lblHeading, QColor(Black));
+    SetTextColor(lblHeading, QColor(White));
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
@@ -131,26 +106,16 @@ void TfrmMsgDlg::CreateControls() {
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMessage->setFont(PixelFont(QStringLiteral("Verdana"), MessageFontPixels));
-    SetTextColor(lblMessage, White);
+    SetTextColor(lblMessage, QColor(White));
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::NoFrame);
-    SetFill(Panel1, PanelColor);
+    Panel1 = FilledPanel(this, QStringLiteral("Panel1"), QColor(PanelColor));
 
     const std::array<TK9VButton**, 3> buttons{&btnR1, &btnR2, &btnR3};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        auto* button = new TK9VButton(Panel1);
         const QString name = QStringLiteral("btnR%1").arg(i + 1);
-        button->setObjectName(name);
-        button->setText(name);
-        button->setGeometry(QRect(QPoint(ButtonLeft, ButtonTops[i]), ButtonSize));
-        button->setFont(PixelFont(QStringLiteral("MS Sans Serif"), FormFontPixels));
-        button->SetBorderColor(QColor(Silver));
-        button->SetBorderColorHighl(QColor(White));
-        button->SetBorderColorShadw(QColor(TK9VButton::DefaultBorderColorShadw));
-        button->SetHighlightColor(QColor(White));
-        button->SetHotTrack(true);
+        auto* button =
+            FlatButton(Panel1, name, name, QRect(QPoint(ButtonLeft, ButtonTops[i]), ButtonSize),
+                       PixelFont(QStringLiteral("MS Sans Serif"), FormFontPixels));
         button->setDefault(false);
         button->setAutoDefault(false);
         *buttons[i] = button;

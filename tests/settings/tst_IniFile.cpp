@@ -1,3 +1,4 @@
+#include "SettingsTestSupport.h"
 #include "platform/IniFile.h"
 
 #include <QDir>
@@ -9,23 +10,6 @@
 
 Q_DECLARE_METATYPE(std::optional<int32_t>)
 
-namespace {
-
-QByteArray ReadAll(const QString& Path) {
-    QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void WriteAll(const QString& Path, const QByteArray& Bytes) {
-    QFile file(Path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(Bytes), Bytes.size());
-}
-
-} // namespace
-
 class TestIniFile : public QObject {
     Q_OBJECT
 
@@ -33,10 +17,7 @@ private:
     QTemporaryDir ConfigHome;
 
 private slots:
-    void initTestCase() {
-        QVERIFY(ConfigHome.isValid());
-        qputenv("XDG_CONFIG_HOME", ConfigHome.path().toUtf8());
-    }
+    void initTestCase() { UseConfigHome(ConfigHome); }
 
     void read_data() {
         QTest::addColumn<QByteArray>("content");
@@ -258,9 +239,9 @@ private slots:
 
     void createsMissingConfigFolder() {
         auto const nested = ConfigHome.filePath("deeper/still");
-        qputenv("XDG_CONFIG_HOME", nested.toUtf8());
+        SetConfigHome(nested);
         auto const written = WritePrivateProfileString("S", "K", "1", "Moonleaf.ini");
-        qputenv("XDG_CONFIG_HOME", ConfigHome.path().toUtf8());
+        SetConfigHome(ConfigHome.path());
         QVERIFY(written);
         QCOMPARE(ReadAll(nested + "/Moonleaf.ini"), QByteArray("[S]\nK=1\n"));
     }
@@ -283,7 +264,7 @@ private slots:
             qputenv("XDG_CONFIG_HOME", value);
         auto const folder = ConfigHomeFolder();
         auto const path = ProfileFilePath("Moonleaf.ini");
-        qputenv("XDG_CONFIG_HOME", ConfigHome.path().toUtf8());
+        SetConfigHome(ConfigHome.path());
         QCOMPARE(folder, expected);
         QCOMPARE(path, expected + "/Moonleaf.ini");
     }

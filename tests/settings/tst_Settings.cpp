@@ -1,3 +1,4 @@
+#include "SettingsTestSupport.h"
 #include "platform/StartupEntry.h"
 #include "settings/Settings.h"
 #include "widgets/DlgMsg.h"
@@ -20,19 +21,6 @@ struct TShownMessage {
     QString Heading;
     QString Text;
 };
-
-QByteArray ReadAll(const QString& Path) {
-    QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void WriteAll(const QString& Path, const QByteArray& Bytes) {
-    QFile file(Path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(Bytes), Bytes.size());
-}
 
 TSettings Defaults() {
     TSettings s;
@@ -81,8 +69,7 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(ConfigHome.isValid());
-        qputenv("XDG_CONFIG_HOME", ConfigHome.path().toUtf8());
+        UseConfigHome(ConfigHome);
         SetMsgDlgHook([this](TfrmMsgDlg& Dialog) {
             Shown.append(
                 {Dialog.windowTitle(), Dialog.lblHeading->text(), Dialog.lblMessage->text()});

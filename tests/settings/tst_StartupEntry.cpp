@@ -1,3 +1,4 @@
+#include "SettingsTestSupport.h"
 #include "platform/StartupEntry.h"
 
 #include <QDir>
@@ -7,17 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-QByteArray ReadAll(const QString& Path) {
-    QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-} // namespace
-
 class TestStartupEntry : public QObject {
     Q_OBJECT
 
@@ -25,10 +15,7 @@ private:
     QTemporaryDir ConfigHome;
 
 private slots:
-    void initTestCase() {
-        QVERIFY(ConfigHome.isValid());
-        qputenv("XDG_CONFIG_HOME", ConfigHome.path().toUtf8());
-    }
+    void initTestCase() { UseConfigHome(ConfigHome); }
 
     void init() { QDir(AutostartFolder()).removeRecursively(); }
 

@@ -1,0 +1,98 @@
+#include "widgets/FormKit.h"
+
+#include "widgets/TK9VButton.h"
+
+#include <QFrame>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+constexpr QRgb FlatBorder = 0xFFC0C0C0;      // silver
+constexpr QRgb FlatBorderHighl = 0xFFFFFFFF; // white
+constexpr QRgb FlatBorderShadw = 0xFF808080; // grey
+constexpr QRgb FlatHighlight = 0xFFFFFFFF;   // white
+
+} // namespace
+
+QFont PixelFont(const QString& Family, int Pixels, bool Bold, bool Italic) {
+    QFont font(Family);
+    font.setPixelSize(Pixels);
+    font.setBold(Bold);
+    font.setItalic(Italic);
+    return font;
+}
+
+void SetTextColor(QWidget* Widget, const QColor& Color) {
+    QPalette palette = Widget->palette();
+    palette.setColor(QPalette::WindowText, Color);
+    Widget->setPalette(palette);
+}
+
+void SetCaptionColor(QWidget* Widget, const QColor& Color) {
+    QPalette palette = Widget->palette();
+    palette.setColor(QPalette::WindowText, Color);
+    palette.setColor(QPalette::ButtonText, Color);
+    Widget->setPalette(palette);
+}
+
+void SetColors(QWidget* Widget, const QColor& Fill, const QColor& Text) {
+    QPalette palette = Widget->palette();
+    palette.setColor(QPalette::Window, Fill);
+    palette.setColor(QPalette::WindowText, Text);
+    Widget->setPalette(palette);
+}
+
+void SetFill(QWidget* Widget, const QColor& Fill) {
+    QPalette palette = Widget->palette();
+    palette.setColor(QPalette::Window, Fill);
+    Widget->setPalette(palette);
+    Widget->setAutoFillBackground(true);
+}
+
+QFrame* FilledPanel(QWidget* Parent, const QString& Name, const QColor& Fill, const QColor& Text) {
+    auto* panel = new QFrame(Parent);
+    panel->setObjectName(Name);
+    panel->setFrameShape(QFrame::NoFrame);
+    SetFill(panel, Fill);
+    if (Text.isValid())
+        SetTextColor(panel, Text);
+    return panel;
+}
+
+QFrame* ShapeBox(QWidget* Parent, const QString& Name, const QColor& Fill, const QColor& Outline) {
+    auto* box = new QFrame(Parent);
+    box->setObjectName(Name);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setLineWidth(1);
+    SetFill(box, Fill);
+    SetTextColor(box, Outline);
+    return box;
+}
+
+TK9VButton* DialogButton(QWidget* Parent, const QString& Name, const QString& Caption,
+                         const QRect& Geometry) {
+    auto* button = new TK9VButton(Parent);
+    button->setObjectName(Name);
+    button->setText(Caption);
+    button->setGeometry(Geometry);
+    return button;
+}
+
+TK9VButton* FlatButton(QWidget* Parent, const QString& Name, const QString& Caption,
+                       const QRect& Geometry, const QFont& Font) {
+    auto* button = DialogButton(Parent, Name, Caption, Geometry);
+    button->setFont(Font);
+    button->SetBorderColor(QColor(FlatBorder));
+    button->SetBorderColorHighl(QColor(FlatBorderHighl));
+    button->SetBorderColorShadw(QColor(FlatBorderShadw));
+    button->SetHighlightColor(QColor(FlatHighlight));
+    button->SetHotTrack(true);
+    return button;
+}
+
+void CenterOnOwnScreen(QWidget* Window) {
+    if (auto const* display = Window->screen())
+        Window->move(display->availableGeometry().center() - Window->rect().center());
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <utility>
+
+class QFrame;
+class QWidget;
+class TK9VButton;
+
+// The small pieces every dark window of the program builds its controls from.
+// Each caller passes its own design values; nothing here picks a colour or a
+// size for it.
+
+// Runs an action on every way out of a scope, exceptions included.
+template <typename F> class TOnExit {
+public:
+    explicit TOnExit(F Action) : FAction(std::move(Action)) {}
+    ~TOnExit() { FAction(); }
+    TOnExit(const TOnExit&) = delete;
+    TOnExit& operator=(const TOnExit&) = delete;
+
+private:
+    F FAction;
+};
+
+// Sizes in pixels, not points: the designs were measured at 96 dpi and must
+// not grow with the screen's resolution.
+QFont PixelFont(const QString& Family, int Pixels, bool Bold = false, bool Italic = false);
+
+// The colour labels and frame outlines draw with.
+void SetTextColor(QWidget* Widget, const QColor& Color);
+// Check boxes and buttons draw their text in the button text colour, not the
+// window text colour: both must change.
+void SetCaptionColor(QWidget* Widget, const QColor& Color);
+// Fill and text together, without turning the fill on.
+void SetColors(QWidget* Widget, const QColor& Fill, const QColor& Text);
+// A widget paints no background of its own until told to.
+void SetFill(QWidget* Widget, const QColor& Fill);
+
+// A frameless strip or column painted in one colour. A valid Text colour
+// passes on to the children that draw with the window text colour; an
+// invalid one leaves the inherited colour.
+QFrame* FilledPanel(QWidget* Parent, const QString& Name, const QColor& Fill,
+                    const QColor& Text = QColor());
+// A plain box outlined in its text colour: rules under headings, swatches.
+QFrame* ShapeBox(QWidget* Parent, const QString& Name, const QColor& Fill, const QColor& Outline);
+
+// Buttons carry object names so tests can find them, and their design geometry.
+TK9VButton* DialogButton(QWidget* Parent, const QString& Name, const QString& Caption,
+                         const QRect& Geometry);
+// Outline colours and hot tracking set explicitly rather than left to the
+// button's defaults, so the input row and message buttons keep their look.
+TK9VButton* FlatButton(QWidget* Parent, const QString& Name, const QString& Caption,
+                       const QRect& Geometry, const QFont& Font);
+
+// Centres a window on the screen it is on, its frame left out as the
+// window manager adds it later.
+void CenterOnOwnScreen(QWidget* Window);

@@ -95,8 +95,10 @@ wait "$second_pid" || fail "the second copy failed"
 process_ended "$first_pid" && fail "the first copy ended"
 
 echo "-- a copy killed outright does not block the next start"
-kill -9 "$first_pid" 2>/dev/null
-{ wait "$first_pid"; } 2>/dev/null || true
+# Disowned first, so that the shell does not report the kill as a failure.
+disown "$first_pid"
+kill -9 "$first_pid"
+wait_for 10 process_ended "$first_pid" || fail "the first copy did not die"
 start_program third.log "$program"
 third_pid=$program_pid
 wait_for 30 has_visible_window "Veruz Ididadoz" || fail "the start after a killed copy did not show its window"

@@ -1,3 +1,4 @@
+#include "SettingsTestSupport.h"
 #include "settings/Settings.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "widgets/DlgMsg.h"
@@ -28,13 +29,6 @@ TSettings Defaults() {
     TSettings s;
     DefaultSettings(s);
     return s;
-}
-
-QByteArray ReadAll(const QString& Path) {
-    QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
 }
 
 QString CheckedRadio(const TfrmPrefsDlg& Dialog) {
@@ -88,10 +82,7 @@ private:
     void Click(QWidget* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(ConfigHome.isValid());
-        qputenv("XDG_CONFIG_HOME", ConfigHome.path().toUtf8());
-    }
+    void initTestCase() { UseConfigHome(ConfigHome); }
 
     void init() {
         QFile::remove(SettingsPath());

@@ -12,7 +12,7 @@ constexpr int CellTextIndent = 2; // default text at left + 2, top + 2
 TK9VStringGrid::TK9VStringGrid(int ColCount, int RowCount, QWidget* parent)
     : QFrame(parent), FColCount(ColCount), FRowCount(RowCount),
       FColWidths(ColCount, FDefaultColWidth), FRowHeights(RowCount, FDefaultRowHeight),
-      FCells(ColCount * RowCount), FObjects(ColCount * RowCount) {
+      FCells(ColCount * RowCount) {
     if (ColCount < 1 || RowCount < 2)
         throw std::invalid_argument("TK9VStringGrid: needs a column and a row below the header");
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // 2 pixels, like a 3-D client edge
@@ -67,10 +67,6 @@ void TK9VStringGrid::SetCell(int Col, int Row, const QString& Text) {
         return;
     cell = Text;
     UpdateCell(Col, Row);
-}
-
-void TK9VStringGrid::SetObject(int Col, int Row, std::optional<int> Value) {
-    FObjects[Index(Col, Row)] = Value;
 }
 
 void TK9VStringGrid::SetCol(int Value) {

@@ -44,21 +44,15 @@ public:
     int FixedRows() const { return FFixedRows; }
     void SetFixedRows(int Value);
 
-    int DefaultColWidth() const { return FDefaultColWidth; }
     // Gives every column this width.
     void SetDefaultColWidth(int Value);
-    int DefaultRowHeight() const { return FDefaultRowHeight; }
     // Gives every row this height; set single rows afterwards.
     void SetDefaultRowHeight(int Value);
-    int RowHeight(int Row) const { return FRowHeights.at(Row); }
     void SetRowHeight(int Row, int Value);
-    int GridLineWidth() const { return FGridLineWidth; }
     void SetGridLineWidth(int Value);
 
     QString Cell(int Col, int Row) const { return FCells.at(Index(Col, Row)); }
     void SetCell(int Col, int Row, const QString& Text);
-    std::optional<int> Object(int Col, int Row) const { return FObjects.at(Index(Col, Row)); }
-    void SetObject(int Col, int Row, std::optional<int> Value);
 
     int Col() const { return FCol; }
     int Row() const { return FRow; }
@@ -74,7 +68,6 @@ public:
     QRect CellRect(int Col, int Row) const;
     // The cell under a client point; nullopt over grid lines and empty space.
     std::optional<std::pair<int, int>> CellAt(const QPoint& ClientPoint) const;
-    QRect ClientRect() const { return contentsRect(); }
 
     void SetOnSelectCell(TSelectCellEvent Event) { FOnSelectCell = std::move(Event); }
     void SetOnDrawCell(TDrawCellEvent Event) { FOnDrawCell = std::move(Event); }
@@ -108,7 +101,6 @@ private:
     std::vector<int> FColWidths;
     std::vector<int> FRowHeights;
     std::vector<QString> FCells;
-    std::vector<std::optional<int>> FObjects;
     int FCol = 0;
     int FRow = 1;
     TSelectCellEvent FOnSelectCell;

@@ -52,8 +52,16 @@ void DrawTextAt(QPainter& Canvas, const QPoint& Pos, const QString& Text) {
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, Text);
 }
 
-std::array<QImage, HijriEventCount>& SharedEventBitmaps() {
-    static std::array<QImage, HijriEventCount> bitmaps;
+// Read once, when a calendar first asks, and shared by every calendar.
+const std::array<QImage, HijriEventCount>& SharedEventBitmaps() {
+    static const auto bitmaps = [] {
+        std::array<QImage, HijriEventCount> images;
+        for (int i = 0; i < HijriEventCount; ++i) {
+            const QString name = QString::fromStdString(HijriEventBitmapName(i));
+            images[i] = QImage(QStringLiteral(":/bitmaps/%1.png").arg(name));
+        }
+        return images;
+    }();
     return bitmaps;
 }
 } // namespace
@@ -61,10 +69,6 @@ std::array<QImage, HijriEventCount>& SharedEventBitmaps() {
 TK9VZodirOdoendar::TK9VZodirOdoendar(QWidget* parent)
     : QWidget(parent), FDayFont(ScreenFont(QStringLiteral("Times New Roman"), DayFontPoints, true)),
       FLegendFont(ScreenFont(QStringLiteral("Times New Roman"), LegendFontPoints, true)) {
-    const TDatePack today = CurrentDatePack();
-    FYear = today.Year;
-    FMonth = today.Month;
-
     CreateControls();
 
     QPalette colours = palette();
@@ -74,8 +78,7 @@ TK9VZodirOdoendar::TK9VZodirOdoendar(QWidget* parent)
     resize(DefaultWidth, DefaultHeight);
     LayoutControls();
 
-    LoadEventBitmaps();
-    ShowDate(CurrentDateTime());
+    ShowDatePack(CurrentDatePack());
 }
 
 void TK9VZodirOdoendar::CreateControls() {
@@ -154,14 +157,6 @@ const std::array<QImage, HijriEventCount>& TK9VZodirOdoendar::EventBitmaps() {
     return SharedEventBitmaps();
 }
 
-void TK9VZodirOdoendar::LoadEventBitmaps() {
-    auto& bitmaps = SharedEventBitmaps();
-    for (int i = 0; i < HijriEventCount; ++i) {
-        const QString name = QString::fromStdString(HijriEventBitmapName(i));
-        bitmaps[i] = QImage(QStringLiteral(":/bitmaps/%1.png").arg(name));
-    }
-}
-
 const TDayCell& TK9VZodirOdoendar::Days(int Col, int Row) const {
     return FDays.at(Col).at(Row);
 }
@@ -191,7 +186,6 @@ void TK9VZodirOdoendar::ShowMonth(int32_t Year, int32_t Month) {
     for (int c = 0; c < GridCols; ++c) {
         for (int r = 1; r < GridRows; ++r) {
             grdMain->SetCell(c, r, QString());
-            grdMain->SetObject(c, r, std::nullopt);
             FDays[c][r] = TDayCell{};
         }
     }
@@ -227,12 +221,6 @@ void TK9VZodirOdoendar::ShowDate(const QDateTime& ADate) {
     ShowDatePack(gregorian);
 }
 
-void TK9VZodirOdoendar::ShowDate(TDateTime ADate) {
-    TDatePack gregorian;
-    DateTimeToDatePack(gregorian, ADate);
-    ShowDatePack(gregorian);
-}
-
 void TK9VZodirOdoendar::ShowDatePack(const TDatePack& GDate) {
     ShowMonth(GDate.Year, GDate.Month);
     SelectDay(GDate.Day);
@@ -258,17 +246,12 @@ void TK9VZodirOdoendar::NextMonth() {
 }
 
 void TK9VZodirOdoendar::SelectDay(int Day) {
-    for (int c = 0; c < GridCols; ++c) {
-        for (int r = 1; r < GridRows; ++r) {
-            bool isNumber = false;
-            const int value = grdMain->Cell(c, r).trimmed().toInt(&isNumber);
-            if (isNumber && value == Day) {
-                grdMain->SetCol(c);
-                grdMain->SetRow(r);
-                return;
-            }
-        }
-    }
+    // A day that is not on the page selects nothing.
+    if (Day < 1 || Day > DaysInGregorianMonth(FYear, FMonth))
+        return;
+    const TCellPos cell = DayCellOf(FYear, FMonth, Day);
+    grdMain->SetCol(cell.Col);
+    grdMain->SetRow(cell.Row);
 }
 
 bool TK9VZodirOdoendar::grdMainSelectCell(int Col, int Row) {
@@ -297,9 +280,10 @@ void TK9VZodirOdoendar::grdMainDrawCell(QPainter& Canvas, int Col, int Row, cons
     if (text.trimmed().isEmpty())
         return;
 
+    // A cell converts when it is first painted and keeps its dates for the
+    // page; the empty date marks one not converted yet.
     TDayCell& entry = FDays[Col][Row];
-    std::optional<int> hijriDay = grdMain->Object(Col, Row);
-    if (!hijriDay) {
+    if (IsEmptyDatePack(entry.GDate)) {
         bool isNumber = false;
         const int day = text.trimmed().toInt(&isNumber);
         if (!isNumber)
@@ -312,11 +296,9 @@ void TK9VZodirOdoendar::grdMainDrawCell(QPainter& Canvas, int Col, int Row, cons
             return;
         entry.GDate = gregorian;
         GregorianToHijri(entry.GDate, FPageOffSet, entry.HDate);
-        hijriDay = entry.HDate.Day;
-        grdMain->SetObject(Col, Row, hijriDay);
     }
     Canvas.setPen(QColor(HijriNumberColor));
-    DrawTextAt(Canvas, Rect.topLeft() + HijriNumberPos, QString::number(*hijriDay));
+    DrawTextAt(Canvas, Rect.topLeft() + HijriNumberPos, QString::number(entry.HDate.Day));
 
     const int event = FindHijriEvent(entry.HDate.Month, entry.HDate.Day);
     if (event != NoHijriEvent)

@@ -72,7 +72,6 @@ public:
     void ShowMonth(int32_t Year, int32_t Month);
     // ShowMonth of the date's month, then SelectDay of its day.
     void ShowDate(const QDateTime& ADate);
-    void ShowDate(TDateTime ADate);
     void ShowDatePack(const TDatePack& GDate);
     // Builds the page again (a changed HijriOffSet takes effect) and reports
     // the current cell, whose dates are empty until it is painted.
@@ -116,7 +115,6 @@ protected:
 private:
     void CreateControls();
     void LayoutControls();
-    static void LoadEventBitmaps();
     bool grdMainSelectCell(int Col, int Row);
     void grdMainDrawCell(QPainter& Canvas, int Col, int Row, const QRect& Rect,
                          TGridDrawState State);

@@ -5,11 +5,11 @@
 #include "cli/StoredCorrection.h"
 #include "engine/Engine.h"
 #include "platform/Clock.h"
+#include "platform/IniFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -464,15 +464,12 @@ std::string EventsReport(const TOptions& Options, int32_t Year, int Correction) 
     return JsonText(QJsonDocument(object)) + "\n";
 }
 
-// QSaveFile writes a temporary file beside the target and renames it over
-// the target on commit, so a failed run leaves the old file untouched.
+// The old file stays whole unless the new one is complete; an output folder
+// that does not exist is an error, not something to create.
 void WriteFileWhole(const std::string& Path, const std::string& Content) {
-    QSaveFile file(QString::fromLocal8Bit(Path.c_str()));
-    if (!file.open(QIODevice::WriteOnly))
-        throw TCliError("cannot write " + Quoted(Path) + ": " + file.errorString().toStdString());
-    auto const written = file.write(Content.data(), static_cast<qint64>(Content.size()));
-    if (written != static_cast<qint64>(Content.size()) || !file.commit())
-        throw TCliError("cannot write " + Quoted(Path) + ": " + file.errorString().toStdString());
+    if (!WriteFileAtomically(QString::fromLocal8Bit(Path.c_str()),
+                             QByteArray::fromStdString(Content), false))
+        throw TCliError("cannot write " + Quoted(Path));
 }
 
 int Run(const std::vector<std::string>& Arguments, std::ostream& Out) {

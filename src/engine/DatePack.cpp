@@ -14,10 +14,6 @@ constexpr int64_t FloorDiv(int64_t a, int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
-constexpr bool LeapRule(int64_t y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
 } // namespace
 
 void SetDatePack(int32_t Year, int32_t Month, int32_t Day, TDatePack& Out) {
@@ -52,16 +48,23 @@ bool IsEmptyDatePack(const TDatePack& D) {
 bool IsLeapYear(int32_t Year) {
     if (Year < 0 || Year > 65535)
         throw std::out_of_range("IsLeapYear: year outside 0..65535");
-    return LeapRule(Year);
+    return GregorianLeap(Year);
+}
+
+bool GregorianLeap(int64_t Year) {
+    return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;
+}
+
+int GregorianMonthLength(int64_t Year, int32_t Month) {
+    return MonthDays[Month - 1] + (Month == 2 && GregorianLeap(Year) ? 1 : 0);
 }
 
 int DaysInGregorianMonth(int32_t Year, int32_t Month) {
     if (Month < 1 || Month > 12)
         throw std::out_of_range("DaysInGregorianMonth: month outside 1..12");
-    auto days = MonthDays[Month - 1];
-    if (Month == 2 && IsLeapYear(Year))
-        ++days;
-    return days;
+    if (Month == 2)
+        return IsLeapYear(Year) ? 29 : 28; // with the year range of the run-time library
+    return GregorianMonthLength(Year, Month);
 }
 
 // Days-from-civil after Howard Hinnant's algorithm, shifted so that

@@ -27,6 +27,11 @@ bool IsEmptyDatePack(const TDatePack& D);
 // Accepts years 0..65535 like the run-time library it stands for; other years
 // throw std::out_of_range.
 bool IsLeapYear(int32_t Year);
+// The same rule for any year, unchecked: the conversion also meets years
+// outside that range (the start of the Hijri year of an early date).
+bool GregorianLeap(int64_t Year);
+// Days of Month (1..12, unchecked) in any Year.
+int GregorianMonthLength(int64_t Year, int32_t Month);
 // Month outside 1..12 throws std::out_of_range.
 int DaysInGregorianMonth(int32_t Year, int32_t Month);
 

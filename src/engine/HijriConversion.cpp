@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr int LongTermYears = 3000;            // every 3000 Hijri years add 30/
 
 // Days before each month in a common year.
 constexpr int DaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-constexpr int MonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The start of the reverse search lies this many days before 1 January:
 // about fifteen Hijri years begin on 30 or 31 December of the year before.
@@ -29,18 +29,11 @@ constexpr int SearchGiveUpMonths = 2;
 
 long long conversions = 0;
 
-// The leap rule for any year, without the range check of IsLeapYear: the
-// Hijri-year start of early dates can fall before year 0.
-int Leap(long long y) {
-    return ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0) ? 1 : 0;
-}
-
-int MonthLength(int y, int m) {
-    return MonthDays[m - 1] + (m == 2 ? Leap(y) : 0);
-}
+constexpr int FirstConvertibleYear = 1;
+constexpr int LastConvertibleYear = 9999;
 
 bool ValidGregorian(int y, int m, int d) {
-    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > 31)
+    if (y < FirstConvertibleYear || y > LastConvertibleYear || m < 1 || m > 12 || d < 1 || d > 31)
         return false;
     return !(d == 31 && (m == 2 || m == 4 || m == 6 || m == 9 || m == 11));
 }
@@ -81,10 +74,18 @@ double WalkSynodicMonths(double X, int Steps, int& Month) {
     if (Steps == 0)
         return X;
     auto const month = static_cast<int64_t>(SynodicMonth / Unit);
-    auto const reach = static_cast<int64_t>(X / Unit) + static_cast<int64_t>(Steps) * static_cast<int64_t>(1 / Unit);
+    auto const reach = static_cast<int64_t>(X / Unit) +
+                       static_cast<int64_t>(Steps) * static_cast<int64_t>(1 / Unit);
     auto const wraps = reach / month;
     Month = Month + static_cast<int>(wraps);
     return static_cast<double>(reach - wraps * month) * Unit;
+}
+
+bool ConvertibleWithCorrection(const TDatePack& Gregorian, int Correction) {
+    auto const shift = std::abs(Correction) <= MaxHijriOffset ? Correction : 0;
+    auto const shifted = DayNumber(Gregorian.Year, Gregorian.Month, Gregorian.Day) + shift;
+    return shifted >= DayNumber(FirstConvertibleYear, 1, 1) &&
+           shifted <= DayNumber(LastConvertibleYear, 12, 31);
 }
 
 long long GregorianToHijriCount() {
@@ -110,7 +111,7 @@ void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hij
 
     // Shift by the correction: a positive one converts a later Gregorian day.
     if (Correction > 0) {
-        auto const length = MonthLength(y, m);
+        auto const length = GregorianMonthLength(y, m);
         if (d + Correction <= length) {
             d = d + Correction;
         } else {
@@ -131,7 +132,7 @@ void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hij
         } else {
             m = m - 1;
         }
-        d = MonthLength(y, m) + (d + Correction);
+        d = GregorianMonthLength(y, m) + (d + Correction);
     }
 
     if (!ValidGregorian(y, m, d)) {
@@ -140,7 +141,7 @@ void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hij
     }
 
     // Day of the Gregorian year, then the fractional year.
-    auto const leap = Leap(y);
+    auto const leap = GregorianLeap(y) ? 1 : 0;
     auto n = d + DaysBeforeMonth[m - 1]; // [1, 366]
     if (leap == 1 && m > 2)
         n = n + 1;
@@ -164,7 +165,7 @@ void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hij
     auto const g0 = EraSlope * hy + EraOrigin;
     auto const gy = FloorInt(g0);
     auto const gf = g0 - gy;
-    auto const l0 = Leap(gy);
+    auto const l0 = GregorianLeap(gy) ? 1 : 0;
     auto const s = FloorInt((365 + l0) * gf) + 1; // day of year gy, [1, 366]
     auto const gs = gy + static_cast<double>(s) / (365 + l0);
     auto const h2 = (gs - EraOrigin) / EraSlope;
@@ -210,17 +211,16 @@ void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hij
 THijriSearchResult HijriToGregorian(const TDatePack& Hijri, TDatePack& Gregorian,
                                     const TCorrectionSource& Correction, const TStepHook& Step) {
     auto const startYear = static_cast<long long>(TruncInt(Hijri.Year * EraSlope + EraOrigin));
-    auto const firstDay = DayNumber(1, 1, 1);
-    auto const lastDay = DayNumber(9999, 12, 31);
-    if (startYear > 9999)
+    auto const firstDay = DayNumber(FirstConvertibleYear, 1, 1);
+    auto const lastDay = DayNumber(LastConvertibleYear, 12, 31);
+    if (startYear > LastConvertibleYear)
         return THijriSearchResult::NotFound;
     auto day = startYear < 1 ? firstDay
                              : DayNumber(static_cast<int32_t>(startYear), 1, 1) - SearchLeadDays;
 
     auto const targetMonth = MonthIndex(Hijri);
-    bool later = false;
     bool offsetReported = false;
-    TDatePack firstLater{};
+    std::optional<TDatePack> firstLater;
     for (bool first = true;; first = false, ++day) {
         if (!first && Step)
             Step();
@@ -247,10 +247,8 @@ THijriSearchResult HijriToGregorian(const TDatePack& Hijri, TDatePack& Gregorian
             return THijriSearchResult::Exact;
         }
         if (order > 0) {
-            if (!later) {
-                later = true;
+            if (!firstLater)
                 firstLater = candidate;
-            }
             // A day converting to the target may still follow a later one
             // when the month estimate leads; once well past, none will.
             auto const ahead = MonthIndex(converted) - targetMonth;
@@ -258,8 +256,8 @@ THijriSearchResult HijriToGregorian(const TDatePack& Hijri, TDatePack& Gregorian
                 break;
         }
     }
-    if (!later)
+    if (!firstLater)
         return THijriSearchResult::NotFound;
-    Gregorian = firstLater;
+    Gregorian = *firstLater;
     return THijriSearchResult::After;
 }

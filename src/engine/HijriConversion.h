@@ -15,6 +15,11 @@ constexpr int MaxHijriOffset = 2; // the user correction runs -2..+2 days
 // shift) reports the input message and leaves Hijri untouched.
 void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hijri);
 
+// Whether GregorianToHijri accepts the date once the correction has shifted
+// it: the conversion stops at years 1..9999, so 31 December 9999 with +1 has
+// no Hijri date. A correction outside -2..+2 converts with 0, as here.
+bool ConvertibleWithCorrection(const TDatePack& Gregorian, int Correction);
+
 // Reads the correction in force; called before every step of the search.
 using TCorrectionSource = std::function<int()>;
 // Runs between two steps, so that the program keeps answering its user.

@@ -5,12 +5,15 @@
 
 namespace {
 
-constexpr double J2000 = 2451545.0;        // Julian Day of the epoch J2000.0
-constexpr double JulianCentury = 36525;     // days
-constexpr double NewMoonProductBound = 0.2; // |phase(X) x phase(X - 1)| below it: a new moon, not a full one
+constexpr double J2000 = 2451545.0;     // Julian Day of the epoch J2000.0
+constexpr double JulianCentury = 36525; // days
+constexpr double NewMoonProductBound =
+    0.2; // |phase(X) x phase(X - 1)| below it: a new moon, not a full one
 constexpr double Pi = 3.14159265358979323851;
 
-double Centuries(double JD) { return (JD - J2000) / JulianCentury; }
+double Centuries(double JD) {
+    return (JD - J2000) / JulianCentury;
+}
 
 double MeanElongation(double t) {
     return 297.8502042 + 445267.1115168 * t - 0.00163 * t * t + t * t * t / 545868 -
@@ -25,15 +28,17 @@ double PhaseAngle(double JD) {
     auto const elongation = MeanElongation(t);
     auto const moonAnomaly = 134.9634114 + 477198.8676313 * t + 0.008997 * t * t +
                              t * t * t / 69699 - t * t * t * t / 863310000;
-    auto const sunAnomaly = 357.5291092 + 35999.0502909 * t - 0.0001536 * t * t + t * t * t / 24490000;
+    auto const sunAnomaly =
+        357.5291092 + 35999.0502909 * t - 0.0001536 * t * t + t * t * t / 24490000;
     auto const e = NormalizeDegrees(elongation);
     auto const s = NormalizeDegrees(sunAnomaly);
     auto const p = NormalizeDegrees(moonAnomaly);
     // 180 - elongation, corrected by the equation of the centre (p), the
     // Sun's anomaly (s), evection, variation, the second harmonic of the
     // anomaly and the parallactic term, added in this order.
-    return 180 - e - 6.289 * SinDeg(p) + 2.1 * SinDeg(s) - 1.274 * SinDeg(NormalizeDegrees(2 * e) - p) -
-           0.658 * SinDeg(2 * e) - 0.214 * SinDeg(2 * p) - 0.11 * SinDeg(e);
+    return 180 - e - 6.289 * SinDeg(p) + 2.1 * SinDeg(s) -
+           1.274 * SinDeg(NormalizeDegrees(2 * e) - p) - 0.658 * SinDeg(2 * e) -
+           0.214 * SinDeg(2 * p) - 0.11 * SinDeg(e);
 }
 
 // What MoonAge needs of an evening is mostly settled by the mean elongation e
@@ -61,7 +66,8 @@ double QuickElongation(double JD) {
     constexpr double perFourth = 1 / 113065000.0;
     auto const t = Centuries(JD);
     auto const t2 = t * t;
-    auto const e = 297.8502042 + 445267.1115168 * t - 0.00163 * t2 + t2 * t * perCube - t2 * t2 * perFourth;
+    auto const e =
+        297.8502042 + 445267.1115168 * t - 0.00163 * t2 + t2 * t * perCube - t2 * t2 * perFourth;
     return e - 360 * std::floor(e * (1 / 360.0));
 }
 
@@ -122,9 +128,15 @@ int EveningsOfSameSign(const Evening& evening) {
 
 } // namespace
 
-int FloorInt(double X) { return static_cast<int>(std::floor(X)); }
-int CeilInt(double X) { return static_cast<int>(std::ceil(X)); }
-int TruncInt(double X) { return static_cast<int>(std::trunc(X)); }
+int FloorInt(double X) {
+    return static_cast<int>(std::floor(X));
+}
+int CeilInt(double X) {
+    return static_cast<int>(std::ceil(X));
+}
+int TruncInt(double X) {
+    return static_cast<int>(std::trunc(X));
+}
 
 double JulianDay(int Year, int Month, int Day, int Hour, int Minute, int Second) {
     if (Month <= 2) {
@@ -145,8 +157,12 @@ double NormalizeDegrees(double X) {
     return X - 360 * CeilInt(X / 360) + 360;
 }
 
-double SinDeg(double X) { return std::sin(NormalizeDegrees(X) * Pi / 180); }
-double CosDeg(double X) { return std::cos(NormalizeDegrees(X) * Pi / 180); }
+double SinDeg(double X) {
+    return std::sin(NormalizeDegrees(X) * Pi / 180);
+}
+double CosDeg(double X) {
+    return std::cos(NormalizeDegrees(X) * Pi / 180);
+}
 
 double MoonPhase(double JD) {
     auto const i = PhaseAngle(JD);
@@ -174,7 +190,8 @@ double MoonAge(double JD) {
     for (int step = 0; step < MoonAgeStepLimit; ++step) {
         // x steps back one day at a time, as in the plain count, so that it
         // takes the very same values.
-        if (auto const run = std::min(EveningsOfSameSign(a), MoonAgeStepLimit - 1 - step); run > 0) {
+        if (auto const run = std::min(EveningsOfSameSign(a), MoonAgeStepLimit - 1 - step);
+            run > 0) {
             auto x = a.JD;
             for (int i = 0; i < run; ++i)
                 x = x - 1;

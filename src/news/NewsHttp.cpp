@@ -109,9 +109,8 @@ THttpResult HttpGet(const QString& Address, QObject* Owner, int TimeoutMs, qint6
     } else {
         result.Body.clear();
     }
-    // Disconnect: closing a finished or aborted reply raises nothing worth
-    // reporting, and the client goes with its connections.
-    reply->deleteLater();
+    // Disconnect: the reply is the client's child and goes with it and its
+    // connections.
     delete client;
     return result;
 }

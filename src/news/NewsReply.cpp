@@ -1,6 +1,7 @@
 #include "news/NewsReply.h"
 
 #include "news/NewsProtocol.h"
+#include "platform/IniFile.h"
 #include "widgets/Utilities.h"
 
 #include <cstdint>
@@ -37,30 +38,10 @@ std::optional<TNewsReply> ParseReply(const QString& Text) {
 }
 
 int32_t NewsItemID(const QString& Field) {
+    // The settings file's reading of a number: sign, "$"/"x"/"0x" hex, 32 bits.
     if (!IsInteger(Field))
         return 0;
-    // IsInteger vouched for the form: sign, optional hex prefix, digits that fit.
-    const QString text = TrimText(Field);
-    qsizetype i = 0;
-    bool negative = false;
-    if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))
-        negative = text[i++] == QLatin1Char('-');
-    int base = 10;
-    if (text[i] == QLatin1Char('$') || text[i] == QLatin1Char('x') || text[i] == QLatin1Char('X')) {
-        base = 16;
-        i += 1;
-    } else if (i + 1 < text.size() && text[i] == QLatin1Char('0') &&
-               (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
-        base = 16;
-        i += 2;
-    }
-    bool ok = false;
-    const auto magnitude = text.mid(i).toULongLong(&ok, base); // [0, 2^32)
-    if (!ok)
-        return 0;
-    // Hexadecimal is a 32-bit pattern ("$FFFFFFFF" is -1); the sign negates it.
-    const auto bits = static_cast<uint32_t>(magnitude);
-    return static_cast<int32_t>(negative ? 0u - bits : bits);
+    return ParseProfileInteger(TrimText(Field)).value_or(0);
 }
 
 std::optional<TDirectNewsItem> ParseNewsLine(const QString& Line) {

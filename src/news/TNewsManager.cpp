@@ -3,6 +3,7 @@
 #include "news/NewsHttp.h"
 #include "news/NewsProtocol.h"
 #include "platform/Desktop.h"
+#include "widgets/FormKit.h"
 #include "widgets/Utilities.h"
 
 #include <QIcon>
@@ -17,18 +18,6 @@ const QString ProjectNewsText = QStringLiteral("Project News");
 const QString InternetSitesText = QStringLiteral("Internet Sites");
 const QString ServerBusyText = QStringLiteral("Server Busy/Unavailable");
 const QString NoConnectionText = QStringLiteral("Internet connection unavailable");
-
-// Clears a flag on every way out of a request.
-class TRunningFlag {
-public:
-    explicit TRunningFlag(bool& Flag) : FFlag(Flag) { FFlag = true; }
-    ~TRunningFlag() { FFlag = false; }
-    TRunningFlag(const TRunningFlag&) = delete;
-    TRunningFlag& operator=(const TRunningFlag&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 QTreeWidgetItem* AddNode(QTreeWidgetItem* Item, const QString& Text, int32_t Tag, int Image,
                          const QList<QIcon>& Images) {
@@ -72,7 +61,8 @@ void TNewsManager::FetchNews(const QString& BaseURL, int N) {
     // would interleave its lists and flags with this one.
     if (FRequestRunning)
         return;
-    const TRunningFlag running(FRequestRunning);
+    FRequestRunning = true;
+    const TOnExit running([this] { FRequestRunning = false; });
     FNewsItems.clear();
     const auto reply = Request(BaseURL + QLatin1String(NewsQuery) + QString::number(N));
     if (!reply)
@@ -84,7 +74,8 @@ void TNewsManager::FetchNews(const QString& BaseURL, int N) {
 void TNewsManager::FetchSites(const QString& URL) {
     if (FRequestRunning)
         return;
-    const TRunningFlag running(FRequestRunning);
+    FRequestRunning = true;
+    const TOnExit running([this] { FRequestRunning = false; });
     FSiteItems.clear();
     const auto reply = Request(URL);
     if (!reply)
@@ -130,6 +121,9 @@ std::optional<TDirectSiteItem> TNewsManager::FindSiteItem(const QString& Name) c
 }
 
 void TNewsManager::OpenLink(int32_t Tag, const QString& SelectedText) const {
+    // Tag 0 is a node that opens nothing; items whose ID did not read carry it too.
+    if (Tag == NodeTagNone)
+        return;
     // News items first: an item whose ID is a group's or site's tag takes its click.
     if (const auto item = FindNewsItem(Tag)) {
         OpenURL(item->URL);

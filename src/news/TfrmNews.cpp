@@ -159,9 +159,7 @@ void TfrmNews::SetHotTrackColor(const QColor& Color) {
 }
 
 void TfrmNews::SetScheme(TepScheme* Scheme) {
-    spnlName->SetScheme(Scheme);
-    spnlName->update();
-    spnlName->repaint();
+    spnlName->SetScheme(Scheme); // repaints the strip itself
 }
 
 void TfrmNews::btnUpdateClick() {
@@ -194,8 +192,7 @@ void TfrmNews::trvNewsClick() {
         return;
     const auto* node = selected.first();
     const auto tag = node->data(0, NodeTagRole).toInt();
-    if (tag != NodeTagNone)
-        FNewsManager->OpenLink(tag, node->text(0));
+    FNewsManager->OpenLink(tag, node->text(0));
 }
 
 void TfrmNews::chkStartUpClick() {

@@ -131,9 +131,9 @@ bool TIniFile::WriteBool(const QString& Section, const QString& Key, bool Value)
     return WriteString(Section, Key, Value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes) {
+bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes, bool CreateFolder) {
     auto const target = WriteTarget(Path);
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+    if (CreateFolder && !QDir().mkpath(QFileInfo(target).absolutePath()))
         return false;
     QSaveFile file(target);
     // Unbuffered: a buffered QSaveFile that fails to flush inside commit()

@@ -16,9 +16,10 @@ QString ProfileFilePath(const QString& FileName);
 
 // Writes Bytes to a temporary file beside Path and renames it over Path, so
 // Path holds either its old or its new content, whatever happens meanwhile.
-// The folder is created if needed; a symbolic link is written through. False
-// when anything fails, with the old file untouched and no temporary file left.
-bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes);
+// The folder is created if needed (unless CreateFolder is false); a symbolic
+// link is written through. False when anything fails, with the old file
+// untouched and no temporary file left.
+bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes, bool CreateFolder = true);
 
 // An INI file read once and written back in one piece. Reads follow the
 // profile rules of TIniText; UpdateFile() writes the new text to a temporary

@@ -14,7 +14,6 @@
 #include "widgets/DlgMsg.h"
 
 #include <QMainWindow>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -105,7 +104,8 @@ void TMoonleafApplication::ReportException(const QString& Message) {
 }
 
 void InstallEngineMessageBoxes() {
-    SetEngineMessageHandler([](const std::string& Text) { ShowMessage(QString::fromStdString(Text)); });
+    SetEngineMessageHandler(
+        [](const std::string& Text) { ShowMessage(QString::fromStdString(Text)); });
 }
 
 int RunMoonleaf(int argc, char** argv) {

@@ -30,11 +30,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSessionManager>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
@@ -68,8 +66,10 @@ QIcon AppIcon() {
     // The sizes a tray and a title bar draw; the desktop takes larger ones
     // from the installed icon theme.
     for (int size : {16, 22, 24, 32, 48})
+        // With its size given, a picture is read only when drawn at that size.
         icon.addFile(
-            QStringLiteral(":/icons/hicolor/%1x%1/apps/io.github.moonleaf.Moonleaf.png").arg(size));
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/io.github.moonleaf.Moonleaf.png").arg(size),
+            QSize(size, size));
     return icon;
 }
 
@@ -399,7 +399,6 @@ void TfrmMain::pmnuiExitClick() {
 }
 
 void TfrmMain::tmrHintTimer() {
-    FTipText.clear();
     auto const today = CurrentDatePack();
     auto text = QString::fromStdString(TodayText(today, Settings.HijriOffSet, FTodayHijri));
     FTipText = text.left(TipLimit);

@@ -8,10 +8,15 @@ bool FontInstalled(const QString& FontName) {
 }
 
 void TAppReqFonts::Check() {
-    // A handler may run a modal loop that adds names; walk a copy.
+    if (!OnFontMissing)
+        return;
+    // The font list is built once for all names: it is a walk of the whole
+    // font database, and this runs while the program starts. A handler may
+    // run a modal loop that adds names; walk a copy.
+    const QStringList families = InstalledFontFamilies();
     const QStringList names = FNames;
     for (const QString& name : names) {
-        if (!FontInstalled(name) && OnFontMissing)
+        if (IndexOfText(families, name) < 0)
             OnFontMissing(this, name);
     }
 }

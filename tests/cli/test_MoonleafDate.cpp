@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -543,14 +544,20 @@ private slots:
     }
 
     // A failed write keeps the file that was there.
+    // A write that fails leaves the old file as it was and nothing beside it.
     void failedIcsKeepsOldFile() {
+        if (geteuid() == 0)
+            QSKIP("root writes into a read-only folder");
         QTemporaryDir folder;
         auto const path = folder.filePath("keep.ics");
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
-        auto const run = RunProgram({"--ics", "7000", "-o", path});
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        auto const run = RunProgram({"--ics", "1446", "-o", path});
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(run.ExitCode, ExitBadInput);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));

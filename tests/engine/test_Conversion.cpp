@@ -110,6 +110,31 @@ private slots:
         QCOMPARE(QString::fromStdString(log.messages.front()), message);
     }
 
+    // The range check agrees with the conversion at both ends of time.
+    void convertibleWithCorrection_data() {
+        QTest::addColumn<QList<int>>("date"); // year, month, day, correction
+        QTest::addColumn<bool>("convertible");
+        QTest::newRow("31 Dec 9999") << QList<int>{9999, 12, 31, 0} << true;
+        QTest::newRow("31 Dec 9999 +1") << QList<int>{9999, 12, 31, 1} << false;
+        QTest::newRow("30 Dec 9999 +2") << QList<int>{9999, 12, 30, 2} << false;
+        QTest::newRow("29 Dec 9999 +2") << QList<int>{9999, 12, 29, 2} << true;
+        QTest::newRow("1 Jan 1 -1") << QList<int>{1, 1, 1, -1} << false;
+        QTest::newRow("2 Jan 1 -1") << QList<int>{1, 1, 2, -1} << true;
+        QTest::newRow("31 Dec 9999, +5 counts as 0") << QList<int>{9999, 12, 31, 5} << true;
+    }
+    void convertibleWithCorrection() {
+        QFETCH(QList<int>, date);
+        QFETCH(bool, convertible);
+        TDatePack const g{date[2], date[1], date[0]};
+        QCOMPARE(ConvertibleWithCorrection(g, date[3]), convertible);
+        if (date[3] < -MaxHijriOffset || date[3] > MaxHijriOffset)
+            return;
+        MessageLog log;
+        TDatePack h{};
+        GregorianToHijri(g, date[3], h);
+        QCOMPARE(log.messages.empty(), convertible);
+    }
+
     void correctionOutOfRangeConvertsWithZero() {
         MessageLog log;
         QCOMPARE(Hijri(TDatePack{10, 3, 2024}, 3), QString("30th Sha'ban, 1445 A.H."));

@@ -25,7 +25,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
 #include <functional>
 #include <memory>
 
@@ -72,7 +71,8 @@ private slots:
         QCOMPARE(frmMain->lblDescr->text(), QString());
 
         // Cancel afterwards leaves the calendar where it is.
-        WhenShown(frmHijriSelectDlg, [] { QTest::mouseClick(frmHijriSelectDlg->btnCancel, Qt::LeftButton); });
+        WhenShown(frmHijriSelectDlg,
+                  [] { QTest::mouseClick(frmHijriSelectDlg->btnCancel, Qt::LeftButton); });
         frmMain->ViewcalendarHijriDate1->trigger();
         QCOMPARE(frmMain->Lunex->Year(), 1800);
         QCOMPARE(frmMain->Lunex->Month(), 5);

@@ -2,6 +2,7 @@
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "news/TfrmNews.h"
 #include "platform/Clock.h"
+#include "platform/Fonts.h"
 #include "platform/Tray.h"
 #include "settings/Settings.h"
 #include "shell/Application.h"
@@ -230,18 +231,30 @@ private slots:
         TMoonleafApplication::SetExceptionHandler({});
     }
 
-    void missingFontsAreReportedOnce() {
+    // The check runs while the window is created: each required font that
+    // is missing gives one warning, "MS Sans Serif" before "Verdana".
+    void missingFontsAreReported_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("warned");
+        QTest::newRow("both installed") << QStringList{"Verdana", "MS Sans Serif"} << QStringList{};
+        QTest::newRow("Verdana missing") << QStringList{"MS Sans Serif"} << QStringList{"Verdana"};
+        QTest::newRow("both missing") << QStringList{} << QStringList{"MS Sans Serif", "Verdana"};
+    }
+    void missingFontsAreReported() {
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, warned);
+        SetFontFamiliesSource([=] { return installed; });
         Create();
-        // The check ran while the window was created; the fonts the test
-        // machine lacks are each named once, in order.
-        for (auto const& message : startupMessages) {
-            QCOMPARE(message.Heading, QStringLiteral("Required Font Missing"));
-            QVERIFY(message.Text.startsWith(QStringLiteral("The font named \"")));
-            QVERIFY(message.Text.endsWith(QStringLiteral(
-                "\" which Moonleaf requires is missing.\r\n\r\nPlease install this font, otherwise "
-                "certain text may not appear correctly.")));
+        SetFontFamiliesSource({});
+        QCOMPARE(startupMessages.size(), size_t(warned.size()));
+        for (int i = 0; i < warned.size(); ++i) {
+            QCOMPARE(startupMessages[i].Heading, QStringLiteral("Required Font Missing"));
+            QCOMPARE(startupMessages[i].Text,
+                     QStringLiteral("The font named \"") + warned[i] +
+                         QStringLiteral(
+                             "\" which Moonleaf requires is missing.\r\n\r\nPlease install this "
+                             "font, otherwise certain text may not appear correctly."));
         }
-        QVERIFY(startupMessages.size() <= 2);
     }
 
     void trayTip_data() {

@@ -55,12 +55,24 @@ void tst_TAppReqFonts::checkReportsEveryMissingFontInOrder() {
     QCOMPARE(calls, (QList<std::pair<TAppReqFonts*, QString>>{{&fonts, "Verdana"}}));
 }
 
+// The font list is asked for once a check, and not at all with no handler.
 void tst_TAppReqFonts::checkWithoutHandlerIsQuiet() {
-    SetFontFamiliesSource([] { return QStringList{}; });
+    int lists = 0;
+    SetFontFamiliesSource([&] {
+        ++lists;
+        return QStringList{};
+    });
     TAppReqFonts fonts;
     fonts.Add(QStringLiteral("Verdana"));
+    fonts.Add(QStringLiteral("MS Sans Serif"));
     fonts.Check();
-    QCOMPARE(fonts.Names(), QStringList{"Verdana"});
+    QCOMPARE(lists, 0);
+    QStringList missing;
+    fonts.OnFontMissing = [&](TAppReqFonts*, const QString& Name) { missing << Name; };
+    fonts.Check();
+    QCOMPARE(lists, 1);
+    QCOMPARE(missing, (QStringList{"Verdana", "MS Sans Serif"}));
+    SetFontFamiliesSource({});
 }
 
 void tst_TAppReqFonts::realFontDatabase() {

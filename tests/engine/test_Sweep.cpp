@@ -6,9 +6,9 @@
 #include <QtTest>
 #include <cmath>
 #include <random>
-#include <vector>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,7 +66,8 @@ private slots:
     void moonAgeMatchesThePlainLoop() {
         for (auto day = DayNumber(1, 1, 1); day <= DayNumber(9999, 12, 31); day += 13) {
             auto const d = DateFromDayNumber(day);
-            auto const jd = JulianDay(d.Year, d.Month, d.Day, ObservationHour, ObservationMinute, 0);
+            auto const jd =
+                JulianDay(d.Year, d.Month, d.Day, ObservationHour, ObservationMinute, 0);
             if (MoonAge(jd) != PlainMoonAge(jd))
                 QFAIL(qPrintable(QString("%1-%2-%3").arg(d.Year).arg(d.Month).arg(d.Day)));
         }
@@ -85,7 +86,8 @@ private slots:
         std::mt19937_64 random(7);
         std::uniform_real_distribution<double> anywhere(0, 360);
         std::uniform_real_distribution<double> nearBounds(15.9, 16.1);
-        std::vector<double> starts{1.0, 15.999999999999998, 16.0, SynodicMonth, std::nextafter(SynodicMonth, 0.0)};
+        std::vector<double> starts{1.0, 15.999999999999998, 16.0, SynodicMonth,
+                                   std::nextafter(SynodicMonth, 0.0)};
         for (int i = 0; i < 3000; ++i) {
             starts.push_back(anywhere(random));
             starts.push_back(nearBounds(random));
@@ -98,7 +100,8 @@ private slots:
                 auto const fast = WalkSynodicMonths(start, steps, fastMonth);
                 auto const plain = PlainWalk(start, steps, plainMonth);
                 if (fast != plain || fastMonth != plainMonth)
-                    QFAIL(qPrintable(QString("start %1, %2 steps").arg(start, 0, 'g', 17).arg(steps)));
+                    QFAIL(qPrintable(
+                        QString("start %1, %2 steps").arg(start, 0, 'g', 17).arg(steps)));
             }
     }
 
@@ -148,6 +151,29 @@ private slots:
                 QCOMPARE(found, THijriSearchResult::After);
                 auto const monthsAhead = (h.Year * 12 + h.Month) - (year * 12 + month);
                 QVERIFY(monthsAhead == 0 || monthsAhead == 1);
+            }
+        }
+    }
+
+    // Past the busy centuries, every eleventh day up to the end of the range:
+    // a date in range, and a correction only moves the day converted.
+    void laterDaysConvertInRange() {
+        for (auto day = DayNumber(LastYear + 1, 1, 1);
+             day <= DayNumber(9999, 12, 31) - MaxHijriOffset; day += 11) {
+            TDatePack plain{};
+            GregorianToHijri(DateFromDayNumber(day), 0, plain);
+            if (plain.Day < 1 || plain.Day > 30 || plain.Month < 1 || plain.Month > 12 ||
+                plain.Year < 1)
+                QFAIL(qPrintable(QString("day %1 gives %2/%3/%4")
+                                     .arg(day)
+                                     .arg(plain.Day)
+                                     .arg(plain.Month)
+                                     .arg(plain.Year)));
+            for (int c = -MaxHijriOffset; c <= MaxHijriOffset; ++c) {
+                TDatePack shifted{};
+                GregorianToHijri(DateFromDayNumber(day - c), c, shifted);
+                if (shifted != plain)
+                    QFAIL(qPrintable(QString("day %1 with correction %2").arg(day - c).arg(c)));
             }
         }
     }

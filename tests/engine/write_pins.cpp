@@ -1,0 +1,70 @@
+// Records the conversion's output in data/ (the formats are described in
+// PinnedTable.h). Run once, by hand, with an engine whose output is known
+// good (checked day by day against the plain algorithm); the tests then hold
+// every later engine to it. Never regenerate to make a failing test pass.
+#include "PinnedTable.h"
+#include "engine/EngineMessages.h"
+#include "engine/HijriConversion.h"
+
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: engine_write_pins <data folder>\n";
+        return 2;
+    }
+    std::string const folder = argv[1];
+    int messages = 0;
+    SetEngineMessageHandler([&](const std::string&) { ++messages; });
+
+    std::vector<std::optional<int64_t>> firstDays(pinned::MonthCount());
+    {
+        std::ofstream out(folder + "/digests.txt");
+        for (int correction = -MaxHijriOffset; correction <= MaxHijriOffset; ++correction) {
+            auto const first = correction == 0 ? pinned::FirstDigestYear : pinned::FirstBusyYear;
+            auto const last = correction == 0 ? pinned::LastDigestYear : pinned::LastBusyYear;
+            for (int from = first; from <= last; from += pinned::CenturyYears) {
+                auto const to = std::min(last, from + pinned::CenturyYears - 1);
+                pinned::Digest digest;
+                for (auto day = DayNumber(from, 1, 1); day <= DayNumber(to, 12, 31); ++day) {
+                    TDatePack h{};
+                    GregorianToHijri(DateFromDayNumber(day), correction, h);
+                    digest.Add(h);
+                    auto const index = pinned::IndexOf(h);
+                    if (correction == 0 && h.Day == 1 && index >= 0 &&
+                        index < pinned::MonthCount() && !firstDays[index])
+                        firstDays[index] = day;
+                }
+                out << correction << ' ' << from << ' ' << to << ' ' << std::hex << std::setw(16)
+                    << std::setfill('0') << digest.Value() << std::dec << '\n';
+            }
+        }
+    }
+    {
+        std::ofstream out(folder + "/firstdays.txt");
+        pinned::WriteFirstDays(out, firstDays);
+    }
+
+    std::ofstream out(folder + "/searches.txt");
+    for (int correction = -MaxHijriOffset; correction <= MaxHijriOffset; ++correction)
+        for (int index = 0; index < pinned::MonthCount(); ++index) {
+            auto const target = pinned::MonthAt(index);
+            TDatePack g{};
+            auto const kind = HijriToGregorian(target, g, [=] { return correction; });
+            if (kind == THijriSearchResult::Exact && firstDays[index] &&
+                g == DateFromDayNumber(*firstDays[index] - correction))
+                continue;
+            char const letter = kind == THijriSearchResult::Exact   ? 'E'
+                                : kind == THijriSearchResult::After ? 'A'
+                                                                    : 'N';
+            out << correction << ' ' << target.Year << ' ' << target.Month << ' ' << letter << ' '
+                << g.Day << ' ' << g.Month << ' ' << g.Year << '\n';
+        }
+    if (messages != 0) {
+        std::cerr << messages << " engine messages\n";
+        return 1;
+    }
+    return 0;
+}

@@ -2,6 +2,7 @@
 
 #include "engine/EngineMessages.h"
 #include "engine/Moon.h"
+#include "engine/Rounding.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,8 +15,17 @@ constexpr double ForwardEraSlope = 0.97022298;     // Gregorian years per Hijri 
 constexpr double ForwardEraOrigin = 621.578082192; // Gregorian year of the Hijri era, estimate
 constexpr double EraSlope = 0.970224044;           // same, for the first day of a Hijri year
 constexpr double EraOrigin = 621.574981435;
-constexpr double HijriYearDays = 10631.0 / 30; // 10631 days in 30 Hijri years
-constexpr int LongTermYears = 3000;            // every 3000 Hijri years add 30/10631 of a year
+constexpr int HijriCycleDays = 10631; // days in a cycle of
+constexpr int HijriCycleYears = 30;   // this many Hijri years
+constexpr double HijriYearDays = static_cast<double>(HijriCycleDays) / HijriCycleYears;
+constexpr int LongTermYears = 3000; // every 3000 Hijri years add 30/10631 of a year
+
+// The reconcile step's month boundary: a Moon age above LateInMonth is one of
+// the last two days of a month, one below EarlyInMonth one of the first two.
+constexpr int LateInMonth = 28;
+constexpr int EarlyInMonth = 3;
+// Where a month count runs past the last month of the year.
+constexpr int MonthAfterLast = 13;
 
 // Days before each month in a common year.
 constexpr int DaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
@@ -81,11 +91,147 @@ double WalkSynodicMonths(double X, int Steps, int& Month) {
     return static_cast<double>(reach - wraps * month) * Unit;
 }
 
+namespace {
+
+// The correction in force: one outside -2..+2 converts with 0.
+int EffectiveCorrection(int Correction) {
+    return std::abs(Correction) <= MaxHijriOffset ? Correction : 0;
+}
+
+// Shifts a valid date by a correction of -2..+2 days; a positive one converts
+// a later Gregorian day. The date may leave 1..9999 (the caller checks).
+TDatePack ShiftByCorrection(TDatePack date, int correction) {
+    if (correction > 0) {
+        auto const length = GregorianMonthLength(date.Year, date.Month);
+        if (date.Day + correction <= length) {
+            date.Day = date.Day + correction;
+        } else {
+            date.Day = date.Day + correction - length;
+            if (date.Month == 12) {
+                date.Month = 1;
+                date.Year = date.Year + 1;
+            } else {
+                date.Month = date.Month + 1;
+            }
+        }
+    } else if (date.Day + correction >= 1) {
+        date.Day = date.Day + correction;
+    } else {
+        if (date.Month == 1) {
+            date.Month = 12;
+            date.Year = date.Year - 1;
+        } else {
+            date.Month = date.Month - 1;
+        }
+        date.Day = GregorianMonthLength(date.Year, date.Month) + (date.Day + correction);
+    }
+    return date;
+}
+
+// The shifted date, or nothing where the conversion does not take it: the
+// month must be one of twelve before it can be shifted, and the result must
+// be a real day of 1..9999.
+std::optional<TDatePack> ShiftedConvertible(const TDatePack& Gregorian, int Correction) {
+    if (Gregorian.Month < 1 || Gregorian.Month > 12)
+        return std::nullopt;
+    auto const shifted = ShiftByCorrection(Gregorian, Correction);
+    if (!ValidGregorian(shifted.Year, shifted.Month, shifted.Day) ||
+        shifted.Day > GregorianMonthLength(shifted.Year, shifted.Month))
+        return std::nullopt;
+    return shifted;
+}
+
+// Day of the Gregorian year, [1, 366].
+int DayOfYear(const TDatePack& date) {
+    auto n = date.Day + DaysBeforeMonth[date.Month - 1];
+    if (GregorianLeap(date.Year) && date.Month > 2)
+        n = n + 1;
+    return n;
+}
+
+// Fractional years to days of the Hijri year, as 10631 days in 30 years.
+double HijriYearsToDays(double years) {
+    return years * HijriYearDays;
+}
+
+struct HijriYearEstimate {
+    int Year;      // may be 0 or below: before the era
+    int DayOfYear; // [1, 356]
+};
+
+// The Hijri year of a date from the mean length of the Hijri year, with its
+// long-term step, and the day of that year, rounded half up from the day's
+// start.
+HijriYearEstimate EstimateHijriYear(const TDatePack& date, int dayOfYear) {
+    auto const yearDays = 365 + (GregorianLeap(date.Year) ? 1 : 0);
+    auto const yg = date.Year + static_cast<double>(dayOfYear) / yearDays;
+    auto h = (yg - ForwardEraOrigin) / ForwardEraSlope;
+    h = h + FloorInt(std::fabs(h) / LongTermYears) * HijriCycleYears /
+                static_cast<double>(HijriCycleDays);
+    auto const year = FloorInt(h);
+    auto const q = HijriYearsToDays(h - year); // f in [0, 1)
+    auto const day = (q - FloorInt(q) < 0.5) ? FloorInt(q) + 1 : FloorInt(q) + 2;
+    return {year, day};
+}
+
+struct MonthEstimate {
+    int Year;
+    int Month;
+    int Day; // the estimate's day of the month
+};
+
+// Where Hijri year `estimate.Year` begins, how far into a mean month that is,
+// and from there the walk through mean synodic months to the day.
+MonthEstimate EstimateMonth(const HijriYearEstimate& estimate) {
+    auto const g0 = EraSlope * estimate.Year + EraOrigin;
+    auto const gy = FloorInt(g0);
+    auto const gf = g0 - gy;
+    auto const yearDays = 365 + (GregorianLeap(gy) ? 1 : 0);
+    auto const s = FloorInt(yearDays * gf) + 1; // day of year gy, [1, 366]
+    auto const gs = gy + static_cast<double>(s) / yearDays;
+    auto const h2 = (gs - EraOrigin) / EraSlope;
+    auto x = HijriYearsToDays(h2 - FloorInt(h2)) + 1;
+
+    MonthEstimate month{estimate.Year, 1, 0};
+    x = WalkSynodicMonths(x, estimate.DayOfYear - 1, month.Month);
+    month.Day = FloorInt(x) + 1;
+    if (month.Month == MonthAfterLast) {
+        month.Month = 1;
+        month.Year = month.Year + 1;
+    }
+    return month;
+}
+
+// The Moon decides the day; the estimate only the month, and only across a
+// boundary where the two disagree by a day or two: an estimate on day 1
+// with the Moon at the end of a month is the previous month, an estimate at
+// the end with the Moon at the start is the next. A larger lag stays.
+TDatePack ReconcileWithMoon(MonthEstimate month, int moonAge) {
+    if (month.Day != moonAge) {
+        if (month.Day == 1 && moonAge > LateInMonth) {
+            month.Month = month.Month - 1;
+            if (month.Month == 0) {
+                month.Month = 12;
+                month.Year = month.Year - 1;
+            }
+        } else if (month.Day > LateInMonth && moonAge < EarlyInMonth) {
+            month.Month = month.Month + 1;
+            if (month.Month == MonthAfterLast) {
+                month.Month = 1;
+                month.Year = month.Year + 1;
+            }
+        }
+    }
+    // There is no year 0: the year before 1 A.H. is 1 B.H. (-1).
+    if (month.Year < 1)
+        month.Year = month.Year - 1;
+    return TDatePack{moonAge, month.Month, month.Year};
+}
+
+} // namespace
+
 bool ConvertibleWithCorrection(const TDatePack& Gregorian, int Correction) {
-    auto const shift = std::abs(Correction) <= MaxHijriOffset ? Correction : 0;
-    auto const shifted = DayNumber(Gregorian.Year, Gregorian.Month, Gregorian.Day) + shift;
-    return shifted >= DayNumber(FirstConvertibleYear, 1, 1) &&
-           shifted <= DayNumber(LastConvertibleYear, 12, 31);
+    return ShiftedConvertible(Gregorian, EffectiveCorrection(Correction)).has_value();
 }
 
 long long GregorianToHijriCount() {
@@ -94,118 +240,17 @@ long long GregorianToHijriCount() {
 
 void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hijri) {
     ++conversions;
-    if (Correction > MaxHijriOffset || Correction < -MaxHijriOffset) {
+    if (EffectiveCorrection(Correction) != Correction)
         ShowEngineMessage(OffsetRangeErrorText);
-        Correction = 0;
-    }
-    int y = Gregorian.Year;
-    int m = Gregorian.Month;
-    int d = Gregorian.Day;
-
-    // A month outside 1..12 cannot be shifted; it is invalid whatever the
-    // correction, so it gets the input message instead of a range error.
-    if (m < 1 || m > 12) {
+    auto const shifted = ShiftedConvertible(Gregorian, EffectiveCorrection(Correction));
+    if (!shifted) {
         ShowEngineMessage(InputRangeErrorText);
         return;
     }
-
-    // Shift by the correction: a positive one converts a later Gregorian day.
-    if (Correction > 0) {
-        auto const length = GregorianMonthLength(y, m);
-        if (d + Correction <= length) {
-            d = d + Correction;
-        } else {
-            d = d + Correction - length;
-            if (m == 12) {
-                m = 1;
-                y = y + 1;
-            } else {
-                m = m + 1;
-            }
-        }
-    } else if (d + Correction >= 1) {
-        d = d + Correction;
-    } else {
-        if (m == 1) {
-            m = 12;
-            y = y - 1;
-        } else {
-            m = m - 1;
-        }
-        d = GregorianMonthLength(y, m) + (d + Correction);
-    }
-
-    if (!ValidGregorian(y, m, d)) {
-        ShowEngineMessage(InputRangeErrorText);
-        return;
-    }
-
-    // Day of the Gregorian year, then the fractional year.
-    auto const leap = GregorianLeap(y) ? 1 : 0;
-    auto n = d + DaysBeforeMonth[m - 1]; // [1, 366]
-    if (leap == 1 && m > 2)
-        n = n + 1;
-    if (m == 2 && d > 28 + leap) {
-        ShowEngineMessage(InputRangeErrorText);
-        return;
-    }
-    auto const yg = y + static_cast<double>(n) / (365 + leap);
-
-    // Hijri year estimate with its long-term step.
-    auto h = (yg - ForwardEraOrigin) / ForwardEraSlope;
-    h = h + FloorInt(std::fabs(h) / LongTermYears) * 30 / 10631.0;
-    auto hy = FloorInt(h);
-    auto const f = h - hy; // [0, 1)
-
-    // Day of the Hijri year, rounded half up from the day's start.
-    auto const q = f * 10631 / 30;
-    auto const dy = (q - FloorInt(q) < 0.5) ? FloorInt(q) + 1 : FloorInt(q) + 2; // [1, 356]
-
-    // Where Hijri year hy begins, and how far into its first month that is.
-    auto const g0 = EraSlope * hy + EraOrigin;
-    auto const gy = FloorInt(g0);
-    auto const gf = g0 - gy;
-    auto const l0 = GregorianLeap(gy) ? 1 : 0;
-    auto const s = FloorInt((365 + l0) * gf) + 1; // day of year gy, [1, 366]
-    auto const gs = gy + static_cast<double>(s) / (365 + l0);
-    auto const h2 = (gs - EraOrigin) / EraSlope;
-    auto x = (h2 - FloorInt(h2)) * 10631 / 30 + 1;
-
-    // Month estimate: walk the day of the year through mean synodic months.
-    int mon = 1;
-    x = WalkSynodicMonths(x, dy - 1, mon);
-    auto const hd = FloorInt(x) + 1;
-    if (mon == 13) {
-        mon = 1;
-        hy = hy + 1;
-    }
-
-    // The Moon decides the day; the estimate only the month near a boundary.
-    auto const jd = JulianDay(y, m, d, ObservationHour, ObservationMinute, 0);
-    auto const ma = static_cast<int>(std::lround(MoonAge(jd))); // [1, 30]
-    if (hd != ma) {
-        if (hd == 1 && ma > 28) {
-            mon = mon - 1;
-            if (mon == 0) {
-                mon = 12;
-                hy = hy - 1;
-            }
-        } else if (hd > 28 && ma < 3) {
-            mon = mon + 1;
-            if (mon == 13) {
-                mon = 1;
-                hy = hy + 1;
-            }
-        }
-    }
-
-    // There is no year 0: the year before 1 A.H. is 1 B.H. (-1).
-    if (hy < 1)
-        hy = hy - 1;
-
-    Hijri.Day = ma;
-    Hijri.Month = mon;
-    Hijri.Year = hy;
+    auto const estimate = EstimateMonth(EstimateHijriYear(*shifted, DayOfYear(*shifted)));
+    auto const jd = JulianDay(shifted->Year, shifted->Month, shifted->Day, ObservationHour,
+                              ObservationMinute, 0);
+    Hijri = ReconcileWithMoon(estimate, static_cast<int>(std::lround(MoonAge(jd))));
 }
 
 THijriSearchResult HijriToGregorian(const TDatePack& Hijri, TDatePack& Gregorian,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr double J2000 = 2451545.0;     // Julian Day of the epoch J2000.0
 constexpr double JulianCentury = 36525; // days
 constexpr double NewMoonProductBound =
     0.2; // |phase(X) x phase(X - 1)| below it: a new moon, not a full one
-constexpr double Pi = 3.14159265358979323851;
+constexpr double Pi = std::numbers::pi;
 
 double Centuries(double JD) {
     return (JD - J2000) / JulianCentury;
@@ -19,6 +20,16 @@ double MeanElongation(double t) {
     return 297.8502042 + 445267.1115168 * t - 0.00163 * t * t + t * t * t / 545868 -
            t * t * t * t / 113065000;
 }
+
+// Amplitudes of the periodic terms of the phase angle, degrees: the
+// equation of the centre, the Sun's anomaly, evection, variation, the second
+// harmonic of the anomaly and the parallactic term.
+constexpr double CentreTerm = 6.289;
+constexpr double SunAnomalyTerm = 2.1;
+constexpr double EvectionTerm = 1.274;
+constexpr double VariationTerm = 0.658;
+constexpr double SecondHarmonicTerm = 0.214;
+constexpr double ParallacticTerm = 0.11;
 
 // Mean elongation and mean anomalies, polynomials in Julian centuries since
 // J2000.0, with the leading periodic terms of the phase angle; degrees.
@@ -33,20 +44,19 @@ double PhaseAngle(double JD) {
     auto const e = NormalizeDegrees(elongation);
     auto const s = NormalizeDegrees(sunAnomaly);
     auto const p = NormalizeDegrees(moonAnomaly);
-    // 180 - elongation, corrected by the equation of the centre (p), the
-    // Sun's anomaly (s), evection, variation, the second harmonic of the
-    // anomaly and the parallactic term, added in this order.
-    return 180 - e - 6.289 * SinDeg(p) + 2.1 * SinDeg(s) -
-           1.274 * SinDeg(NormalizeDegrees(2 * e) - p) - 0.658 * SinDeg(2 * e) -
-           0.214 * SinDeg(2 * p) - 0.11 * SinDeg(e);
+    // 180 - elongation and the periodic terms, added in this order.
+    return 180 - e - CentreTerm * SinDeg(p) + SunAnomalyTerm * SinDeg(s) -
+           EvectionTerm * SinDeg(NormalizeDegrees(2 * e) - p) - VariationTerm * SinDeg(2 * e) -
+           SecondHarmonicTerm * SinDeg(2 * p) - ParallacticTerm * SinDeg(e);
 }
 
 // What MoonAge needs of an evening is mostly settled by the mean elongation e
-// alone, because the periodic terms move the phase angle i at most
-// 6.289 + 2.1 + 1.274 + 0.658 + 0.214 + 0.11 degrees away from 180 - e.
-constexpr double PeriodicTermsBound = 10.645;
-// Room for the quick elongation: it differs from the exact one by far less
-// than 1e-6 degree (reciprocals in place of divisions, values below 4e7).
+// alone, because the periodic terms move the phase angle i at most the sum of
+// their amplitudes away from 180 - e.
+constexpr double PeriodicTermsBound = CentreTerm + SunAnomalyTerm + EvectionTerm + VariationTerm +
+                                      SecondHarmonicTerm + ParallacticTerm;
+static_assert(PeriodicTermsBound > 10.64 && PeriodicTermsBound < 10.65);
+// Room for the rounding of the normalization (values below 4e7 degrees).
 constexpr double ElongationSlack = 1e-3;
 constexpr double SettledLow = PeriodicTermsBound + ElongationSlack;
 // Within 40 degrees of full moon, |i| < 50.7 and the illuminated fraction is
@@ -58,16 +68,11 @@ constexpr double MaxDailyElongation = 12.1908;
 // An angle this close to +-180 degrees may give a fraction of exactly 0.
 constexpr double DarkMargin = 1e-4;
 
-// Mean elongation in degrees, normalized, to within a millionth of a degree;
+// Mean elongation in degrees, normalized to within a millionth of a degree;
 // a value that the normalization puts just outside [0, 360) lands in the
 // new-moon zone, where nothing is taken from it.
 double QuickElongation(double JD) {
-    constexpr double perCube = 1 / 545868.0;
-    constexpr double perFourth = 1 / 113065000.0;
-    auto const t = Centuries(JD);
-    auto const t2 = t * t;
-    auto const e =
-        297.8502042 + 445267.1115168 * t - 0.00163 * t2 + t2 * t * perCube - t2 * t2 * perFourth;
+    auto const e = MeanElongation(Centuries(JD));
     return e - 360 * std::floor(e * (1 / 360.0));
 }
 
@@ -127,16 +132,6 @@ int EveningsOfSameSign(const Evening& evening) {
 }
 
 } // namespace
-
-int FloorInt(double X) {
-    return static_cast<int>(std::floor(X));
-}
-int CeilInt(double X) {
-    return static_cast<int>(std::ceil(X));
-}
-int TruncInt(double X) {
-    return static_cast<int>(std::trunc(X));
-}
 
 double JulianDay(int Year, int Month, int Day, int Hour, int Minute, int Second) {
     if (Month <= 2) {

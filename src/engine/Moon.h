@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Rounding.h"
+
 // Julian Day of a proleptic Gregorian civil date and time; no time zone.
 double JulianDay(int Year, int Month, int Day, int Hour, int Minute, int Second);
 
@@ -12,12 +14,6 @@ double MoonAge(double JD);
 double NormalizeDegrees(double X);
 double SinDeg(double X);
 double CosDeg(double X);
-
-// Floor and truncation to a 32-bit integer, the only two roundings the
-// algorithms use.
-int FloorInt(double X);
-int CeilInt(double X);
-int TruncInt(double X);
 
 // The step bound of MoonAge: a sign change with a small product comes within
 // about 30 steps, so reaching this means a defect, never a real date.

@@ -4,6 +4,7 @@
 #include "engine/Moon.h"
 #include "engine/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -30,9 +31,13 @@ constexpr int MonthAfterLast = 13;
 // Days before each month in a common year.
 constexpr int DaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
-// The start of the reverse search lies this many days before 1 January:
-// about fifteen Hijri years begin on 30 or 31 December of the year before.
-constexpr int SearchLeadDays = 5;
+// The reverse search starts this many days before the mean estimate of the
+// target month's first day: the conversion's own estimate strays from the
+// mean by a few days at most in the years it is asked for, and days before
+// the target month cost a conversion each.
+constexpr int SearchLeadDays = 40;
+// Mean Gregorian year, for the day of the year on which a Hijri year begins.
+constexpr double MeanGregorianYearDays = 365.2425;
 // The conversion of day 1 of a month may lag its month by one; past two
 // months the target is certainly behind.
 constexpr int SearchGiveUpMonths = 2;
@@ -250,7 +255,7 @@ void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hij
     auto const estimate = EstimateMonth(EstimateHijriYear(*shifted, DayOfYear(*shifted)));
     auto const jd = JulianDay(shifted->Year, shifted->Month, shifted->Day, ObservationHour,
                               ObservationMinute, 0);
-    Hijri = ReconcileWithMoon(estimate, static_cast<int>(std::lround(MoonAge(jd))));
+    Hijri = ReconcileWithMoon(estimate, static_cast<int>(std::lround(RememberedMoonAge(jd))));
 }
 
 THijriSearchResult HijriToGregorian(const TDatePack& Hijri, TDatePack& Gregorian,
@@ -260,8 +265,16 @@ THijriSearchResult HijriToGregorian(const TDatePack& Hijri, TDatePack& Gregorian
     auto const lastDay = DayNumber(LastConvertibleYear, 12, 31);
     if (startYear > LastConvertibleYear)
         return THijriSearchResult::NotFound;
-    auto day = startYear < 1 ? firstDay
-                             : DayNumber(static_cast<int32_t>(startYear), 1, 1) - SearchLeadDays;
+    auto day = firstDay;
+    if (startYear >= 1) {
+        // The year's mean first day, then the months before the target's.
+        auto const start = Hijri.Year * EraSlope + EraOrigin;
+        auto const monthsBefore = std::clamp(Hijri.Month, 1, 12) - 1;
+        day = DayNumber(static_cast<int32_t>(startYear), 1, 1) +
+              FloorInt((start - startYear) * MeanGregorianYearDays) +
+              FloorInt(monthsBefore * SynodicMonth) - SearchLeadDays;
+        day = std::clamp(day, firstDay, lastDay);
+    }
 
     auto const targetMonth = MonthIndex(Hijri);
     bool offsetReported = false;

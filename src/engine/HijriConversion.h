@@ -31,8 +31,8 @@ enum class THijriSearchResult {
     NotFound, // nothing to search in 1..9999; the output is untouched
 };
 
-// Searches forward from a few days before 1 January of the Gregorian year in
-// which the Hijri year begins. Ends at the first exact match, or once the
+// Searches forward from 40 days before the mean estimate of the target
+// month's first day. Ends at the first exact match, or once the
 // conversion is more than a month past the target, or at 31 December 9999.
 THijriSearchResult HijriToGregorian(const TDatePack& Hijri, TDatePack& Gregorian,
                                     const TCorrectionSource& Correction,

@@ -1,7 +1,9 @@
 #include "engine/Moon.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -213,4 +215,80 @@ double MoonAge(double JD) {
         a = b;
     }
     return count;
+}
+
+namespace {
+
+// The lunation table. MoonAge counts back to the latest first waxing evening
+// F (a "stop") at or before its start, so every evening after F and before
+// the next stop has the age evening - F; one entry says so for a whole
+// lunation. An entry packs F's day (the whole part of its Julian Day, below
+// 2^23 for the years 1..9999) above the number of evenings after F that it
+// covers (1..30, never 0: an entry of 0 is empty). It lives in the slot of
+// F's half lunation: stops lie a lunation apart, so two never share a
+// slot but 662 years apart, and a look-up checks the day it finds. Each slot
+// is one atomic word written whole, and an entry depends only on its F, so
+// threads may read, write and overwrite slots in any order.
+constexpr double RememberedFraction = 0.3125; // 19:30 civil time, as a Julian Day
+constexpr int64_t HalfLunationThousandths = 14765;
+constexpr int LunationSlots = 1 << 14;
+constexpr int CoverBits = 5;
+constexpr uint32_t CoverMask = (1u << CoverBits) - 1;
+constexpr int64_t MaxRememberedDay = (int64_t{1} << (32 - CoverBits)) - 1;
+constexpr int LongestLunation = 30; // ages run 1..30
+
+std::atomic<uint32_t> lunations[LunationSlots];
+
+int64_t HalfLunation(int64_t day) {
+    return day * 1000 / HalfLunationThousandths;
+}
+std::atomic<uint32_t>& SlotOf(int64_t halfLunation) {
+    return lunations[static_cast<size_t>(halfLunation) & (LunationSlots - 1)];
+}
+
+// The age of evening `day` from the table, or 0 when no entry covers it.
+int LookUpAge(int64_t day) {
+    auto const last = HalfLunation(day - 1);
+    auto const first = HalfLunation(day - LongestLunation);
+    for (auto half = last; half >= first; --half) {
+        auto const entry = SlotOf(half).load(std::memory_order_relaxed);
+        auto const stop = static_cast<int64_t>(entry >> CoverBits);
+        if (stop < day && day <= stop + static_cast<int64_t>(entry & CoverMask))
+            return static_cast<int>(day - stop);
+    }
+    return 0;
+}
+
+// Enters the lunation that begins at the stop `stop`, whose evening is
+// stopJD. The age of the evening 30 days on tells where the next stop lies:
+// 30 means none before it (all 30 evenings are covered), a smaller age c a
+// stop at stop + 30 - c, and the evenings before that one are covered.
+void Remember(int64_t stop, double stopJD) {
+    if (stop <= 0 || stop > MaxRememberedDay)
+        return;
+    auto& slot = SlotOf(HalfLunation(stop));
+    if ((slot.load(std::memory_order_relaxed) >> CoverBits) == static_cast<uint32_t>(stop))
+        return;
+    auto const later = static_cast<int>(MoonAge(stopJD + LongestLunation));
+    auto const covered = later == LongestLunation ? LongestLunation : LongestLunation - later - 1;
+    if (later < 1 || later > LongestLunation || covered < 1)
+        return;
+    slot.store(static_cast<uint32_t>(stop) << CoverBits | static_cast<uint32_t>(covered),
+               std::memory_order_relaxed);
+}
+
+} // namespace
+
+double RememberedMoonAge(double JD) {
+    auto const whole = std::floor(JD);
+    if (!(JD - whole == RememberedFraction) || whole <= 0 ||
+        whole > static_cast<double>(MaxRememberedDay))
+        return MoonAge(JD);
+    auto const day = static_cast<int64_t>(whole);
+    if (auto const age = LookUpAge(day))
+        return age;
+    auto const age = MoonAge(JD);
+    if (age >= 1 && age <= LongestLunation)
+        Remember(day - static_cast<int64_t>(age), JD - age);
+    return age;
 }

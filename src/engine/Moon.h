@@ -18,3 +18,9 @@ double CosDeg(double X);
 // The step bound of MoonAge: a sign change with a small product comes within
 // about 30 steps, so reaching this means a defect, never a real date.
 constexpr int MoonAgeStepLimit = 60;
+
+// MoonAge(JD), remembered by lunation for evenings at 19:30 civil time (a
+// Julian Day ending in .3125), so that neighbouring evenings (a page, a year,
+// a search) cost a table look-up. Other times of day are counted afresh.
+// Safe to call from any thread.
+double RememberedMoonAge(double JD);

@@ -182,8 +182,8 @@ private slots:
     void reverseReadsTheCorrectionEachStep() {
         int reads = 0;
         TDatePack g{};
-        HijriToGregorian(TDatePack{1, 9, 1445}, g, [&] { return ++reads > 100 ? 1 : 0; });
-        QVERIFY(reads > 100);
+        HijriToGregorian(TDatePack{1, 9, 1445}, g, [&] { return ++reads > 20 ? 1 : 0; });
+        QVERIFY(reads > 20);
         // The correction in force when it was found: +1 turns 10 March into 1 Ramadhan.
         QCOMPARE(g, (TDatePack{10, 3, 2024}));
     }

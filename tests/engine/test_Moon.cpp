@@ -1,6 +1,10 @@
 #include "engine/Moon.h"
 
 #include <QtTest>
+#include <atomic>
+#include <random>
+#include <thread>
+#include <vector>
 
 class TestMoon : public QObject {
     Q_OBJECT
@@ -79,6 +83,34 @@ private slots:
             if (age < 1 || age > 30)
                 QFAIL(qPrintable(QString("age %1 at JD %2").arg(age).arg(jd, 0, 'f', 4)));
         }
+    }
+
+    // The remembered age is the counted one whatever order evenings come in
+    // and however many threads ask at once: each thread takes evenings of
+    // 1..9999 at random, so entries are made from any day of a lunation and
+    // slots are shared and overwritten (662 years apart) while others read.
+    void rememberedAgeIsTheCountedOne() {
+        std::atomic<int> wrong{0};
+        std::vector<std::thread> threads;
+        for (unsigned seed = 1; seed <= 4; ++seed)
+            threads.emplace_back([seed, &wrong] {
+                std::mt19937 random(seed);
+                std::uniform_int_distribution<int> day(0, 3652058);
+                std::uniform_int_distribution<int> near(-40, 40);
+                auto const first = JulianDay(1, 1, 1, 19, 30, 0);
+                for (int i = 0; i < 20000; ++i) {
+                    auto const jd = first + day(random);
+                    for (auto const evening : {jd, jd + near(random)})
+                        if (RememberedMoonAge(evening) != MoonAge(evening))
+                            ++wrong;
+                }
+            });
+        for (auto& thread : threads)
+            thread.join();
+        QCOMPARE(wrong.load(), 0);
+        // Another time of day is counted, not looked up in the evenings' table.
+        auto const noon = JulianDay(2024, 3, 11, 12, 0, 0);
+        QCOMPARE(RememberedMoonAge(noon), MoonAge(noon));
     }
 };
 

@@ -445,7 +445,7 @@ void THttpReplyReader::EndOfHead() {
     if (FChunked) {
         FPart = TPart::ChunkSize;
     } else if (FContentLength > FMaxBody) {
-        FState = TState::Oversize;
+        Stop(TState::Oversize);
     } else if (FContentLength == 0) {
         FState = TState::Done;
     } else if (FContentLength > 0) {
@@ -462,7 +462,7 @@ void THttpReplyReader::ChunkSizeLine(const QByteArray& Line) {
     for (; i < Line.size() && HexDigit(Line[i]) >= 0; ++i) {
         size = size * 16 + HexDigit(Line[i]);
         if (size > FMaxBody) { // also keeps the sum from overflowing
-            FState = TState::Oversize;
+            Stop(TState::Oversize);
             return;
         }
     }
@@ -479,17 +479,22 @@ void THttpReplyReader::ChunkSizeLine(const QByteArray& Line) {
     if (size == 0) {
         FPart = TPart::Trailer;
     } else if (FBody.size() + size > FMaxBody) {
-        FState = TState::Oversize;
+        Stop(TState::Oversize);
     } else {
         FRemaining = size;
         FPart = TPart::ChunkData;
     }
 }
 
+void THttpReplyReader::Stop(TState Verdict) {
+    FState = Verdict;
+    if (Verdict != TState::Done)
+        FBody = QByteArray(); // a response that is none holds no memory either
+}
+
 void THttpReplyReader::Append(QByteArrayView Bytes) {
     if (FBody.size() + Bytes.size() > FMaxBody) {
-        FState = TState::Oversize;
-        FBody.clear();
+        Stop(TState::Oversize);
         return;
     }
     FBody.append(Bytes);

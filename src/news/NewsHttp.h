@@ -55,7 +55,8 @@ public:
 
     TState State() const { return FState; }
     int Status() const { return FStatus; }
-    const QByteArray& Body() const { return FBody; }
+    // The body of a complete response; nothing of one that is not (yet).
+    QByteArray Body() const { return FState == TState::Done ? FBody : QByteArray(); }
     const QByteArray& Location() const { return FLocation; }
     // The body carries a content coding other than identity, although the
     // request asked for none: its bytes are not the text.
@@ -73,7 +74,8 @@ private:
     void EndOfHead();
     void ChunkSizeLine(const QByteArray& Line);
     void Append(QByteArrayView Bytes);
-    void Fail() { FState = TState::Failed; }
+    void Fail() { Stop(TState::Failed); }
+    void Stop(TState Verdict);
 
     qint64 FMaxBody;
     TState FState = TState::Reading;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QTcpServer>
 
 class QTcpSocket;
@@ -29,6 +30,8 @@ public:
     // The raw response for requests whose path (without query) is Path; an
     // empty Path answers every other request.
     void SetResponse(const QByteArray& Path, const QByteArray& Response);
+    // Requests for Path get no answer, whatever the behaviour.
+    void SetSilent(const QByteArray& Path) { FSilentPaths.insert(Path); }
 
     // Requests seen so far, as their request targets ("/cgi-bin/x.cgi?N=3").
     const QList<QByteArray>& Requests() const { return FRequests; }
@@ -48,6 +51,7 @@ private:
     QTcpServer FServer;
     TBehaviour FBehaviour = TBehaviour::Answer;
     QMap<QByteArray, QByteArray> FResponses;
+    QSet<QByteArray> FSilentPaths;
     QList<QByteArray> FRequests;
     int FConnections = 0;
 };

@@ -32,7 +32,11 @@ constexpr qint64 PeakRssBytes = 64 * 1024 * 1024;
 constexpr int ThreadSettleMs = 1000;
 // Longer than any event-loop turn of a working client, far shorter than the
 // freezes of a client that waits for its reading thread.
+#ifdef MOONLEAF_ASAN
+constexpr qint64 MaxEventGapMs = 1500; // parsing a megabyte runs slower there
+#else
 constexpr qint64 MaxEventGapMs = 500;
+#endif
 constexpr qint64 OneGiB = qint64(1) << 30;
 
 // Bytes to a connection of the server; false once the client is gone.
@@ -70,6 +74,7 @@ public:
             getsockname(FListener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
             qFatal("no listening socket");
         FPort = ntohs(address.sin_port);
+        FLife.start();
         FThread = std::thread([this] { Run(); });
     }
     ~THostileServer() {
@@ -83,6 +88,8 @@ private:
     static constexpr int Connections = 2;
     static constexpr int AcceptWaitMs = 8000;
     static constexpr int SendTimeoutS = 4;
+    // However fast a broken client reads on, the server stops writing then.
+    static constexpr qint64 LifetimeMs = 10000;
 
     void Run() {
         for (int i = 0; i < Connections; ++i) {
@@ -97,7 +104,9 @@ private:
             setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
             setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
             const auto path = ReadRequestPath(connection);
-            const TSend send = [connection](const QByteArray& Bytes) {
+            const TSend send = [this, connection](const QByteArray& Bytes) {
+                if (FLife.hasExpired(LifetimeMs))
+                    return false;
                 qsizetype sent = 0;
                 while (sent < Bytes.size()) {
                     const auto n = ::send(connection, Bytes.constData() + sent,
@@ -128,6 +137,7 @@ private:
     TScript FScript;
     int FListener = -1;
     quint16 FPort = 0;
+    QElapsedTimer FLife;
     std::thread FThread;
 };
 

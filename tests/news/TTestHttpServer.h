@@ -35,6 +35,8 @@ public:
 
     // Requests seen so far, as their request targets ("/cgi-bin/x.cgi?N=3").
     const QList<QByteArray>& Requests() const { return FRequests; }
+    // The whole head of the last request.
+    QByteArray LastHead() const { return FLastHead; }
     int Connections() const { return FConnections; }
 
     static QByteArray Response(int Status, const QByteArray& Body,
@@ -53,5 +55,6 @@ private:
     QMap<QByteArray, QByteArray> FResponses;
     QSet<QByteArray> FSilentPaths;
     QList<QByteArray> FRequests;
+    QByteArray FLastHead;
     int FConnections = 0;
 };

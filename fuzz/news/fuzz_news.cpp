@@ -3,6 +3,7 @@
 // fields keep their rules, and nothing but a web address ever reaches the
 // desktop opener.
 
+#include "news/NewsHttp.h"
 #include "news/NewsProtocol.h"
 #include "news/NewsReply.h"
 #include "news/TNewsManager.h"
@@ -12,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -74,11 +76,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             Require(site.Anchor.isEmpty() && site.Name.isEmpty());
     }
     if (reply) {
-        Require(reply->DataLines == lines.mid(2));
+        Require(reply->DataLines == lines.mid(2, MaxDataLines));
         OpenURL(reply->PageURL);
         const auto news = ParseNewsLines(reply->DataLines);
-        Require(news.size() <= reply->DataLines.size());
-        Require(ParseSiteLines(reply->DataLines).size() == reply->DataLines.size());
+        Require(news.size() <= std::min<qsizetype>(reply->DataLines.size(), MaxGroupItems));
+        const auto sites = ParseSiteLines(reply->DataLines);
+        Require(sites.size() == std::min<qsizetype>(reply->DataLines.size(), MaxGroupItems));
+        for (const auto& item : news)
+            Require(item.Title.size() <= MaxNodeTextChars);
+        for (const auto& site : sites)
+            Require(site.Name.size() <= MaxNodeTextChars);
     }
+
+    // The same bytes as an HTTP response, split where the input says: the
+    // verdict does not depend on the split, and the body keeps to its cap.
+    constexpr qint64 MaxBody = 4096;
+    const auto split = Size == 0 ? 0 : static_cast<qsizetype>(Data[0] % (Size + 1));
+    THttpReplyReader whole(MaxBody);
+    THttpReplyReader pieces(MaxBody);
+    whole.Feed(body);
+    pieces.Feed(QByteArrayView(body).first(split));
+    pieces.Feed(QByteArrayView(body).sliced(split));
+    Require(whole.State() == pieces.State());
+    Require(whole.Body() == pieces.Body());
+    Require(whole.Close() == pieces.Close());
+    Require(whole.Body().size() <= MaxBody);
+    Require(whole.State() != THttpReplyReader::TState::Reading);
+    if (whole.State() != THttpReplyReader::TState::Done)
+        Require(whole.Body().isEmpty());
     return 0;
 }

@@ -21,6 +21,18 @@ inline constexpr int NewsRequestTimeoutMs = 2500; // per request, connection to 
 // and counts as a busy server instead of filling memory.
 inline constexpr qint64 MaxReplyBytes = 1024 * 1024;
 
+// What a window can show and a person can read. A reply under the byte cap
+// may still hold a million-character title or two hundred thousand lines;
+// every paint of the tree and every node costs in proportion, so the lists
+// keep at most this many items per group, with texts cut to this length
+// (the last character an ellipsis).
+inline constexpr int MaxGroupItems = 500;
+inline constexpr int MaxNodeTextChars = 512;
+// Data lines the parser looks at: room for the items of a group even when
+// most lines before them are broken, without splitting a megabyte of line
+// breaks into a million strings.
+inline constexpr int MaxDataLines = 4 * MaxGroupItems;
+
 // Tags of the tree's nodes besides the news items' own IDs; 0 opens nothing.
 inline constexpr int32_t NodeTagProjectNews = -10;
 inline constexpr int32_t NodeTagInternetSites = -20;

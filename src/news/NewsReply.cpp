@@ -12,6 +12,25 @@ constexpr int NewsFieldCount = 3; // ID, URL, title
 constexpr int MarkerLine = 0;
 constexpr int AddressLine = 1;
 constexpr int FirstDataLine = 2;
+const QChar Ellipsis(0x2026);
+
+// Where the text's first Count lines end, by the line rule of ReplyLines
+// (CR LF, LF or CR; a NUL ends the text): the rest is never split.
+qsizetype EndOfLines(const QString& Text, qsizetype Count) {
+    qsizetype i = 0;
+    const qsizetype n = Text.size();
+    for (qsizetype lines = 0; i < n && lines < Count; ++i) {
+        const auto c = Text[i].unicode();
+        if (c == 0)
+            return i;
+        if (c == '\r' || c == '\n') {
+            ++lines;
+            if (c == '\r' && i + 1 < n && Text[i + 1] == QLatin1Char('\n'))
+                ++i;
+        }
+    }
+    return i;
+}
 
 } // namespace
 
@@ -29,7 +48,7 @@ bool IsMarkerLine(const QString& Line) {
 }
 
 std::optional<TNewsReply> ParseReply(const QString& Text) {
-    const auto lines = ReplyLines(Text);
+    const auto lines = ReplyLines(Text.left(EndOfLines(Text, FirstDataLine + MaxDataLines)));
     // A reply without its address line is outside the format: treated like
     // one without the marker, so no stale or empty address is taken.
     if (lines.size() <= AddressLine || !IsMarkerLine(lines[MarkerLine]))
@@ -56,18 +75,32 @@ TDirectSiteItem ParseSiteLine(const QString& Line) {
     return TDirectSiteItem{TextAfter(Line, separator), TextBefore(Line, separator)};
 }
 
+QString FitNodeText(const QString& Text) {
+    if (Text.size() <= MaxNodeTextChars)
+        return Text;
+    return Text.left(MaxNodeTextChars - 1) + Ellipsis;
+}
+
 QList<TDirectNewsItem> ParseNewsLines(const QStringList& Lines) {
     QList<TDirectNewsItem> items;
     for (const auto& line : Lines) {
-        if (auto item = ParseNewsLine(line))
+        if (items.size() == MaxGroupItems)
+            break;
+        if (auto item = ParseNewsLine(line)) {
+            item->Title = FitNodeText(item->Title);
             items.append(*item);
+        }
     }
     return items;
 }
 
 QList<TDirectSiteItem> ParseSiteLines(const QStringList& Lines) {
     QList<TDirectSiteItem> items;
-    for (const auto& line : Lines)
-        items.append(ParseSiteLine(line));
+    for (const auto& line : Lines.mid(0, MaxGroupItems)) {
+        auto site = ParseSiteLine(line);
+        // The click finds the site by the node's text: cut the name itself.
+        site.Name = FitNodeText(site.Name);
+        items.append(site);
+    }
     return items;
 }

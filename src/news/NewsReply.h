@@ -43,8 +43,8 @@ QStringList ReplyLines(const QString& Text);
 // blank at both ends and without regard to the case of ASCII letters.
 bool IsMarkerLine(const QString& Line);
 
-// The address line and data lines of a reply; nothing when the first line is
-// not the marker or the address line is missing.
+// The address line and the first MaxDataLines data lines of a reply; nothing
+// when the first line is not the marker or the address line is missing.
 std::optional<TNewsReply> ParseReply(const QString& Text);
 
 // ID, URL and title from "ID<|>URL<|>Title" (fields trimmed, later fields
@@ -59,5 +59,10 @@ TDirectSiteItem ParseSiteLine(const QString& Line);
 // or hexadecimal after "$", "x", "0x"); 0 when the field is no integer.
 int32_t NewsItemID(const QString& Field);
 
+// Text cut to MaxNodeTextChars, its last character then an ellipsis.
+QString FitNodeText(const QString& Text);
+
+// The items of the data lines, at most MaxGroupItems, titles and names cut
+// by FitNodeText.
 QList<TDirectNewsItem> ParseNewsLines(const QStringList& Lines);
 QList<TDirectSiteItem> ParseSiteLines(const QStringList& Lines);

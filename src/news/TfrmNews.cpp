@@ -171,9 +171,14 @@ void TfrmNews::btnUpdateClick() {
     const TOnExit done([this] {
         StatusBar->clearMessage();
         btnUpdate->setEnabled(true);
+        trvNews->setEnabled(true);
         FUpdating = false;
     });
     btnUpdate->setEnabled(false);
+    // The lists change under the old nodes while the requests wait: a click
+    // now would resolve against half-replaced lists. The tree takes no
+    // clicks, visibly, until FillTree has shown both new lists.
+    trvNews->setEnabled(false);
     StatusBar->showMessage(ConnectingText);
     if (!tmrNewsUpdate->isActive())
         tmrNewsUpdate->start(); // the five minutes count from now
@@ -187,6 +192,8 @@ void TfrmNews::tmrNewsUpdateTimer() {
 }
 
 void TfrmNews::trvNewsClick() {
+    if (FUpdating)
+        return; // see btnUpdateClick
     const auto selected = trvNews->selectedItems();
     if (selected.isEmpty())
         return;

@@ -56,9 +56,10 @@ void TTestHttpServer::OnReadyRead(QTcpSocket* Socket) {
     Socket->setProperty("answered", true);
     const auto target = request.left(request.indexOf("\r\n")).split(' ').value(1);
     FRequests.append(target);
-    if (FBehaviour == TBehaviour::Silent)
-        return;
+    FLastHead = request.left(request.indexOf(HeaderEnd) + 4);
     const auto path = target.split('?').value(0);
+    if (FBehaviour == TBehaviour::Silent || FSilentPaths.contains(path))
+        return;
     Socket->write(FResponses.value(path, FResponses.value(QByteArray())));
     Socket->disconnectFromHost();
 }

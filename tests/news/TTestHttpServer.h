@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QTcpServer>
 
 class QTcpSocket;
@@ -29,9 +30,13 @@ public:
     // The raw response for requests whose path (without query) is Path; an
     // empty Path answers every other request.
     void SetResponse(const QByteArray& Path, const QByteArray& Response);
+    // Requests for Path get no answer, whatever the behaviour.
+    void SetSilent(const QByteArray& Path) { FSilentPaths.insert(Path); }
 
     // Requests seen so far, as their request targets ("/cgi-bin/x.cgi?N=3").
     const QList<QByteArray>& Requests() const { return FRequests; }
+    // The whole head of the last request.
+    QByteArray LastHead() const { return FLastHead; }
     int Connections() const { return FConnections; }
 
     static QByteArray Response(int Status, const QByteArray& Body,
@@ -48,6 +53,8 @@ private:
     QTcpServer FServer;
     TBehaviour FBehaviour = TBehaviour::Answer;
     QMap<QByteArray, QByteArray> FResponses;
+    QSet<QByteArray> FSilentPaths;
     QList<QByteArray> FRequests;
+    QByteArray FLastHead;
     int FConnections = 0;
 };

@@ -59,6 +59,9 @@ private slots:
     void cleanup();
     void FullUpdateBuildsTheTree();
     void LoopbackServerBypassesTheProxy();
+    void RequestIsPlainHttp10();
+    void OtherServersGoThroughTheDesktopProxy();
+    void RedirectsFollowedAFewTimes();
     void FailuresShowTheirNode_data();
     void FailuresShowTheirNode();
     void SilentServerTimesOutWhileEventsRun();
@@ -135,6 +138,57 @@ void TestNewsManager::LoopbackServerBypassesTheProxy() {
     manager.FetchSites(QStringLiteral("http://%1%2").arg(server.HostAndPort(), SitesRequestPath));
     qunsetenv("http_proxy");
     QVERIFY(manager.Connected());
+}
+
+void TestNewsManager::RequestIsPlainHttp10() {
+    TTestHttpServer server;
+    QVERIFY(server.Listen());
+    server.SetResponse(QByteArray(), TTestHttpServer::Response(200, SitesBody));
+    QObject owner;
+    TNewsManager manager(&owner);
+    manager.FetchNews(QStringLiteral("http://%1%2").arg(server.HostAndPort(), NewsRequestPath), 3);
+    const auto head = server.LastHead();
+    QVERIFY2(head.startsWith("GET " + NewsPath + "?N=3 HTTP/1.0\r\n"), head.constData());
+    QVERIFY2(head.contains("\r\nHost: " + server.HostAndPort().toLatin1() + "\r\n"),
+             head.constData());
+    // The body is read as 8-bit text: no compressed or otherwise coded body.
+    QVERIFY2(head.contains("\r\nAccept-Encoding: identity\r\n"), head.constData());
+}
+
+void TestNewsManager::OtherServersGoThroughTheDesktopProxy() {
+    TTestHttpServer proxy;
+    QVERIFY(proxy.Listen());
+    proxy.SetResponse(QByteArray(), TTestHttpServer::Response(200, SitesBody));
+    qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.Port()).toLatin1());
+    QObject owner;
+    TNewsManager manager(&owner);
+    manager.FetchSites(QStringLiteral("http://news.test:8080") + SitesRequestPath);
+    qunsetenv("http_proxy");
+    // An HTTP proxy gets the whole address, and the server's name as Host.
+    QCOMPARE(proxy.Requests(), QList<QByteArray>{"http://news.test:8080" + SitesPath});
+    QVERIFY(proxy.LastHead().contains("\r\nHost: news.test:8080\r\n"));
+    QVERIFY(manager.Connected());
+}
+
+void TestNewsManager::RedirectsFollowedAFewTimes() {
+    TTestHttpServer server;
+    QVERIFY(server.Listen());
+    const auto redirect = [](const QByteArray& Location) {
+        return "HTTP/1.0 302 Found\r\nLocation: " + Location + "\r\nContent-Length: 5\r\n\r\nMoved";
+    };
+    server.SetResponse("/moved", redirect(SitesPath));
+    server.SetResponse("/loop", redirect("/loop"));
+    server.SetResponse(SitesPath, TTestHttpServer::Response(200, SitesBody));
+    QObject owner;
+    TNewsManager manager(&owner);
+    const auto base = QStringLiteral("http://") + server.HostAndPort();
+    manager.FetchSites(base + QStringLiteral("/moved"));
+    QCOMPARE(server.Requests(), (QList<QByteArray>{"/moved", SitesPath}));
+    QVERIFY(manager.Connected());
+    // A loop ends after five redirects with the last redirect's own page.
+    manager.FetchSites(base + QStringLiteral("/loop"));
+    QCOMPARE(server.Requests().count("/loop"), 6);
+    QVERIFY(manager.ServerBusy());
 }
 
 void TestNewsManager::FailuresShowTheirNode_data() {

@@ -19,6 +19,7 @@ private slots:
     void ParseSiteLineFields();
     void NewsLinesSkipShortLinesAndKeepDuplicates();
     void BodyIsEightBitText();
+    void ListsKeepToWhatAWindowShows();
 };
 
 void TestNewsReply::ReplyLinesBreaks_data() {
@@ -195,6 +196,34 @@ void TestNewsReply::BodyIsEightBitText() {
     QCOMPARE(text.size(), 4);
     QCOMPARE(text[0].unicode(), 0xC3);
     QCOMPARE(text[2].unicode(), 0xFF);
+}
+
+void TestNewsReply::ListsKeepToWhatAWindowShows() {
+    // Texts: short ones untouched, long ones cut with an ellipsis last.
+    const QString fits(MaxNodeTextChars, QLatin1Char('a'));
+    QCOMPARE(FitNodeText(fits), fits);
+    const auto cut = FitNodeText(fits + QLatin1Char('b'));
+    QCOMPARE(cut.size(), MaxNodeTextChars);
+    QCOMPARE(cut, fits.left(MaxNodeTextChars - 1) + QChar(0x2026));
+
+    // Items: the first MaxGroupItems, counting only lines that make an item.
+    QStringList lines;
+    for (int i = 0; i < MaxGroupItems + 10; ++i)
+        lines << QStringLiteral("broken") << QStringLiteral("%1<|>u<|>%2").arg(i).arg(fits + 'b');
+    const auto news = ParseNewsLines(lines);
+    QCOMPARE(news.size(), MaxGroupItems);
+    QCOMPARE(news.last().ID, MaxGroupItems - 1);
+    QCOMPARE(news.last().Title, cut);
+    const auto sites = ParseSiteLines(QStringList(MaxGroupItems + 1, "a<|>" + fits + 'b'));
+    QCOMPARE(sites.size(), MaxGroupItems);
+    QCOMPARE(sites.first().Name, cut); // the node's text, by which a click finds it
+
+    // Lines: a megabyte of line breaks is not split into a million strings.
+    const QString marker = QString::fromLatin1(NewsServiceMarker);
+    const auto reply =
+        ParseReply(marker + "\r\nhttp://x/\r\n" + QString("x\r\n").repeated(1 << 20));
+    QVERIFY(reply);
+    QCOMPARE(reply->DataLines.size(), MaxDataLines);
 }
 
 QTEST_APPLESS_MAIN(TestNewsReply)

@@ -55,6 +55,7 @@ private slots:
     void UpdateRestartsTheTimer();
     void SilentServerUpdateKeepsPaintingAndRunsOnce();
     void ClicksOpenTheSelectedNode();
+    void UpdateTakesNoClicksUntilBothListsAreIn();
     void ReplyAddressesOfOtherSchemesOpenNothing();
     void StartUpShowsOnlyWhenReachable();
     void SchemeAndHotTrackColour();
@@ -262,6 +263,39 @@ void TestNewsWindow::ClicksOpenTheSelectedNode() {
     QCOMPARE(tree->topLevelItem(0)->text(0), "Internet connection unavailable");
     click(tree->topLevelItem(0));
     QVERIFY(FOpened.isEmpty());
+}
+
+void TestNewsWindow::UpdateTakesNoClicksUntilBothListsAreIn() {
+    TfrmNews form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* button = form.findChild<TK9VButton*>("btnUpdate");
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* tree = form.findChild<TK9VTreeView*>("trvNews");
+    QVERIFY(tree->isEnabled());
+
+    // The next update: new news at once, the directory never.
+    FServer->SetResponse(NewsPath,
+                         TTestHttpServer::Response(200, Marker + "\r\nhttp://n.test/new\r\n"
+                                                                 "6<|>http://n.test/6<|>Six\r\n"));
+    FServer->SetSilent(SitesPath);
+    bool enabledDuring = true;
+    QStringList nodesDuring;
+    QTimer::singleShot(300, this, [&] {
+        enabledDuring = tree->isEnabled();
+        nodesDuring = {tree->topLevelItem(0)->text(0), tree->topLevelItem(0)->child(0)->text(0)};
+        // Clicks on the old nodes while the lists are half replaced.
+        for (auto* node : {tree->topLevelItem(0)->child(0), tree->topLevelItem(0)})
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                              tree->visualItemRect(node).center());
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QVERIFY2(FOpened.isEmpty(), qPrintable(FOpened.join(", ")));
+    QVERIFY(!enabledDuring);
+    QCOMPARE(nodesDuring, (QStringList{"Project News", "Five"})); // the old tree until the end
+    QVERIFY(tree->isEnabled());
+    QCOMPARE(tree->topLevelItem(0)->text(0), "Internet connection unavailable");
 }
 
 void TestNewsWindow::ReplyAddressesOfOtherSchemesOpenNothing() {

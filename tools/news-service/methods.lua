@@ -1,0 +1,9 @@
+-- The news service answers GET and HEAD only. Run by mod_magnet before any
+-- handler, so another method never reaches a CGI program or a file, and its
+-- request body is never read. (lighttpd itself refuses a GET or HEAD that
+-- carries a body, and a body over server.max-request-size.)
+local method = lighty.r.req_attr["request.method"]
+if method ~= "GET" and method ~= "HEAD" then
+  lighty.r.resp_header["Allow"] = "GET, HEAD"
+  return 405
+end

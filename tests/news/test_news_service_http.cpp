@@ -337,6 +337,18 @@ void TestNewsServiceHttp::PublishReplacesAtomicallyAndRefusesBadData() {
     QCOMPARE(QDir(folder).entryList(QDir::Files).size(), MaxNewsBlock + 1);
     QVERIFY(leftovers().isEmpty());
 
+    // Only an earlier publish is replaced: a mistyped target loses nothing.
+    auto const notPublished = FDir.filePath(QStringLiteral("site"));
+    QVERIFY(QDir().mkpath(notPublished) &&
+            WriteFile(notPublished + QStringLiteral("/index.html"), "<html>"));
+    for (auto const& target : {dataB, notPublished}) {
+        run = RunPublish(dataA, target);
+        QCOMPARE(run.ExitCode, 2);
+        QVERIFY2(run.Output.contains("nothing was replaced"), run.Output.constData());
+    }
+    QCOMPARE(ReadFile(notPublished + QStringLiteral("/index.html")), QByteArray("<html>"));
+    QVERIFY(ReadFile(dataB).startsWith("news-page"));
+
     // A reader meanwhile sees the old reply or the new one, never a missing
     // or partial file.
     std::atomic<bool> stop = false;

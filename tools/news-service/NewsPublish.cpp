@@ -88,6 +88,35 @@ bool SwapIn(const fs::path& Staging, const fs::path& Target, bool& Swapped, std:
     return true;
 }
 
+// The target is replaced and the old one deleted, so it must be nothing but
+// an earlier publish: a mistyped path (the data file, a document root) would
+// otherwise be lost.
+bool MayReplace(const fs::path& Target, std::string& Error) {
+    std::error_code error;
+    auto const status = fs::symlink_status(Target, error);
+    if (status.type() == fs::file_type::not_found)
+        return true;
+    if (status.type() != fs::file_type::directory) {
+        Error = Target.string() + " exists and is not a folder";
+        return false;
+    }
+    for (auto const& entry : fs::directory_iterator(Target, error)) {
+        auto const name = entry.path().filename().string();
+        bool published = name == PublishedSitesFile;
+        for (int n = 1; n <= MaxNewsBlock && !published; ++n)
+            published = name == PublishedNewsFile(n);
+        if (!published || !entry.is_regular_file()) {
+            Error = Target.string() + " holds " + name + ", which news-publish did not write";
+            return false;
+        }
+    }
+    if (error) {
+        Error = "cannot read " + Target.string() + ": " + error.message();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +129,11 @@ int main(int argc, char** argv) {
     if (!target.has_filename())
         target = target.parent_path(); // "out/" names the folder "out"
 
+    std::string error;
+    if (!MayReplace(target, error)) {
+        std::cerr << "news-publish: " << error << "; nothing was replaced\n";
+        return ExitFailed;
+    }
     TNewsData data;
     std::time_t modified = 0;
     if (!LoadNewsData(dataFile, data, modified, std::cerr)) {
@@ -118,7 +152,6 @@ int main(int argc, char** argv) {
     }
     fs::path const staging = pattern;
     std::error_code ignored;
-    std::string error;
     bool swapped = false;
     // mkdtemp makes the folder private; the web server must read it.
     bool const ok = ::chmod(staging.c_str(), 0755) == 0 && WriteReplies(data, staging, error) &&

@@ -36,6 +36,9 @@ public:
 
     QString ErrorText() const { return FError; }
     quint16 Port() const { return FPort; }
+    // lighttpd's process id while it runs, 0 otherwise (a benchmark reads its
+    // CPU time).
+    qint64 ProcessId() const { return FProcess ? FProcess->processId() : 0; }
     // "127.0.0.1:<port>", the value for MOONLEAF_NEWS_SERVER.
     QString HostAndPort() const;
 

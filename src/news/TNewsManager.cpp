@@ -2,13 +2,13 @@
 
 #include "news/NewsHttp.h"
 #include "news/NewsProtocol.h"
+#include "news/WebAddress.h"
 #include "platform/Desktop.h"
 #include "widgets/FormKit.h"
 #include "widgets/Utilities.h"
 
 #include <QIcon>
 #include <QTreeWidget>
-#include <QUrl>
 
 namespace {
 
@@ -146,12 +146,5 @@ bool ServerReachable(QObject* Owner) {
 }
 
 bool OpenURL(const QString& URL) {
-    // Parsed the way the desktop opener parses it, so the check and the
-    // opening see the same scheme.
-    const QUrl url(URL, QUrl::TolerantMode);
-    const auto scheme = url.scheme().toLower();
-    const bool web = url.isValid() &&
-                     (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-                     !url.host().isEmpty();
-    return web && OpenUrl(URL);
+    return IsOpenableWebAddress(URL) && OpenUrl(URL);
 }

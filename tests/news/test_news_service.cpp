@@ -51,7 +51,10 @@ private slots:
     void cleanup();
     void DataFileRules_data();
     void DataFileRules();
+    void RepeatedKeysAndSiteAddresses();
+    void FullUpdateInTheWindow_data() { ServerModes(); }
     void FullUpdateInTheWindow();
+    void NewsBlockSizeFromTheRequest_data() { ServerModes(); }
     void NewsBlockSizeFromTheRequest();
     void UnreadableDataFileIsABusyServer();
     void SampleDataIsServed();
@@ -60,10 +63,13 @@ private slots:
 private:
     void WriteData(const QByteArray& Data);
     QString Base() const { return QStringLiteral("http://") + FService->HostAndPort(); }
+    // The same requests against the CGI programs and the published replies.
+    static void ServerModes();
 
     QTemporaryDir FDir;
     QString FDataFile;
     std::unique_ptr<TLocalNewsService> FService;
+    std::unique_ptr<TLocalNewsService> FPublished; // rendered once at its start
     QStringList FOpened;
 };
 
@@ -73,10 +79,20 @@ void TestNewsService::initTestCase() {
     WriteData(FixtureData);
     FService = std::make_unique<TLocalNewsService>(FDataFile);
     QVERIFY2(FService->Start(), qPrintable(FService->ErrorText()));
+    FPublished =
+        std::make_unique<TLocalNewsService>(FDataFile, TLocalNewsService::TMode::Published);
+    QVERIFY2(FPublished->Start(), qPrintable(FPublished->ErrorText()));
 }
 
 void TestNewsService::cleanupTestCase() {
     FService.reset(); // stops lighttpd
+    FPublished.reset();
+}
+
+void TestNewsService::ServerModes() {
+    QTest::addColumn<bool>("published");
+    QTest::newRow("CGI programs") << false;
+    QTest::newRow("published replies") << true;
 }
 
 void TestNewsService::init() {
@@ -119,6 +135,10 @@ void TestNewsService::DataFileRules_data() {
         << Latin1("news = 2147483648 | http://p.test/ | t") << QByteArray();
     QTest::newRow("file address") << Latin1("news = 7 | file:///etc/passwd | t") << QByteArray();
     QTest::newRow("address without a host") << Latin1("news = 7 | http:///x | t") << QByteArray();
+    // Addresses that the program would refuse to open when clicked.
+    QTest::newRow("blank after the scheme") << Latin1("news = 7 | http:// x | t") << QByteArray();
+    QTest::newRow("blank in the host") << Latin1("news = 7 | http://a b/c | t") << QByteArray();
+    QTest::newRow("empty title") << Latin1("news = 7 | http://p.test/ |  ") << QByteArray();
     QTest::newRow("two fields") << Latin1("news = 7 | http://p.test/") << QByteArray();
     QTest::newRow("separator in a value")
         << Latin1("news = 7 | http://p.test/ | a<|>b") << QByteArray();
@@ -134,6 +154,7 @@ void TestNewsService::DataFileRules() {
     const std::string text = "# comment\r\nnews-page = http://p.test/n\r\nsites-page = "
                              "http://p.test/s\r\n\r\n" +
                              line.toStdString() + "\r\n";
+    constexpr char LineNumber[] = "line 5: ";
     std::ostringstream warnings;
     const auto data = ParseNewsData(ToLatin1(text), warnings);
     QCOMPARE(data.NewsPageURL, "http://p.test/n");
@@ -146,11 +167,46 @@ void TestNewsService::DataFileRules() {
         (line.toLower().startsWith("site") ? "http://p.test/s" : "http://p.test/n") + "\r\n" +
         (reply.isEmpty() ? QByteArray() : reply + "\r\n");
     QCOMPARE(QByteArray::fromStdString(body), expectedBody);
-    // A line left out is always explained in the log.
+    // A line left out is always explained in the log, by its number.
     QCOMPARE(warnings.str().empty(), !reply.isEmpty());
+    if (reply.isEmpty())
+        QVERIFY2(warnings.str().find(LineNumber) != std::string::npos, warnings.str().c_str());
+}
+
+void TestNewsService::RepeatedKeysAndSiteAddresses() {
+    // The program opens the first item of a clicked ID or site name, so a
+    // repeat could never be opened; a site's page and anchor must make an
+    // address the program opens, even with the page named after the sites.
+    const std::string text = "news = 7 | http://p.test/7 | Seven\n" // 1
+                             "news = 8 | http://p.test/8 | Eight\n" // 2
+                             "news = 7 | http://p.test/x | Again\n" // 3
+                             "site = moon | Moon\n"                 // 4
+                             "site = sun | Moon\n"                  // 5
+                             "site = cal | Calendars\n"             // 6
+                             "news-page = http://p.test/n\n"        // 7
+                             "sites-page = http://p.test/s\n";      // 8
+    std::ostringstream warnings;
+    const auto data = ParseNewsData(text, warnings);
+    QCOMPARE(data.News.size(), 2u);
+    QCOMPARE(data.News[0].URL, "http://p.test/7");
+    QCOMPARE(data.News[1].ID, 8);
+    QCOMPARE(data.Sites.size(), 2u);
+    QCOMPARE(data.Sites[0].Anchor, "moon");
+    QCOMPARE(data.Sites[1].Anchor, "cal");
+    const auto log = QByteArray::fromStdString(warnings.str());
+    QVERIFY2(log.contains("line 3: news ID 7 is already used on line 1"), log.constData());
+    QVERIFY2(log.contains("line 5: site name \"Moon\" is already used on line 4"), log.constData());
+    QCOMPARE(log.count('\n'), 2);
+
+    std::ostringstream badPage;
+    const auto broken = ParseNewsData("site = moon | Moon\nsites-page = http://a b/\n", badPage);
+    QVERIFY(broken.SitesPageURL.empty());
+    QVERIFY(QByteArray::fromStdString(badPage.str()).contains("line 2: "));
 }
 
 void TestNewsService::FullUpdateInTheWindow() {
+    QFETCH(bool, published);
+    qputenv(NewsServerVariable, (published ? FPublished : FService)->HostAndPort().toLatin1());
     TfrmNews form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -180,16 +236,20 @@ void TestNewsService::FullUpdateInTheWindow() {
 }
 
 void TestNewsService::NewsBlockSizeFromTheRequest() {
+    QFETCH(bool, published);
+    const auto address = QStringLiteral("http://") +
+                         (published ? FPublished : FService)->HostAndPort() +
+                         QLatin1String(NewsRequestPath);
     QObject owner;
     TNewsManager manager(&owner);
-    manager.FetchNews(Base() + QLatin1String(NewsRequestPath), 1);
+    manager.FetchNews(address, 1);
     QVERIFY(manager.Connected());
     QCOMPARE(manager.NewsItems().size(), 1);
     QCOMPARE(manager.NewsItems()[0].ID, 30);
-    manager.FetchNews(Base() + QLatin1String(NewsRequestPath), 10);
+    manager.FetchNews(address, 10);
     QCOMPARE(manager.NewsItems().size(), 4);
     // N outside 1..100 is a bad request: an error page, no marker.
-    manager.FetchNews(Base() + QLatin1String(NewsRequestPath), 0);
+    manager.FetchNews(address, 0);
     QVERIFY(manager.ServerBusy());
     QVERIFY(manager.NewsItems().isEmpty());
 }

@@ -1,9 +1,19 @@
 #include "NewsData.h"
 
+#include "news/WebAddress.h"
+
+#include <QString>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
 #include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,20 +36,10 @@ std::string Lower(std::string S) {
     return S;
 }
 
-bool StartsWithNoCase(const std::string& S, const std::string& Prefix) {
-    return Lower(S.substr(0, Prefix.size())) == Prefix;
-}
-
-// The program opens only web addresses; anything else is the publisher's typo.
+// The text is Latin-1 by now, which is how the program reads the reply; the
+// rule itself is the program's, so the check and the click never disagree.
 bool IsWebAddress(const std::string& S) {
-    auto const hasHost = [&](std::size_t SchemeLength) {
-        return S.size() > SchemeLength && S[SchemeLength] != '/';
-    };
-    if (StartsWithNoCase(S, "http://"))
-        return hasHost(7);
-    if (StartsWithNoCase(S, "https://"))
-        return hasHost(8);
-    return false;
+    return IsOpenableWebAddress(QString::fromLatin1(S.data(), static_cast<qsizetype>(S.size())));
 }
 
 // A field that holds the separator or a control character would split into
@@ -108,10 +108,22 @@ public:
     }
 
     TNewsData Take() {
-        if (FData.NewsPageURL.empty())
-            FWarnings << "news data: no news-page address\n";
-        if (FData.SitesPageURL.empty())
-            FWarnings << "news data: no sites-page address\n";
+        // A site opens the directory page at its anchor: that whole address
+        // must pass the rule, and the page may be named after the sites.
+        if (!FData.SitesPageURL.empty()) {
+            std::vector<TSiteDataItem> sites;
+            for (std::size_t i = 0; i < FData.Sites.size(); ++i) {
+                auto& site = FData.Sites[i];
+                if (IsWebAddress(FData.SitesPageURL + "#" + site.Anchor)) {
+                    sites.push_back(std::move(site));
+                } else {
+                    FLineNo = FSiteLines[i];
+                    Warn("the directory page address with \"#" + site.Anchor +
+                         "\" is not an address the program opens");
+                }
+            }
+            FData.Sites = std::move(sites);
+        }
         return std::move(FData);
     }
 
@@ -122,7 +134,7 @@ private:
 
     void ReadPage(const std::string& Value, std::string& Page) {
         if (!IsWebAddress(Value))
-            return Warn("the page address is not an http:// or https:// address");
+            return Warn("the page address is not an http:// or https:// address with a host");
         Page = Value;
     }
 
@@ -136,7 +148,15 @@ private:
         if (!ParseDecimal(fields[0], item.ID) || item.ID <= 0)
             return Warn("the news ID is not a positive 32-bit decimal number");
         if (!IsWebAddress(fields[1]))
-            return Warn("the news address is not an http:// or https:// address");
+            return Warn("the news address is not an http:// or https:// address with a host");
+        if (fields[2].empty())
+            return Warn("the news title is empty");
+        // The program opens the first item with a clicked ID: a second one
+        // could never be opened.
+        auto const [seen, fresh] = FNewsIDs.emplace(item.ID, FLineNo);
+        if (!fresh)
+            return Warn("news ID " + std::to_string(item.ID) + " is already used on line " +
+                        std::to_string(seen->second));
         item.URL = fields[1];
         item.Title = fields[2];
         FData.News.push_back(std::move(item));
@@ -146,12 +166,21 @@ private:
         auto const fields = SplitFields(Value, 2);
         if (fields.size() < 2 || fields[0].empty() || fields[1].empty())
             return Warn("a site needs anchor | name");
+        // The program finds a clicked site by its name: the same trap as IDs.
+        auto const [seen, fresh] = FSiteNames.emplace(fields[1], FLineNo);
+        if (!fresh)
+            return Warn("site name \"" + fields[1] + "\" is already used on line " +
+                        std::to_string(seen->second));
         FData.Sites.push_back({fields[0], fields[1]});
+        FSiteLines.push_back(FLineNo);
     }
 
     std::ostream& FWarnings;
     TNewsData FData;
     int FLineNo = 0;
+    std::map<long, int> FNewsIDs;          // ID -> line that holds it
+    std::map<std::string, int> FSiteNames; // name -> line that holds it
+    std::vector<int> FSiteLines;           // line of each kept site
 };
 
 // Length of the UTF-8 sequence that starts at S[I] and its code point; 0 when
@@ -192,18 +221,99 @@ void AppendLine(std::string& Body, const std::string& Line) {
 
 } // namespace
 
+bool ReadDataFile(const std::string& Path, std::string& Bytes, std::time_t& Modified,
+                  std::string& Error) {
+    // Non-blocking, so that a pipe without a writer reads as empty instead of
+    // holding the request; regular files ignore the flag.
+    int const fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        Error = "cannot open " + Path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (ok && S_ISDIR(info.st_mode)) {
+        Error = Path + " is a folder";
+        ok = false;
+    }
+    Modified = ok ? info.st_mtime : 0;
+    Bytes.clear();
+    if (ok) {
+        // One byte past the limit tells an over-long file from one that fits.
+        Bytes.resize(MaxDataFileBytes + 1);
+        std::size_t filled = 0;
+        while (filled < Bytes.size()) {
+            auto const n = ::read(fd, Bytes.data() + filled, Bytes.size() - filled);
+            if (n == 0)
+                break;
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                Error = "cannot read " + Path + ": " + std::strerror(errno);
+                ok = false;
+                break;
+            }
+            filled += static_cast<std::size_t>(n);
+        }
+        Bytes.resize(filled);
+        if (ok && filled > MaxDataFileBytes) {
+            Error = Path + " is over " + std::to_string(MaxDataFileBytes) + " bytes";
+            ok = false;
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool DecodeDataFile(const std::string& Bytes, std::string& Text, std::string& Error) {
+    static const std::string Utf8Mark = "\xEF\xBB\xBF";
+    if (Bytes.empty()) {
+        Error = "the file is empty";
+        return false;
+    }
+    if (Bytes.rfind("\xFF\xFE", 0) == 0 || Bytes.rfind("\xFE\xFF", 0) == 0 ||
+        Bytes.find('\0') != std::string::npos) {
+        Error = "the file is UTF-16 or UTF-32 (or holds NUL bytes); save it as UTF-8 or Latin-1";
+        return false;
+    }
+    Text = ToLatin1(Bytes.rfind(Utf8Mark, 0) == 0 ? Bytes.substr(Utf8Mark.size()) : Bytes);
+    return true;
+}
+
 TNewsData ParseNewsData(const std::string& Text, std::ostream& Warnings) {
     TDataReader reader(Warnings);
     std::size_t start = 0;
     int lineNo = 0;
     while (start < Text.size()) {
-        auto end = Text.find('\n', start);
+        auto end = Text.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = Text.size();
         reader.ReadLine(++lineNo, Text.substr(start, end - start));
         start = end + 1;
+        if (end + 1 < Text.size() && Text[end] == '\r' && Text[end + 1] == '\n')
+            ++start; // CR LF is one line end
     }
     return reader.Take();
+}
+
+bool LoadNewsData(const std::string& Path, TNewsData& Data, std::time_t& Modified,
+                  std::ostream& Log) {
+    std::string bytes, text, error;
+    if (!ReadDataFile(Path, bytes, Modified, error) || !DecodeDataFile(bytes, text, error)) {
+        Log << "news data: " << Path << ": " << error << "\n";
+        return false;
+    }
+    Data = ParseNewsData(text, Log);
+    bool complete = true;
+    for (auto const& [page, key] :
+         {std::pair{&Data.NewsPageURL, "news-page"}, std::pair{&Data.SitesPageURL, "sites-page"}}) {
+        if (page->empty()) {
+            Log << "news data: " << Path << ": no valid " << key
+                << " address; the replies would have an empty address line\n";
+            complete = false;
+        }
+    }
+    return complete;
 }
 
 std::string ToLatin1(const std::string& Text) {

@@ -4,6 +4,8 @@
 #include "NewsData.h"
 
 int main(int argc, char** argv) {
+    if (!CgiRequestAllowed())
+        return 0;
     return RunNewsCgi(argc > 0 ? argv[0] : nullptr,
                       [](const TNewsData& Data) { return SitesReplyBody(Data); });
 }

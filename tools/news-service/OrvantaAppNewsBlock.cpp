@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    if (!CgiRequestAllowed())
+        return 0;
     auto const query = std::getenv("QUERY_STRING");
     auto const n = NewsBlockFromQuery(query ? query : "");
     if (n < 0) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -17,6 +18,7 @@ constexpr int StartAttempts = 3;     // a port taken between probe and bind
 constexpr int ReadyTimeoutMs = 5000; // lighttpd answers within milliseconds
 constexpr int ProbeIntervalMs = 20;
 constexpr int StopTimeoutMs = 3000;
+constexpr int PublishTimeoutMs = 30000; // 101 small files, each synced
 constexpr char Loopback[] = "127.0.0.1";
 
 // lighttpd lives in /usr/sbin, which an ordinary user's PATH may lack.
@@ -52,7 +54,8 @@ bool CopyProgram(const QString& From, const QString& To) {
 
 } // namespace
 
-TLocalNewsService::TLocalNewsService(QString DataFile) : FDataFile(std::move(DataFile)) {}
+TLocalNewsService::TLocalNewsService(QString DataFile, TMode Mode)
+    : FDataFile(std::move(DataFile)), FMode(Mode) {}
 
 TLocalNewsService::~TLocalNewsService() {
     Stop();
@@ -60,6 +63,32 @@ TLocalNewsService::~TLocalNewsService() {
 
 QString TLocalNewsService::SampleDataFile() {
     return QStringLiteral(NEWS_SERVICE_SAMPLE_DATA);
+}
+
+QString TLocalNewsService::PublishProgram() {
+    return QStringLiteral(NEWS_SERVICE_PUBLISH);
+}
+
+QString TLocalNewsService::DocumentRoot() const {
+    return FDir ? FDir->filePath(QStringLiteral("root")) : QString();
+}
+
+bool TLocalNewsService::Publish() {
+    if (!FDir) {
+        FError = QStringLiteral("no document root yet");
+        return false;
+    }
+    QProcess publish;
+    publish.setProcessChannelMode(QProcess::MergedChannels);
+    publish.start(PublishProgram(), {QFileInfo(FDataFile).absoluteFilePath(),
+                                     FDir->filePath(QStringLiteral("root/published"))});
+    if (!publish.waitForFinished(PublishTimeoutMs) ||
+        publish.exitStatus() != QProcess::NormalExit || publish.exitCode() != 0) {
+        FError = QStringLiteral("news-publish failed: %1")
+                     .arg(QString::fromLocal8Bit(publish.readAll()));
+        return false;
+    }
+    return true;
 }
 
 QString TLocalNewsService::HostAndPort() const {
@@ -91,7 +120,15 @@ bool TLocalNewsService::WriteConfig(quint16 Port) {
         return false;
     }
     auto text = QString::fromUtf8(templ.readAll());
+    if (FMode == TMode::Cgi) {
+        // A server without rewriting: every request reaches the programs.
+        static const QRegularExpression published(
+            QStringLiteral("# begin published.*# end published\\n"),
+            QRegularExpression::DotMatchesEverythingOption);
+        text.remove(published);
+    }
     text.replace(QStringLiteral("@DOCROOT@"), FDir->filePath(QStringLiteral("root")))
+        .replace(QStringLiteral("@SERVICE_DIR@"), QStringLiteral(NEWS_SERVICE_DIR))
         .replace(QStringLiteral("@BIND@"), QString::fromLatin1(Loopback))
         .replace(QStringLiteral("@PORT@"), QString::number(Port))
         .replace(QStringLiteral("@DATA@"), QFileInfo(FDataFile).absoluteFilePath());
@@ -138,6 +175,8 @@ bool TLocalNewsService::Start() {
         return false;
     }
     if (!PrepareDocumentRoot())
+        return false;
+    if (FMode == TMode::Published && !Publish())
         return false;
     for (int attempt = 0; attempt < StartAttempts; ++attempt) {
         FPort = FreeLoopbackPort();

@@ -148,6 +148,8 @@ private slots:
     void DataFileAsAWhole();
     void GetAndHeadOnly_data();
     void GetAndHeadOnly();
+    void CgiProgramsRefuseOnTheirOwn_data();
+    void CgiProgramsRefuseOnTheirOwn();
     void PublishedRepliesCarryCachingHeaders();
     void PublishReplacesAtomicallyAndRefusesBadData();
     void IdleConnectionsOfOneClientLockNobodyOut();
@@ -265,6 +267,48 @@ void TestNewsServiceHttp::GetAndHeadOnly() {
             QVERIFY(reply.Body.isEmpty());
         else if (status == 200)
             QVERIFY(reply.Body.startsWith(ServiceMarker));
+    }
+}
+
+void TestNewsServiceHttp::CgiProgramsRefuseOnTheirOwn_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QByteArray>("status"); // empty: a 200 reply, which has no Status line
+
+    QTest::newRow("GET") << QStringList{"REQUEST_METHOD=GET"} << QByteArray();
+    QTest::newRow("POST") << QStringList{"REQUEST_METHOD=POST", "CONTENT_LENGTH=3"}
+                          << QByteArray("Status: 405");
+    QTest::newRow("GET with a body")
+        << QStringList{"REQUEST_METHOD=GET", "CONTENT_LENGTH=3"} << QByteArray("Status: 413");
+    QTest::newRow("GET, empty body")
+        << QStringList{"REQUEST_METHOD=GET", "CONTENT_LENGTH=0"} << QByteArray();
+}
+
+// Behind a web server without the method filter of lighttpd.conf.in the
+// programs refuse by themselves, before reading the data file.
+void TestNewsServiceHttp::CgiProgramsRefuseOnTheirOwn() {
+    QFETCH(QStringList, environment);
+    QFETCH(QByteArray, status);
+    QVERIFY(WriteFile(FDataFile, GoodData));
+    for (auto const* program : {"OrvantaAppNewsBlock.cgi", "OrvantaAppDirect.cgi"}) {
+        QProcess cgi;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ORVANTA_NEWS_DATA"), FDataFile);
+        env.insert(QStringLiteral("QUERY_STRING"), QStringLiteral("N=3"));
+        for (auto const& pair : environment)
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        cgi.setProcessEnvironment(env);
+        cgi.start(QStringLiteral(NEWS_CGI_DIR) + QLatin1Char('/') + QLatin1String(program), {});
+        QVERIFY(cgi.waitForFinished(10000));
+        auto const output = cgi.readAllStandardOutput();
+        if (status.isEmpty()) {
+            QVERIFY2(!output.contains("Status:") && output.contains(ServiceMarker),
+                     output.constData());
+        } else {
+            QVERIFY2(output.startsWith(status), output.constData());
+            QVERIFY(!output.contains(ServiceMarker));
+        }
+        if (status.startsWith("Status: 405"))
+            QVERIFY(output.contains("Allow: GET, HEAD\r\n"));
     }
 }
 

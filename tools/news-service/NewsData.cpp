@@ -232,7 +232,9 @@ bool ReadDataFile(const std::string& Path, std::string& Bytes, std::time_t& Modi
     }
     struct stat info {};
     bool ok = ::fstat(fd, &info) == 0;
-    if (ok && S_ISDIR(info.st_mode)) {
+    if (!ok) {
+        Error = "cannot read " + Path + ": " + std::strerror(errno);
+    } else if (S_ISDIR(info.st_mode)) {
         Error = Path + " is a folder";
         ok = false;
     }

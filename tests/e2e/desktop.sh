@@ -55,7 +55,8 @@ CONF
 }
 
 start_desktop() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
+    # E2E_SCREEN: a larger screen for windows drawn at a scale factor.
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
     e2e_pids+=($!)
     wait_for 10 test -s "$e2e_work/display" || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$e2e_work/display")"

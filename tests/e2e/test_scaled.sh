@@ -43,6 +43,7 @@ wait_for 10 docked "$name" || fail "the tray icon did not dock"
 icon=$(tray_icon "$name")
 [[ -n $icon ]] || fail "no tray icon window"
 shot "$window" main
+shot "$icon" tray-icon
 
 tray_command() { # tray_command DOWNS: opens the tray menu and picks the item DOWNS down
     xdotool mousemove --window "$icon" 8 8 click 3

@@ -66,7 +66,8 @@ start_desktop() {
         >"$e2e_work/trayer.log" 2>&1 &
     e2e_pids+=($!)
     e2e_trayer=
-    for _ in $(seq 100); do
+    # Up to 30 s: on a loaded machine trayer can take long to map its panel.
+    for _ in $(seq 300); do
         e2e_trayer=$(xdotool search --classname panel 2>/dev/null | head -n1 || true)
         [[ -n $e2e_trayer ]] && break
         sleep 0.1

@@ -6,6 +6,7 @@
 #include "engine/CalendarNames.h"
 #include "engine/HijriConversion.h"
 #include "platform/Clock.h"
+#include "widgets/ScaledPicture.h"
 #include "widgets/TK9VButton.h"
 
 #include <QLabel>
@@ -52,16 +53,23 @@ void DrawTextAt(QPainter& Canvas, const QPoint& Pos, const QString& Text) {
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, Text);
 }
 
-// Read once, when a calendar first asks, and shared by every calendar.
-const std::array<QImage, HijriEventCount>& SharedEventBitmaps() {
-    static const auto bitmaps = [] {
-        std::array<QImage, HijriEventCount> images;
-        for (int i = 0; i < HijriEventCount; ++i) {
-            const QString name = QString::fromStdString(HijriEventBitmapName(i));
-            images[i] = QImage(QStringLiteral(":/bitmaps/%1.png").arg(name));
-        }
-        return images;
-    }();
+std::array<QImage, HijriEventCount> ReadEventBitmaps(int Scale) {
+    std::array<QImage, HijriEventCount> images;
+    for (int i = 0; i < HijriEventCount; ++i) {
+        const QString name = QString::fromStdString(HijriEventBitmapName(i));
+        images[i] = LoadScaledImage(QStringLiteral(":/bitmaps/%1.png").arg(name), Scale);
+    }
+    return images;
+}
+
+// Read once, when a calendar first asks, and shared by every calendar. The
+// finer drawings are read only when a dense screen first paints a holy day.
+const std::array<QImage, HijriEventCount>& SharedEventBitmaps(int Scale = 1) {
+    if (Scale > 1) {
+        static const auto finer = ReadEventBitmaps(2);
+        return finer;
+    }
+    static const auto bitmaps = ReadEventBitmaps(1);
     return bitmaps;
 }
 } // namespace
@@ -301,8 +309,19 @@ void TK9VZodirOdoendar::grdMainDrawCell(QPainter& Canvas, int Col, int Row, cons
     DrawTextAt(Canvas, Rect.topLeft() + HijriNumberPos, QString::number(entry.HDate.Day));
 
     const int event = FindHijriEvent(entry.HDate.Month, entry.HDate.Day);
-    if (event != NoHijriEvent)
-        Canvas.drawImage(Rect.topLeft() + EventBitmapPos, EventBitmaps()[event]);
+    if (event != NoHijriEvent) {
+        // The picture keeps its 16 x 16 place at every scale; a fractional
+        // ratio scales the finer drawing down, smoothly rather than by
+        // dropping pixels.
+        const qreal ratio = Canvas.device()->devicePixelRatioF();
+        const QImage& picture = SharedEventBitmaps(PictureScale(ratio))[event];
+        Canvas.save();
+        Canvas.setRenderHint(QPainter::SmoothPixmapTransform, ratio != picture.devicePixelRatio());
+        Canvas.drawImage(
+            QRect(Rect.topLeft() + EventBitmapPos, QSize(EventBitmapSize, EventBitmapSize)),
+            picture);
+        Canvas.restore();
+    }
 }
 
 void TK9VZodirOdoendar::DrawLegend(QPainter& Canvas) const {

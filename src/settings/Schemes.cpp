@@ -1,8 +1,9 @@
 #include "settings/Schemes.h"
 
 #include "settings/TepScheme.h"
+#include "widgets/ScaledPicture.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <array>
 
 namespace {
@@ -61,9 +62,12 @@ const QPixmap& SchemePicture(uint8_t Index) {
     auto const index = Index & IndexMask;
     auto& picture = pictures.Pixmaps[index < SchemeCount ? index : siGreen];
     // Each picture is read when first asked for: at start only the scheme in
-    // use is, which keeps the start quick.
+    // use is, which keeps the start quick. A dense screen gets the tile drawn
+    // at twice the resolution.
     if (picture.isNull())
-        picture = QPixmap(QString::fromLatin1(PicturePaths[index < SchemeCount ? index : siGreen]));
+        picture = LoadScaledPixmap(
+            QString::fromLatin1(PicturePaths[index < SchemeCount ? index : siGreen]),
+            qApp->devicePixelRatio());
     return picture;
 }
 

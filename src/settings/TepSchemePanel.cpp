@@ -97,9 +97,10 @@ void TepSchemePanel::PaintScheme(QPainter& Painter, const TepSchemeStore& Store)
         Painter.fillRect(QRect(-1, -1, W + 2, H + 2), FColor);
     } else {
         // Tiles from the top-left corner, column by column; the last row and
-        // column overhang the panel.
-        auto const w = tile.width();
-        auto const h = tile.height();
+        // column overhang the panel. The step is the tile's size on screen: a
+        // tile drawn for a dense screen has twice the pixels for the same size.
+        auto const w = qRound(tile.deviceIndependentSize().width());
+        auto const h = qRound(tile.deviceIndependentSize().height());
         for (int i = 0; i <= W / w; ++i)
             for (int j = 0; j <= H / h; ++j)
                 Painter.drawPixmap(i * w, j * h, tile);

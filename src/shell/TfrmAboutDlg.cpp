@@ -2,6 +2,7 @@
 
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
+#include "widgets/ScaledPicture.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VURLLabel.h"
 
@@ -75,7 +76,8 @@ void TfrmAboutDlg::CreateControls() {
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(BannerRect);
-    Image2->setPixmap(QPixmap(BannerResource));
+    // The finer drawing only where the screen is dense enough to show it.
+    Image2->setPixmap(LoadScaledPixmap(BannerResource, devicePixelRatioF()));
 
     Label3 = TextLabel(this, QStringLiteral("Label3"), BasmalaText,
                        PixelFont(Verdana, FontPixels, true));
@@ -94,6 +96,10 @@ void TfrmAboutDlg::CreateControls() {
     Label5 = TextLabel(this, QStringLiteral("Label5"), VerseReference,
                        PixelFont(Verdana, FontPixels, false, true));
     Label5->setGeometry(ReferenceRect);
+    // The italic capital that opens the line leans out left of where the
+    // line starts; on a scaled screen its foot would fall outside the label
+    // and be cut. One pixel of room keeps it.
+    Label5->setContentsMargins(1, 0, 0, 0);
 
     QLabel** const credits[] = {&Label1, &Label6, &Label2, &Label4};
     const char* const creditNames[] = {"Label1", "Label6", "Label2", "Label4"};

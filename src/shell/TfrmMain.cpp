@@ -63,9 +63,10 @@ const QString SansSerif = QStringLiteral("MS Sans Serif");
 // The calendar icon, drawn for each size so that none is a blurred copy.
 QIcon AppIcon() {
     QIcon icon;
-    // The sizes a tray and a title bar draw; the desktop takes larger ones
-    // from the installed icon theme.
-    for (int size : {16, 22, 24, 32, 48})
+    // The sizes a tray and a title bar draw, at twice their pixels too for
+    // dense screens; the desktop takes larger ones from the installed icon
+    // theme.
+    for (int size : {16, 22, 24, 32, 48, 64})
         // With its size given, a picture is read only when drawn at that size.
         icon.addFile(
             QStringLiteral(":/icons/hicolor/%1x%1/apps/io.github.moonleaf.Moonleaf.png").arg(size),

@@ -55,7 +55,8 @@ CONF
 }
 
 start_desktop() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
+    # E2E_SCREEN: a larger screen for windows drawn at a scale factor.
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
     e2e_pids+=($!)
     wait_for 10 test -s "$e2e_work/display" || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$e2e_work/display")"
@@ -65,7 +66,8 @@ start_desktop() {
         >"$e2e_work/trayer.log" 2>&1 &
     e2e_pids+=($!)
     e2e_trayer=
-    for _ in $(seq 100); do
+    # Up to 30 s: on a loaded machine trayer can take long to map its panel.
+    for _ in $(seq 300); do
         e2e_trayer=$(xdotool search --classname panel 2>/dev/null | head -n1 || true)
         [[ -n $e2e_trayer ]] && break
         sleep 0.1

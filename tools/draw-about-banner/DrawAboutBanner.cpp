@@ -172,8 +172,9 @@ void DrawTexts(QPainter& Painter) {
 
 } // namespace
 
-QImage DrawAboutBanner() {
-    QImage image(BannerWidth, BannerHeight, QImage::Format_RGB32);
+QImage DrawAboutBanner(int Scale) {
+    QImage image(BannerWidth * Scale, BannerHeight * Scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(Scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -182,9 +183,12 @@ QImage DrawAboutBanner() {
     DrawMoon(painter);
     DrawLeaf(painter);
     DrawTexts(painter);
+    // The frame as four filled strips one unit wide: a drawn outline would
+    // straddle the edge at scale 2 and lose half its width outside.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(FrameColor);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, BannerWidth - 1, BannerHeight - 1);
+    painter.fillRect(0, 0, BannerWidth, 1, FrameColor);
+    painter.fillRect(0, BannerHeight - 1, BannerWidth, 1, FrameColor);
+    painter.fillRect(0, 0, 1, BannerHeight, FrameColor);
+    painter.fillRect(BannerWidth - 1, 0, 1, BannerHeight, FrameColor);
     return image;
 }

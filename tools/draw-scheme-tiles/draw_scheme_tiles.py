@@ -11,6 +11,11 @@ every channel of every pixel stays well within 55 of that average.
 The random numbers come from a fixed seed per scheme, so a run gives the same
 pixels every time. Only the Python standard library is used.
 
+For screens of twice the density each tile is drawn once more, 128 x 128, as
+"<name>@2x.png": the sharp grain is drawn per pixel of the finer grid and the
+soft grain is blurred over twice the pixels, so that its patches keep their
+size on the screen; it is a texture of its own, not the small tile blown up.
+
 Usage: draw_scheme_tiles.py [OUTPUT_DIR]
 OUTPUT_DIR defaults to resources/schemes next to the repository root.
 """
@@ -38,52 +43,58 @@ SCHEMES = [
 ]
 
 
-def noise(rng):
-    """A SIZE x SIZE field of values in [-1, 1)."""
-    return [[rng.random() * 2.0 - 1.0 for _ in range(SIZE)] for _ in range(SIZE)]
+def noise(rng, size):
+    """A size x size field of values in [-1, 1)."""
+    return [[rng.random() * 2.0 - 1.0 for _ in range(size)] for _ in range(size)]
 
 
-def blurred(field):
-    """3 x 3 box blur that wraps around, so the tile stays seamless."""
-    out = [[0.0] * SIZE for _ in range(SIZE)]
-    for y in range(SIZE):
-        for x in range(SIZE):
+def blurred(field, reach):
+    """Box blur over (2 reach + 1)^2 pixels that wraps around, so the tile
+    stays seamless."""
+    size = len(field)
+    span = range(-reach, reach + 1)
+    out = [[0.0] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
             total = 0.0
-            for dy in (-1, 0, 1):
-                for dx in (-1, 0, 1):
-                    total += field[(y + dy) % SIZE][(x + dx) % SIZE]
-            out[y][x] = total / 9.0
+            for dy in span:
+                for dx in span:
+                    total += field[(y + dy) % size][(x + dx) % size]
+            out[y][x] = total / len(span) ** 2
     return out
 
 
-def draw_tile(average, seed):
+def draw_tile(average, seed, scale=1):
+    size = SIZE * scale
     rng = random.Random(seed)
-    sharp = noise(rng)
-    # A blur narrows the spread; scaling by 3 brings it back near [-1, 1].
-    soft = [[v * 3.0 for v in row] for row in blurred(noise(rng))]
-    colour = [noise(rng) for _ in range(3)]
+    sharp = noise(rng, size)
+    # A blur narrows the spread by its width; scaling by the width brings it
+    # back near [-1, 1].
+    width = 2 * scale + 1
+    soft = [[v * width for v in row] for row in blurred(noise(rng, size), scale)]
+    colour = [noise(rng, size) for _ in range(3)]
 
-    pixels = [[[0, 0, 0] for _ in range(SIZE)] for _ in range(SIZE)]
-    for y in range(SIZE):
-        for x in range(SIZE):
+    pixels = [[[0, 0, 0] for _ in range(size)] for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
             grain = SHARP_GRAIN * sharp[y][x] + SOFT_GRAIN * max(-1.0, min(1.0, soft[y][x]))
             for c in range(3):
                 value = average[c] + grain + COLOUR_GRAIN * colour[c][y][x]
                 pixels[y][x][c] = int(round(value))
 
     # Shift each channel so the tile's mean is the table's average.
-    count = SIZE * SIZE
+    count = size * size
     for c in range(3):
-        mean = sum(pixels[y][x][c] for y in range(SIZE) for x in range(SIZE)) / count
+        mean = sum(pixels[y][x][c] for y in range(size) for x in range(size)) / count
         shift = int(round(average[c] - mean))
-        for y in range(SIZE):
-            for x in range(SIZE):
+        for y in range(size):
+            for x in range(size):
                 pixels[y][x][c] = max(0, min(255, pixels[y][x][c] + shift))
 
     for c in range(3):
-        mean = sum(pixels[y][x][c] for y in range(SIZE) for x in range(SIZE)) / count
-        for y in range(SIZE):
-            for x in range(SIZE):
+        mean = sum(pixels[y][x][c] for y in range(size) for x in range(size)) / count
+        for y in range(size):
+            for x in range(size):
                 assert abs(pixels[y][x][c] - mean) <= MAX_DEVIATION
     return pixels
 
@@ -95,7 +106,7 @@ def png_bytes(pixels):
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in pixels)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", len(pixels[0]), len(pixels), 8, 2, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
@@ -107,6 +118,8 @@ def main():
     for name, average, seed in SCHEMES:
         with open(os.path.join(out_dir, name + ".png"), "wb") as f:
             f.write(png_bytes(draw_tile(average, seed)))
+        with open(os.path.join(out_dir, name + "@2x.png"), "wb") as f:
+            f.write(png_bytes(draw_tile(average, seed, 2)))
 
 
 if __name__ == "__main__":

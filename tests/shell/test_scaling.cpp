@@ -1,0 +1,196 @@
+// The program on dense screens: pictures come in a finer drawing read only
+// where the screen asks for it, and at the scale factor this test runs at
+// (QT_SCALE_FACTOR, set by CTest) every text fits the control that shows it.
+#include "news/TfrmNews.h"
+#include "platform/Clock.h"
+#include "platform/FontSubstitutes.h"
+#include "platform/Tray.h"
+#include "settings/TfrmPrefsDlg.h"
+#include "shell/TfrmAboutDlg.h"
+#include "shell/TfrmHijriSelectDlg.h"
+#include "shell/TfrmMain.h"
+#include "shell/TfrmWaitDlg.h"
+#include "widgets/DlgMsg.h"
+#include "widgets/ScaledPicture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Draws Text as a label does, laid out in Room but unclipped, on the device
+// pixels of the given ratio; returns the bounds, in the control's
+// coordinates, of the ink that falls outside the control's Bounds (empty when
+// none does). Ink is what the eye sees cut off: a letter's blank side bearing
+// may pass the edge unseen, an italic or bold overhang may not.
+QRect InkOutside(const QFont& Font, QRect Bounds, QRect Room, int Flags, const QString& Text,
+                 qreal Ratio) {
+    constexpr int Pad = 16;
+    QImage image((Bounds.size() + QSize(2 * Pad, 2 * Pad)) * Ratio,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(Ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(Font);
+    painter.setPen(Qt::black);
+    QPoint const origin(Pad, Pad);
+    painter.drawText(Room.translated(origin), Flags, Text);
+    painter.end();
+    QRect const inside(origin * Ratio, Bounds.size() * Ratio);
+    QRect outside;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            // Faint anti-aliasing at the edge is not a cut letter.
+            if (qAlpha(image.pixel(x, y)) > 96 && !inside.contains(x, y))
+                outside |= QRect(x, y, 1, 1);
+    if (outside.isEmpty())
+        return {};
+    return QRect(outside.topLeft() / Ratio - origin, outside.size() / Ratio);
+}
+
+// The texts of Window that do not fit their controls, as "name: text".
+QStringList CutTexts(QWidget& Window) {
+    QStringList cut;
+    auto const report = [&cut](const QWidget* Control, const QString& Text, QRect Ink,
+                               QRect Bounds) {
+        cut << QStringLiteral("%1 \"%2\": ink at (%3, %4) %5 x %6 leaves the control's "
+                              "%7 x %8")
+                   .arg(Control->objectName(), Text)
+                   .arg(Ink.x())
+                   .arg(Ink.y())
+                   .arg(Ink.width())
+                   .arg(Ink.height())
+                   .arg(Bounds.width())
+                   .arg(Bounds.height());
+    };
+    for (auto* label : Window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&Window) || label->text().isEmpty())
+            continue;
+        auto const room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                         -label->margin(), -label->margin());
+        auto const flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) |
+                           (label->wordWrap() ? Qt::TextWordWrap : 0);
+        auto const ink = InkOutside(label->font(), label->rect(), room, int(flags), label->text(),
+                                    label->devicePixelRatioF());
+        if (!ink.isEmpty())
+            report(label, label->text(), ink, label->rect());
+    }
+    for (auto* button : Window.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&Window) || button->text().isEmpty())
+            continue;
+        // Check boxes and radio buttons draw their mark before the text.
+        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
+            if (button->sizeHint().width() > button->width())
+                report(button, button->text(), QRect(QPoint(), button->sizeHint()), button->rect());
+            continue;
+        }
+        QFontMetrics const metrics(button->font());
+        QSize const need(metrics.horizontalAdvance(button->text()), metrics.height());
+        if (need.width() > button->width() - 4 || need.height() > button->height())
+            report(button, button->text(), QRect(QPoint(), need), button->rect());
+    }
+    return cut;
+}
+
+} // namespace
+
+class TestScaling : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Config;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(Config.isValid());
+        qputenv("XDG_CONFIG_HOME", Config.path().toLocal8Bit());
+        QFile file(Config.filePath(QStringLiteral("Moonleaf.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nMaximise=0\nNewsOnStart=0\n");
+        file.close();
+        // A fixed day: March 2024 holds holy days with pictures.
+        SetClockSource([] { return QDateTime(QDate(2024, 3, 20), QTime(12, 0)); });
+        SetSystemTrayAvailableSource([] { return true; });
+        SetMsgDlgHook([](TfrmMsgDlg&) { return mrOk; });
+        RegisterFontSubstitutes();
+    }
+
+    void cleanupTestCase() {
+        SetMsgDlgHook({});
+        SetClockSource({});
+        SetSystemTrayAvailableSource({});
+    }
+
+    // Every picture has a finer drawing: twice the pixels for the same size
+    // on screen, and drawn anew rather than the small one blown up.
+    void finerDrawings_data() {
+        QTest::addColumn<QString>("path");
+        for (auto const* name :
+             {"bitmaps/BMP_NEW_YEAR", "bitmaps/BMP_MOON3", "bitmaps/BMP_MOON2",
+              "bitmaps/BMP_BIRTHDAY", "bitmaps/BMP_QUR'AN", "bitmaps/BMP_HAJJ", "news/NewsTorchLit",
+              "news/NewsSheet", "news/NewsGlobe", "news/NewsTorchUnlit", "schemes/Green",
+              "schemes/Gold", "schemes/Aqua", "schemes/Blue", "schemes/Purple", "schemes/Silver",
+              "shell/AboutBanner"})
+            QTest::newRow(name) << QStringLiteral(":/%1.png").arg(QLatin1String(name));
+    }
+    void finerDrawings() {
+        QFETCH(QString, path);
+        QImage const plain(path);
+        QVERIFY(!plain.isNull());
+        auto const ordinary = LoadScaledImage(path, 1.0);
+        QCOMPARE(ordinary.devicePixelRatio(), 1.0);
+        QCOMPARE(ordinary, plain);
+        for (qreal ratio : {1.25, 1.5, 2.0}) {
+            auto const finer = LoadScaledImage(path, ratio);
+            QCOMPARE(finer.devicePixelRatio(), 2.0);
+            QCOMPARE(finer.size(), plain.size() * 2);
+            QCOMPARE(finer.deviceIndependentSize(), QSizeF(plain.size()));
+        }
+        auto const finer = LoadScaledImage(path, 2.0).convertToFormat(QImage::Format_ARGB32);
+        auto blownUp = plain.scaled(plain.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                           .convertToFormat(QImage::Format_ARGB32);
+        blownUp.setDevicePixelRatio(2.0);
+        QVERIFY2(finer != blownUp, "the finer drawing is the small one blown up");
+    }
+
+    void missingFinerDrawingFallsBack() {
+        auto const image = LoadScaledImage(QStringLiteral(":/icons/hicolor/16x16/apps/"
+                                                          "io.github.moonleaf.Moonleaf.png"),
+                                           2.0);
+        QCOMPARE(image.size(), QSize(16, 16));
+        QCOMPARE(image.devicePixelRatio(), 1.0);
+    }
+
+    // At this scale factor nothing is cut off: fonts grow by whole device
+    // pixels, so a text that just fits at one scale can overflow at another.
+    void textsFit() {
+        TfrmNews news;
+        TfrmMain main(&news);
+        TfrmAboutDlg about;
+        TfrmHijriSelectDlg hijri;
+        TfrmWaitDlg wait;
+        TfrmPrefsDlg prefs;
+        std::initializer_list<QWidget*> const windows = {&main,  &news, &about,
+                                                         &hijri, &wait, &prefs};
+        QStringList cut;
+        for (auto* window : windows) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            for (auto const& text : CutTexts(*window))
+                cut << window->objectName() + ": " + text;
+            window->hide();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
+    }
+};
+
+QTEST_MAIN(TestScaling)
+#include "test_scaling.moc"

@@ -6,7 +6,10 @@
 #include "news/TNewsManager.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QIcon>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -52,6 +55,34 @@ void BM_FullUpdateAndTree(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_FullUpdateAndTree)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(Repetitions);
+
+// The peer: the same two GETs through the toolkit's own client (a fresh
+// QNetworkAccessManager each, as the program once used), both replies parsed.
+QByteArray QnamGet(const QString& Address) {
+    QNetworkAccessManager client;
+    std::unique_ptr<QNetworkReply> reply(client.get(QNetworkRequest(QUrl(Address))));
+    QEventLoop wait;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    if (!reply->isFinished())
+        wait.exec();
+    return reply->readAll();
+}
+
+void BM_FullUpdateQnamPeer(benchmark::State& State) {
+    for (auto _ : State) {
+        const auto news =
+            ParseReply(ReplyText(QnamGet(Base() + QLatin1String(NewsRequestPath) + "?N=3")));
+        const auto sites = ParseReply(ReplyText(QnamGet(Base() + QLatin1String(SitesRequestPath))));
+        if (!news || !sites)
+            State.SkipWithError("the service did not answer");
+        else
+            benchmark::DoNotOptimize(ParseNewsLines(news->DataLines));
+    }
+}
+BENCHMARK(BM_FullUpdateQnamPeer)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(Repetitions);

@@ -144,7 +144,7 @@ struct TSingleResult {
 // every handler only reads what is buffered (at most ReadBufferBytes) and the
 // reader refuses a head, chunk line or body past its caps at once.
 TSingleResult GetOnce(const QUrl& Url, QObject* Owner, int TimeoutMs, qint64 MaxBytes) {
-    if (Url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0 ||
+    if (!Url.isValid() || Url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0 ||
         Url.host().isEmpty() || !IsSafeTarget(Url) || TimeoutMs <= 0)
         return {};
     const auto proxy = ProxyFor(Url);
@@ -162,7 +162,7 @@ TSingleResult GetOnce(const QUrl& Url, QObject* Owner, int TimeoutMs, qint64 Max
     QEventLoop wait;
     QTimer deadline;
     deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % late
+    deadline.setTimerType(Qt::PreciseTimer); // a coarse one may fire 5 % late
     const auto end = [&] {
         ended = true;
         wait.quit();

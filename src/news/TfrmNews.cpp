@@ -84,7 +84,8 @@ void TfrmNews::FormCreate() {
     tmrNewsUpdate->setObjectName(QStringLiteral("tmrNewsUpdate"));
     tmrNewsUpdate->setInterval(UpdateIntervalMs);
     connect(tmrNewsUpdate, &QTimer::timeout, this, &TfrmNews::tmrNewsUpdateTimer);
-    tmrNewsUpdate->start();
+    // Not started here: a user who never opens the window causes no traffic.
+    // The first showing starts it (FormShow).
 }
 
 void TfrmNews::CreateControls() {
@@ -202,6 +203,11 @@ void TfrmNews::chkStartUpClick() {
 
 void TfrmNews::FormShow() {
     chkStartUp->setChecked(ShowAtStartUp);
+    // The background updates begin with the first showing; after a close
+    // only an update switches them on again.
+    if (!FShown && !tmrNewsUpdate->isActive())
+        tmrNewsUpdate->start();
+    FShown = true;
 }
 
 void TfrmNews::FormClose() {

@@ -13,10 +13,18 @@ public:
     bool notify(QObject* Receiver, QEvent* Event) override;
 
     using TExceptionHandler = std::function<void(const QString& Message)>;
-    // The main window's error report; before it exists, messages go to stderr.
+    // The program's error report; with none set, messages go to stderr.
     static void SetExceptionHandler(TExceptionHandler Handler);
     static void ReportException(const QString& Message);
 };
+
+// Ends the program: every running event loop, nested ones included, stops
+// after the current message, and a message loop that has not started yet
+// never starts. Unlike QCoreApplication::quit() it closes no window, so no
+// close handler runs (and saves) on the way out.
+void TerminateApplication();
+// Whether TerminateApplication was called since the program started.
+bool ApplicationTerminated();
 
 // The engine's range messages become plain message boxes titled "Moonleaf".
 void InstallEngineMessageBoxes();

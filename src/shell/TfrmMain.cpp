@@ -8,12 +8,14 @@
 #include "news/TfrmNews.h"
 #include "platform/Clock.h"
 #include "platform/FontSubstitutes.h"
+#include "platform/IniFile.h"
 #include "platform/Tray.h"
 #include "settings/Schemes.h"
 #include "settings/TepScheme.h"
 #include "settings/TepSchemePanel.h"
 #include "settings/TepSchemeStore.h"
 #include "settings/TfrmPrefsDlg.h"
+#include "shell/Application.h"
 #include "shell/Forms.h"
 #include "shell/TfrmAboutDlg.h"
 #include "shell/TfrmHijriSelectDlg.h"
@@ -29,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -37,6 +40,8 @@
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <exception>
+#include <functional>
 
 namespace {
 
@@ -45,6 +50,12 @@ constexpr int InputPanelHeight = 35;
 constexpr int SchemePanelHeight = 396;
 constexpr int FirstYear = 1800;
 constexpr int LastYear = 9999;
+// Between looks for a notification area while none is awaited: asking can
+// cost a D-Bus round trip on desktops with a StatusNotifier tray.
+constexpr int TrayCheckMs = 2000;
+// The balloon points at the icon; the tray host needs a moment to place it.
+constexpr int FirstRunNoticeDelayMs = 1000;
+constexpr int FirstRunNoticeShownMs = 15000;
 
 const QColor Silver(192, 192, 192);
 
@@ -85,11 +96,26 @@ QAction* Separator(QMenu* Menu, const QString& Name) {
     return action;
 }
 
+// A step of the start that fails is reported like an error in any handler,
+// and the start goes on: the window exists and the user can still use it.
+void Guarded(const std::function<void()>& Step) {
+    try {
+        Step();
+    } catch (const std::exception& Error) {
+        TMoonleafApplication::ReportException(QString::fromUtf8(Error.what()));
+    }
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(TfrmNews* News, bool SecondInstance, QWidget* Parent)
     : QMainWindow(Parent), FNews(News) {
     setObjectName(QStringLiteral("frmMain"));
+    // The application's main form from the start: the start-up news check
+    // turns the event loop while this window is created, and a command given
+    // then must find it.
+    if (!frmMain)
+        frmMain = this;
     CreateControls();
     CreateMenus();
     CreateTray();
@@ -115,6 +141,8 @@ void TfrmMain::CreateControls() {
     // menu bar is what the desktop's tools measure.
     client->setAttribute(Qt::WA_NativeWindow);
     setCentralWidget(client);
+    // Its first paint is the one that puts the calendar on the screen.
+    client->installEventFilter(this);
 
     pnlTop = FilledPanel(client, QStringLiteral("pnlTop"), Qt::black);
     pnlTop->setGeometry(0, 0, ClientWidth, TopPanelHeight);
@@ -250,7 +278,6 @@ void TfrmMain::CreateTray() {
     K9VPopUpMenuStyle1->setObjectName(QStringLiteral("K9VPopUpMenuStyle1"));
     K9VPopUpMenuStyle1->AttachMenu(pmnuTaskBar);
 
-    FTrayAvailable = SystemTrayAvailable();
     TrayIcon = new QSystemTrayIcon(windowIcon(), this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     TrayIcon->setContextMenu(pmnuTaskBar);
@@ -266,14 +293,16 @@ void TfrmMain::CreateTray() {
     tmrHint->setInterval(HintIntervalMs);
     connect(tmrHint, &QTimer::timeout, this, &TfrmMain::tmrHintTimer);
     tmrHint->start();
+
+    FTrayWatch = new QTimer(this);
+    connect(FTrayWatch, &QTimer::timeout, this, &TfrmMain::TrayWatchTimer);
 }
 
 void TfrmMain::FormCreate(bool SecondInstance) {
+    // Only saving writes the file: without one, the user has never saved.
+    FFirstRun = !QFileInfo::exists(ProfileFilePath(QString::fromLatin1(SettingsFileName)));
     LoadSettings();
-    // Starting at login means starting in the tray; without a notification
-    // area that would leave no window at all, so the window shows anyway.
-    if (!Settings.Maximise || !FTrayAvailable)
-        show();
+    ShowOrHideAtStart();
     GregorianToHijri(CurrentDatePack(), Settings.HijriOffSet, FStartHijri);
     if (FNews)
         connect(FNews, &TfrmNews::OnStartUpChange, this, &TfrmMain::NewsOnStartChanged);
@@ -283,11 +312,71 @@ void TfrmMain::FormCreate(bool SecondInstance) {
     FReqFonts->OnFontMissing = [this](TAppReqFonts*, const QString& FontName) {
         ReqFontMissing(FontName);
     };
-    FReqFonts->Check();
+    Guarded([this] { FReqFonts->Check(); });
     ApplyPreferences(Settings);
+    // After a close or Exit while a warning was open, the check's wait ends
+    // at once: every event loop returns until the program is gone.
     if (Settings.NewsOnStart && !SecondInstance && FNews)
-        FNews->ShowNewsAtStartUp();
+        Guarded([this] { FNews->ShowNewsAtStartUp(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TfrmMain::CommitDataRequest);
+}
+
+// Starting at login means starting in the tray. Without a notification area
+// that would leave no window at all: the panel's tray often comes up a
+// little after the programs started at login, so the window waits for one
+// before it shows. A first start (no settings file, so no start-up entry
+// either) was started by hand and shows at once.
+void TfrmMain::ShowOrHideAtStart() {
+    FTrayWasAvailable = TrayAvailable();
+    if (!Settings.Maximise || (!FTrayWasAvailable && FFirstRun)) {
+        show();
+    } else if (!FTrayWasAvailable) {
+        FTrayWait.start();
+    } else if (FFirstRun) {
+        // A new user who started the program sees no window: say where it is.
+        QTimer::singleShot(FirstRunNoticeDelayMs, this, &TfrmMain::ShowFirstRunNotice);
+    }
+    FTrayWatch->start(FTrayWait.isValid() ? TrayWatchMs : TrayCheckMs);
+}
+
+void TfrmMain::TrayWatchTimer() {
+    auto const tray = TrayAvailable();
+    FTrayWasAvailable = tray;
+    if (!tray && !isVisible() && !FTrayWait.isValid()) {
+        // Hidden, and the tray went away (the panel ended or restarts): the
+        // window is the only way back unless the tray returns soon.
+        FTrayWait.start();
+    }
+    if (FTrayWait.isValid()) {
+        if (tray)
+            FTrayWait.invalidate();
+        else if (FTrayWait.hasExpired(TrayWaitMs)) {
+            FTrayWait.invalidate();
+            pmnuiShowCalClick();
+        }
+    }
+    FTrayWatch->setInterval(FTrayWait.isValid() ? TrayWatchMs : TrayCheckMs);
+}
+
+void TfrmMain::ShowFirstRunNotice() {
+    if (isVisible() || !TrayAvailable())
+        return;
+    TrayIcon->showMessage(FirstRunTitle, FirstRunText, QSystemTrayIcon::Information,
+                          FirstRunNoticeShownMs);
+    emit FirstRunNoticeShown();
+}
+
+bool TfrmMain::TrayAvailable() {
+    return SystemTrayAvailable();
+}
+
+bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::Paint && Watched == centralWidget() && !FPainted) {
+        FPainted = true;
+        Watched->removeEventFilter(this);
+        emit FirstPainted();
+    }
+    return QMainWindow::eventFilter(Watched, Event);
 }
 
 void TfrmMain::showEvent(QShowEvent* Event) {
@@ -345,11 +434,13 @@ void TfrmMain::K9VButton2Click() {
 }
 
 void TfrmMain::btnOptionsClick() {
+    CreateDialogs(); // on first use, when the start has not made them yet
     if (frmPrefsDlg)
         frmPrefsDlg->ShowPreferences();
 }
 
 void TfrmMain::ViewcalendarHijriDate1Click() {
+    CreateDialogs();
     if (!frmHijriSelectDlg)
         return;
     // The tray menu still works while a search runs: a second request only
@@ -364,6 +455,7 @@ void TfrmMain::ViewcalendarHijriDate1Click() {
 }
 
 void TfrmMain::mnuAboutClick() {
+    CreateDialogs();
     if (frmAboutDlg && !frmAboutDlg->isVisible())
         frmAboutDlg->exec();
 }
@@ -395,7 +487,7 @@ void TfrmMain::pmnuiOptionsClick() {
 }
 
 void TfrmMain::pmnuiExitClick() {
-    QCoreApplication::quit();
+    TerminateApplication();
 }
 
 void TfrmMain::tmrHintTimer() {
@@ -428,7 +520,8 @@ void TfrmMain::ReqFontMissing(const QString& FontName) {
 }
 
 bool TfrmMain::FormCloseQuery() {
-    if (Settings.Maximise && FTrayAvailable) {
+    // Hiding needs a tray to come back from, now: not the one there was at start.
+    if (Settings.Maximise && TrayAvailable()) {
         hide();
         return false;
     }
@@ -443,7 +536,7 @@ void TfrmMain::closeEvent(QCloseEvent* Event) {
     Event->accept();
     // The main window's close ends the program even though the tray keeps
     // the application alive otherwise.
-    QCoreApplication::quit();
+    TerminateApplication();
 }
 
 bool TfrmMain::QueryEndSession() {
@@ -452,7 +545,7 @@ bool TfrmMain::QueryEndSession() {
                                    LogOffText, mbYes | mbNo);
     if (answer != mrYes)
         return false;
-    QCoreApplication::quit();
+    TerminateApplication();
     return true;
 }
 

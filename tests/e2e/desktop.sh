@@ -76,12 +76,10 @@ start_bare_desktop() {
     chmod 700 "$XDG_RUNTIME_DIR"
 }
 
-# start_tray: trayer as the notification area; sets e2e_trayer and
-# e2e_trayer_pid.
+# start_tray: trayer as the notification area; sets e2e_trayer.
 start_tray() {
     trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
         >"$e2e_work/trayer.log" 2>&1 &
-    e2e_trayer_pid=$!
     e2e_pids+=($!)
     e2e_trayer=
     for _ in $(seq 100); do

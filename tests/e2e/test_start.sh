@@ -84,6 +84,8 @@ for server in answer refuse silent; do
     # The first start was started by hand: no waiting for a tray.
     wait_for 5 has_visible_window "Veruz Ididadoz" || fail "the window did not show at once"
     window=$(visible_window "Veruz Ididadoz")
+    sleep 1
+    no_message_box
     if [[ $server == answer ]]; then
         wait_for 10 has_visible_window "Orvanta Direct" || fail "the news window did not show"
         opens "Orvanta Direct" "the start-up news check" alt+F4
@@ -114,8 +116,20 @@ wait_for 5 has_visible_window "Veruz Ididadoz" || fail "the lock was not freed: 
 has_visible_window "Moonleaf" && fail "the next start found the old copy running"
 kill "$pid"
 
-echo "-- a tray that comes up 3 s after a start at login takes the icon; the window stays hidden"
+echo "-- a start at login with no tray at all shows the window after waiting for one"
 export MOONLEAF_NEWS_SERVER=127.0.0.1:1
+fresh_config
+settings "[General]" "Maximise=1" "NewsOnStart=0"
+start_program no-tray.log "$program"
+pid=$program_pid
+sleep 8
+has_visible_window "Veruz Ididadoz" && fail "the window did not wait for a tray"
+wait_for 5 has_visible_window "Veruz Ididadoz" || fail "no window although no tray came"
+window=$(visible_window "Veruz Ididadoz")
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+wait_for 5 process_ended "$pid" || fail "closing the window with no tray did not end the program"
+
+echo "-- a tray that comes up 3 s after a start at login takes the icon; the window stays hidden"
 fresh_config
 settings "[General]" "Maximise=1" "NewsOnStart=0"
 start_program late-tray.log "$program"

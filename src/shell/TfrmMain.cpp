@@ -327,10 +327,10 @@ void TfrmMain::FormCreate(bool SecondInstance) {
 // before it shows. A first start (no settings file, so no start-up entry
 // either) was started by hand and shows at once.
 void TfrmMain::ShowOrHideAtStart() {
-    FTrayWasAvailable = TrayAvailable();
-    if (!Settings.Maximise || (!FTrayWasAvailable && FFirstRun)) {
+    auto const tray = TrayAvailable();
+    if (!Settings.Maximise || (!tray && FFirstRun)) {
         show();
-    } else if (!FTrayWasAvailable) {
+    } else if (!tray) {
         FTrayWait.start();
     } else if (FFirstRun) {
         // A new user who started the program sees no window: say where it is.
@@ -341,7 +341,6 @@ void TfrmMain::ShowOrHideAtStart() {
 
 void TfrmMain::TrayWatchTimer() {
     auto const tray = TrayAvailable();
-    FTrayWasAvailable = tray;
     if (!tray && !isVisible() && !FTrayWait.isValid()) {
         // Hidden, and the tray went away (the panel ended or restarts): the
         // window is the only way back unless the tray returns soon.

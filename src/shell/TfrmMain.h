@@ -163,7 +163,6 @@ private:
     QString FTipText;
     QTimer* FTrayWatch = nullptr;
     QElapsedTimer FTrayWait; // valid while a start in the tray waits for one
-    bool FTrayWasAvailable = false;
     bool FFirstRun = false;
     bool FPainted = false;
 };

@@ -52,17 +52,28 @@ void DrawTextAt(QPainter& Canvas, const QPoint& Pos, const QString& Text) {
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, Text);
 }
 
-// Read once, when a calendar first asks, and shared by every calendar.
-const std::array<QImage, HijriEventCount>& SharedEventBitmaps() {
-    static const auto bitmaps = [] {
-        std::array<QImage, HijriEventCount> images;
-        for (int i = 0; i < HijriEventCount; ++i) {
-            const QString name = QString::fromStdString(HijriEventBitmapName(i));
-            images[i] = QImage(QStringLiteral(":/bitmaps/%1.png").arg(name));
-        }
-        return images;
-    }();
+// Shared by every calendar. Each picture is read when a page first shows its
+// holy day, not all at start: most pages show one or two of them. Named as
+// PNG, so that no other image plug-in is probed. GUI thread only.
+struct TEventBitmaps {
+    std::array<QImage, HijriEventCount> Images;
+    std::array<bool, HijriEventCount> Read{};
+};
+
+TEventBitmaps& SharedEventBitmaps() {
+    static TEventBitmaps bitmaps;
     return bitmaps;
+}
+
+const QImage& SharedEventBitmap(int Event) {
+    auto& bitmaps = SharedEventBitmaps();
+    auto const i = static_cast<std::size_t>(Event);
+    if (!bitmaps.Read.at(i)) {
+        const QString name = QString::fromStdString(HijriEventBitmapName(Event));
+        bitmaps.Images[i] = QImage(QStringLiteral(":/bitmaps/%1.png").arg(name), "PNG");
+        bitmaps.Read[i] = true;
+    }
+    return bitmaps.Images[i];
 }
 } // namespace
 
@@ -153,8 +164,14 @@ void TK9VZodirOdoendar::resizeEvent(QResizeEvent* event) {
     LayoutControls();
 }
 
+const QImage& TK9VZodirOdoendar::EventBitmap(int Event) {
+    return SharedEventBitmap(Event);
+}
+
 const std::array<QImage, HijriEventCount>& TK9VZodirOdoendar::EventBitmaps() {
-    return SharedEventBitmaps();
+    for (int i = 0; i < HijriEventCount; ++i)
+        SharedEventBitmap(i);
+    return SharedEventBitmaps().Images;
 }
 
 const TDayCell& TK9VZodirOdoendar::Days(int Col, int Row) const {
@@ -302,7 +319,7 @@ void TK9VZodirOdoendar::grdMainDrawCell(QPainter& Canvas, int Col, int Row, cons
 
     const int event = FindHijriEvent(entry.HDate.Month, entry.HDate.Day);
     if (event != NoHijriEvent)
-        Canvas.drawImage(Rect.topLeft() + EventBitmapPos, EventBitmaps()[event]);
+        Canvas.drawImage(Rect.topLeft() + EventBitmapPos, EventBitmap(event));
 }
 
 void TK9VZodirOdoendar::DrawLegend(QPainter& Canvas) const {

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -76,7 +77,9 @@ void TfrmNews::FormCreate() {
 
     CreateControls();
     for (const char* file : NewsImageFiles)
-        imlNews.append(QIcon(QString::fromLatin1(file)));
+        // Named as PNG: a bare file name makes the reader probe every image
+        // plug-in (GIF, ICO, JPEG) first.
+        imlNews.append(QIcon(QPixmap(QString::fromLatin1(file), "PNG")));
 
     FNewsManager = std::make_unique<TNewsManager>(this);
 

@@ -5,6 +5,7 @@
 #include "platform/FontSubstitutes.h"
 #include "platform/InstanceGuard.h"
 #include "platform/MessageBox.h"
+#include "settings/Settings.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "shell/Forms.h"
 #include "shell/TfrmAboutDlg.h"
@@ -124,8 +125,8 @@ int RunMoonleaf(int argc, char** argv) {
     // The error report is in place before any window: the start itself
     // (font warnings, the start-up news check) may raise errors.
     TMoonleafApplication::SetExceptionHandler(&TfrmMain::AppEventsException);
-    // A knock that arrives while the start-up news check turns the event
-    // loop finds the main window as soon as it exists.
+    // A knock that arrives while a start-up warning turns the event loop
+    // finds the main window as soon as it exists.
     QObject::connect(&guard, &TInstanceGuard::InstanceMessage, &guard, [] {
         if (frmMain)
             frmMain->RestoreFromInstanceMessage();
@@ -143,9 +144,6 @@ int RunMoonleaf(int argc, char** argv) {
         DestroyForms();
         return 1;
     }
-    // Every command creates the dialogs it needs on first use; creating
-    // them once the calendar is on the screen only makes the first use quick.
-    AfterFirstPaint(frmMain, [] { CreateDialogs(); });
     // For the start-up benchmark: says on standard error when the calendar
     // has been painted for the first time.
     if (qEnvironmentVariableIsSet("MOONLEAF_STARTUP_TRACE"))
@@ -153,6 +151,18 @@ int RunMoonleaf(int argc, char** argv) {
             std::fprintf(stderr, "moonleaf: painted\n");
             std::fflush(stderr);
         });
+
+    // Nothing the first paint does not need comes before it, nor anything
+    // that may never be needed: the news window (and Qt Network behind it)
+    // comes after the first paint when news at start-up is on, or with the
+    // first news command; each dialog with the first command that needs it.
+    AfterFirstPaint(frmMain, [] {
+        if (!Settings.NewsOnStart)
+            return;
+        CreateNewsForm();
+        if (frmMain)
+            frmMain->NewsAtStartUp();
+    });
 
     // A close or Exit during the start (a warning, the news check) has
     // already ended the program: the loop must not start.
@@ -165,9 +175,15 @@ int RunMoonleaf(int argc, char** argv) {
 
 void CreateMainForms() {
     frmMsgDlg = new TfrmMsgDlg();
+    frmMain = new TfrmMain(nullptr);
+}
+
+void CreateNewsForm() {
+    if (!frmMain || frmNews)
+        return;
     frmNews = new TfrmNews();
     frmNews->hide();
-    frmMain = new TfrmMain(frmNews);
+    frmMain->AttachNews(frmNews);
 }
 
 void CreateDialogs() {
@@ -188,6 +204,7 @@ void CreateDialogs() {
 
 void CreateForms() {
     CreateMainForms();
+    CreateNewsForm();
     CreateDialogs();
 }
 

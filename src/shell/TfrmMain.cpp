@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -304,8 +305,6 @@ void TfrmMain::FormCreate(bool SecondInstance) {
     LoadSettings();
     ShowOrHideAtStart();
     GregorianToHijri(CurrentDatePack(), Settings.HijriOffSet, FStartHijri);
-    if (FNews)
-        connect(FNews, &TfrmNews::OnStartUpChange, this, &TfrmMain::NewsOnStartChanged);
     FReqFonts = std::make_unique<TAppReqFonts>();
     FReqFonts->Add(QStringLiteral("MS Sans Serif"));
     FReqFonts->Add(QStringLiteral("Verdana"));
@@ -314,11 +313,29 @@ void TfrmMain::FormCreate(bool SecondInstance) {
     };
     Guarded([this] { FReqFonts->Check(); });
     ApplyPreferences(Settings);
+    FSecondInstance = SecondInstance;
+    if (auto* news = std::exchange(FNews, nullptr)) {
+        AttachNews(news);
+        NewsAtStartUp();
+    }
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TfrmMain::CommitDataRequest);
+}
+
+void TfrmMain::AttachNews(TfrmNews* News) {
+    if (FNews || !News)
+        return;
+    FNews = News;
+    connect(FNews, &TfrmNews::OnStartUpChange, this, &TfrmMain::NewsOnStartChanged);
+    FNews->SetHotTrackColor(SchemeHighlightColor(Settings.ColorWordHL));
+    FNews->ShowAtStartUp = Settings.NewsOnStart;
+    FNews->SetScheme(Scheme);
+}
+
+void TfrmMain::NewsAtStartUp() {
     // After a close or Exit while a warning was open, the check's wait ends
     // at once: every event loop returns until the program is gone.
-    if (Settings.NewsOnStart && !SecondInstance && FNews)
+    if (Settings.NewsOnStart && !FSecondInstance && FNews)
         Guarded([this] { FNews->ShowNewsAtStartUp(); });
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &TfrmMain::CommitDataRequest);
 }
 
 // Starting at login means starting in the tray. Without a notification area
@@ -460,6 +477,7 @@ void TfrmMain::mnuAboutClick() {
 }
 
 void TfrmMain::OrvantaDirectNews2Click() {
+    CreateNewsForm(); // on first use, when the start has not made it yet
     if (!FNews)
         return;
     FNews->show();

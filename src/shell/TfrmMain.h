@@ -50,12 +50,19 @@ public:
         QStringLiteral("The Hijri calendar is running in the notification area. Double-click "
                        "its icon to show the calendar, or right-click it for the menu.");
 
-    // News is the news window, already created and hidden; SecondInstance
-    // suppresses the news fetch at start-up.
+    // News is the news window, already created and hidden, or null when it
+    // comes later (AttachNews); SecondInstance suppresses the news fetch at
+    // start-up.
     explicit TfrmMain(TfrmNews* News, bool SecondInstance = false, QWidget* Parent = nullptr);
     ~TfrmMain() override;
 
     void ApplyPreferences(TSettings S);
+    // Takes the news window made after the main window: its start-up
+    // choice is stored from now on, and it gets the preferences' colours.
+    void AttachNews(TfrmNews* News);
+    // The news check at start-up: when the settings ask for news and this
+    // is the first copy, the news window shows if the server answers.
+    void NewsAtStartUp();
     // The program's error report; needs no main window, so that errors
     // raised while the program starts are shown the same way.
     static void AppEventsException(const QString& Message);
@@ -164,5 +171,6 @@ private:
     QTimer* FTrayWatch = nullptr;
     QElapsedTimer FTrayWait; // valid while a start in the tray waits for one
     bool FFirstRun = false;
+    bool FSecondInstance = false;
     bool FPainted = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/CalendarNames.h"
 #include "engine/HijriConversion.h"
 #include "platform/Clock.h"
+#include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 
 #include <QLabel>
@@ -53,8 +54,8 @@ void DrawTextAt(QPainter& Canvas, const QPoint& Pos, const QString& Text) {
 }
 
 // Shared by every calendar. Each picture is read when a page first shows its
-// holy day, not all at start: most pages show one or two of them. Named as
-// PNG, so that no other image plug-in is probed. GUI thread only.
+// holy day, not all at start: most pages show one or two of them. GUI thread
+// only.
 struct TEventBitmaps {
     std::array<QImage, HijriEventCount> Images;
     std::array<bool, HijriEventCount> Read{};
@@ -70,7 +71,7 @@ const QImage& SharedEventBitmap(int Event) {
     auto const i = static_cast<std::size_t>(Event);
     if (!bitmaps.Read.at(i)) {
         const QString name = QString::fromStdString(HijriEventBitmapName(Event));
-        bitmaps.Images[i] = QImage(QStringLiteral(":/bitmaps/%1.png").arg(name), "PNG");
+        bitmaps.Images[i] = ReadPngImage(QStringLiteral(":/bitmaps/%1.png").arg(name));
         bitmaps.Read[i] = true;
     }
     return bitmaps.Images[i];

@@ -77,9 +77,7 @@ void TfrmNews::FormCreate() {
 
     CreateControls();
     for (const char* file : NewsImageFiles)
-        // Named as PNG: a bare file name makes the reader probe every image
-        // plug-in (GIF, ICO, JPEG) first.
-        imlNews.append(QIcon(QPixmap(QString::fromLatin1(file), "PNG")));
+        imlNews.append(QIcon(QPixmap::fromImage(ReadPngImage(QString::fromLatin1(file)))));
 
     FNewsManager = std::make_unique<TNewsManager>(this);
 

@@ -1,6 +1,7 @@
 #include "settings/Schemes.h"
 
 #include "settings/TepScheme.h"
+#include "widgets/FormKit.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -63,7 +64,8 @@ const QPixmap& SchemePicture(uint8_t Index) {
     // Each picture is read when first asked for: at start only the scheme in
     // use is, which keeps the start quick.
     if (picture.isNull())
-        picture = QPixmap(QString::fromLatin1(PicturePaths[index < SchemeCount ? index : siGreen]));
+        picture = QPixmap::fromImage(
+            ReadPngImage(QString::fromLatin1(PicturePaths[index < SchemeCount ? index : siGreen])));
     return picture;
 }
 

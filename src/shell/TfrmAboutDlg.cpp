@@ -75,7 +75,7 @@ void TfrmAboutDlg::CreateControls() {
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(BannerRect);
-    Image2->setPixmap(QPixmap(BannerResource));
+    Image2->setPixmap(QPixmap::fromImage(ReadPngImage(BannerResource)));
 
     Label3 = TextLabel(this, QStringLiteral("Label3"), BasmalaText,
                        PixelFont(Verdana, FontPixels, true));

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QSessionManager>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
@@ -77,11 +78,13 @@ QIcon AppIcon() {
     QIcon icon;
     // The sizes a tray and a title bar draw; the desktop takes larger ones
     // from the installed icon theme.
+    // Read now, as PNG: QIcon::addFile would read lazily but asks the image
+    // reader for the format, which loads every image plug-in at start. The
+    // five small pictures cost less than that.
     for (int size : {16, 22, 24, 32, 48})
-        // With its size given, a picture is read only when drawn at that size.
-        icon.addFile(
-            QStringLiteral(":/icons/hicolor/%1x%1/apps/io.github.moonleaf.Moonleaf.png").arg(size),
-            QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(ReadPngImage(
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/io.github.moonleaf.Moonleaf.png")
+                .arg(size))));
     return icon;
 }
 

@@ -1,7 +1,7 @@
 // Start-up time, memory and idle cost of Moonleaf beside a bare Qt Widgets
 // program that shows one window, in the same run, on the same display.
-//   time from start to the window painted: at most 1.5 x the baseline
-//   resident memory after 10 s idle: at most the baseline's + 15 MiB
+//   time from start to the window painted: at most 1.2 x the baseline
+//   resident memory after 10 s idle: at most the baseline's + 5 MiB
 //   CPU over 60 s idle in the tray: under 0.5 % of one core
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
     std::printf(
         "\nstart to painted, median of %d starts in turns: baseline %.1f ms, Moonleaf %.1f ms\n",
         StartPairs, 1000 * median(baseline), 1000 * median(moonleaf));
-    std::printf("start to painted: Moonleaf / baseline = %.2f (target at most 1.5)\n",
+    std::printf("start to painted: Moonleaf / baseline = %.2f (target at most 1.2)\n",
                 median(moonleaf) / median(baseline));
     std::printf("CPU time to painted, medians: baseline %.1f ms, Moonleaf %.1f ms, ratio %.2f\n",
                 1000 * median(baselineCpu), 1000 * median(moonleafCpu),
@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     auto const baseKiB = IdleResident(BASELINE_PROGRAM);
     auto const ownKiB = IdleResident(MOONLEAF_PROGRAM);
     std::printf("resident after %d s idle: baseline %.1f MiB, Moonleaf %.1f MiB, difference %.1f "
-                "MiB (target at most 15)\n",
+                "MiB (target at most 5)\n",
                 IdleSecondsForMemory, baseKiB / 1024.0, ownKiB / 1024.0,
                 (ownKiB - baseKiB) / 1024.0);
     std::printf("CPU over %d s idle in the tray: %.3f %% of one core (target under 0.5)\n",

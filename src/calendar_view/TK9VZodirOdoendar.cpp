@@ -53,24 +53,28 @@ void DrawTextAt(QPainter& Canvas, const QPoint& Pos, const QString& Text) {
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, Text);
 }
 
-std::array<QImage, HijriEventCount> ReadEventBitmaps(int Scale) {
-    std::array<QImage, HijriEventCount> images;
-    for (int i = 0; i < HijriEventCount; ++i) {
-        const QString name = QString::fromStdString(HijriEventBitmapName(i));
-        images[i] = LoadScaledImage(QStringLiteral(":/bitmaps/%1.png").arg(name), Scale);
-    }
-    return images;
+// Shared by every calendar. Each picture is read when a page first shows its
+// holy day, not all at start: most pages show one or two of them; the finer
+// drawings only when a dense screen first paints one. GUI thread only.
+struct TEventBitmaps {
+    std::array<QImage, HijriEventCount> Images;
+    std::array<bool, HijriEventCount> Read{};
+};
+
+TEventBitmaps& SharedEventBitmaps(int Scale = 1) {
+    static std::array<TEventBitmaps, 2> sets; // the ordinary and the finer drawings
+    return sets[Scale > 1 ? 1 : 0];
 }
 
-// Read once, when a calendar first asks, and shared by every calendar. The
-// finer drawings are read only when a dense screen first paints a holy day.
-const std::array<QImage, HijriEventCount>& SharedEventBitmaps(int Scale = 1) {
-    if (Scale > 1) {
-        static const auto finer = ReadEventBitmaps(2);
-        return finer;
+const QImage& SharedEventBitmap(int Event, int Scale = 1) {
+    auto& bitmaps = SharedEventBitmaps(Scale);
+    auto const i = static_cast<std::size_t>(Event);
+    if (!bitmaps.Read.at(i)) {
+        const QString name = QString::fromStdString(HijriEventBitmapName(Event));
+        bitmaps.Images[i] = LoadScaledImage(QStringLiteral(":/bitmaps/%1.png").arg(name), Scale);
+        bitmaps.Read[i] = true;
     }
-    static const auto bitmaps = ReadEventBitmaps(1);
-    return bitmaps;
+    return bitmaps.Images[i];
 }
 } // namespace
 
@@ -161,8 +165,14 @@ void TK9VZodirOdoendar::resizeEvent(QResizeEvent* event) {
     LayoutControls();
 }
 
+const QImage& TK9VZodirOdoendar::EventBitmap(int Event) {
+    return SharedEventBitmap(Event);
+}
+
 const std::array<QImage, HijriEventCount>& TK9VZodirOdoendar::EventBitmaps() {
-    return SharedEventBitmaps();
+    for (int i = 0; i < HijriEventCount; ++i)
+        SharedEventBitmap(i);
+    return SharedEventBitmaps().Images;
 }
 
 const TDayCell& TK9VZodirOdoendar::Days(int Col, int Row) const {
@@ -314,7 +324,7 @@ void TK9VZodirOdoendar::grdMainDrawCell(QPainter& Canvas, int Col, int Row, cons
         // ratio scales the finer drawing down, smoothly rather than by
         // dropping pixels.
         const qreal ratio = Canvas.device()->devicePixelRatioF();
-        const QImage& picture = SharedEventBitmaps(PictureScale(ratio))[event];
+        const QImage& picture = SharedEventBitmap(event, PictureScale(ratio));
         Canvas.save();
         Canvas.setRenderHint(QPainter::SmoothPixmapTransform, ratio != picture.devicePixelRatio());
         Canvas.drawImage(

@@ -91,8 +91,9 @@ public:
     // The dates of a day cell, columns 0..6, week rows 1..6.
     const TDayCell& Days(int Col, int Row) const;
 
-    // The holy-day pictures, one per row of the holy-day table, shared by
-    // every calendar.
+    // The holy-day picture of one row of the holy-day table, shared by every
+    // calendar and read when first asked for; EventBitmaps reads them all.
+    static const QImage& EventBitmap(int Event);
     static const std::array<QImage, HijriEventCount>& EventBitmaps();
 
     QWidget* pnlTop = nullptr;

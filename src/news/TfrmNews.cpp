@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -76,7 +77,7 @@ void TfrmNews::FormCreate() {
 
     CreateControls();
     for (const char* file : NewsImageFiles)
-        imlNews.append(QIcon(QString::fromLatin1(file)));
+        imlNews.append(QIcon(QPixmap::fromImage(ReadPngImage(QString::fromLatin1(file)))));
 
     FNewsManager = std::make_unique<TNewsManager>(this);
 
@@ -84,7 +85,8 @@ void TfrmNews::FormCreate() {
     tmrNewsUpdate->setObjectName(QStringLiteral("tmrNewsUpdate"));
     tmrNewsUpdate->setInterval(UpdateIntervalMs);
     connect(tmrNewsUpdate, &QTimer::timeout, this, &TfrmNews::tmrNewsUpdateTimer);
-    tmrNewsUpdate->start();
+    // Not started here: a user who never opens the window causes no traffic.
+    // The first showing starts it (FormShow).
 }
 
 void TfrmNews::CreateControls() {
@@ -209,6 +211,11 @@ void TfrmNews::chkStartUpClick() {
 
 void TfrmNews::FormShow() {
     chkStartUp->setChecked(ShowAtStartUp);
+    // The background updates begin with the first showing; after a close
+    // only an update switches them on again.
+    if (!FShown && !tmrNewsUpdate->isActive())
+        tmrNewsUpdate->start();
+    FShown = true;
 }
 
 void TfrmNews::FormClose() {

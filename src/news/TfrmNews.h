@@ -77,4 +77,5 @@ private:
 
     std::unique_ptr<TNewsManager> FNewsManager;
     bool FUpdating = false;
+    bool FShown = false; // shown at least once
 };

@@ -5,6 +5,7 @@
 #include "platform/FontSubstitutes.h"
 #include "platform/InstanceGuard.h"
 #include "platform/MessageBox.h"
+#include "settings/Settings.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "shell/Forms.h"
 #include "shell/TfrmAboutDlg.h"
@@ -13,7 +14,6 @@
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
 
-#include <QMainWindow>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -37,38 +37,19 @@ const QString InstanceName = QStringLiteral("Moonleaf1");
 const QString AlreadyRunning =
     QStringLiteral("Veruz Ididadoz is already running!\r\n- Check your Task-Bar Icon");
 
+bool Terminated = false;
+
 // Runs Action once the main window's client area has been painted for the
-// first time, or as soon as the event loop runs when the window starts
-// hidden in the tray.
-class TFirstPaint : public QObject {
-public:
-    TFirstPaint(QWidget* Client, std::function<void()> Action)
-        : QObject(Client), FAction(std::move(Action)) {
-        Client->installEventFilter(this);
-    }
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::Paint) {
-            Watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                FAction();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> FAction;
-};
-
-void AfterFirstPaint(QMainWindow* Window, std::function<void()> Action) {
-    if (!Window->isVisible()) {
+// first time (at once when that has already happened, as it does when the
+// start-up news check turns the event loop while the window is created), or
+// as soon as the event loop runs when the window starts hidden in the tray.
+void AfterFirstPaint(TfrmMain* Window, std::function<void()> Action) {
+    if (!Window->isVisible() || Window->Painted()) {
         QTimer::singleShot(0, Window, std::move(Action));
         return;
     }
-    // The client area is a native window of its own: its paint is the one
-    // that puts the calendar on the screen.
-    new TFirstPaint(Window->centralWidget(), std::move(Action));
+    QObject::connect(Window, &TfrmMain::FirstPainted, Window, std::move(Action),
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 } // namespace
@@ -103,6 +84,19 @@ void TMoonleafApplication::ReportException(const QString& Message) {
     std::fprintf(stderr, "moonleaf: %s\n", Message.toLocal8Bit().constData());
 }
 
+void TerminateApplication() {
+    Terminated = true;
+    // exit(), not quit(): quit() first closes every window, so the news
+    // window's close would save the settings, and the main window's close
+    // query could refuse the end. Nor does quit() reach a loop that has not
+    // started yet: the flag keeps RunMoonleaf from entering it.
+    QCoreApplication::exit(0);
+}
+
+bool ApplicationTerminated() {
+    return Terminated;
+}
+
 void InstallEngineMessageBoxes() {
     SetEngineMessageHandler(
         [](const std::string& Text) { ShowMessage(QString::fromStdString(Text)); });
@@ -127,16 +121,29 @@ int RunMoonleaf(int argc, char** argv) {
         return 0;
     }
 
-    CreateMainForms();
-    // The dialogs wait until the calendar is on the screen: nobody can ask
-    // for one before that, and the start is quicker for it.
-    AfterFirstPaint(frmMain, [] { CreateDialogs(); });
-    TMoonleafApplication::SetExceptionHandler([](const QString& Message) {
+    Terminated = false;
+    // The error report is in place before any window: the start itself
+    // (font warnings, the start-up news check) may raise errors.
+    TMoonleafApplication::SetExceptionHandler(&TfrmMain::AppEventsException);
+    // A knock that arrives while a start-up warning turns the event loop
+    // finds the main window as soon as it exists.
+    QObject::connect(&guard, &TInstanceGuard::InstanceMessage, &guard, [] {
         if (frmMain)
-            frmMain->AppEventsException(Message);
+            frmMain->RestoreFromInstanceMessage();
     });
-    QObject::connect(&guard, &TInstanceGuard::InstanceMessage, frmMain,
-                     &TfrmMain::RestoreFromInstanceMessage);
+
+    try {
+        CreateMainForms();
+    } catch (const std::exception& Error) {
+        // A main window whose creation failed is gone; nothing may point to it.
+        frmMain = nullptr;
+        TMoonleafApplication::ReportException(QString::fromUtf8(Error.what()));
+    }
+    if (!frmMain) {
+        TMoonleafApplication::SetExceptionHandler({});
+        DestroyForms();
+        return 1;
+    }
     // For the start-up benchmark: says on standard error when the calendar
     // has been painted for the first time.
     if (qEnvironmentVariableIsSet("MOONLEAF_STARTUP_TRACE"))
@@ -145,7 +152,21 @@ int RunMoonleaf(int argc, char** argv) {
             std::fflush(stderr);
         });
 
-    auto const result = app.exec();
+    // Nothing the first paint does not need comes before it, nor anything
+    // that may never be needed: the news window (and Qt Network behind it)
+    // comes after the first paint when news at start-up is on, or with the
+    // first news command; each dialog with the first command that needs it.
+    AfterFirstPaint(frmMain, [] {
+        if (!Settings.NewsOnStart)
+            return;
+        CreateNewsForm();
+        if (frmMain)
+            frmMain->NewsAtStartUp();
+    });
+
+    // A close or Exit during the start (a warning, the news check) has
+    // already ended the program: the loop must not start.
+    auto const result = ApplicationTerminated() ? 0 : app.exec();
 
     TMoonleafApplication::SetExceptionHandler({});
     DestroyForms();
@@ -154,9 +175,15 @@ int RunMoonleaf(int argc, char** argv) {
 
 void CreateMainForms() {
     frmMsgDlg = new TfrmMsgDlg();
+    frmMain = new TfrmMain(nullptr);
+}
+
+void CreateNewsForm() {
+    if (!frmMain || frmNews)
+        return;
     frmNews = new TfrmNews();
     frmNews->hide();
-    frmMain = new TfrmMain(frmNews);
+    frmMain->AttachNews(frmNews);
 }
 
 void CreateDialogs() {
@@ -177,6 +204,7 @@ void CreateDialogs() {
 
 void CreateForms() {
     CreateMainForms();
+    CreateNewsForm();
     CreateDialogs();
 }
 

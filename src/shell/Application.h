@@ -13,22 +13,32 @@ public:
     bool notify(QObject* Receiver, QEvent* Event) override;
 
     using TExceptionHandler = std::function<void(const QString& Message)>;
-    // The main window's error report; before it exists, messages go to stderr.
+    // The program's error report; with none set, messages go to stderr.
     static void SetExceptionHandler(TExceptionHandler Handler);
     static void ReportException(const QString& Message);
 };
 
+// Ends the program: every running event loop, nested ones included, stops
+// after the current message, and a message loop that has not started yet
+// never starts. Unlike QCoreApplication::quit() it closes no window, so no
+// close handler runs (and saves) on the way out.
+void TerminateApplication();
+// Whether TerminateApplication was called since the program started.
+bool ApplicationTerminated();
+
 // The engine's range messages become plain message boxes titled "Moonleaf".
 void InstallEngineMessageBoxes();
 
-// The windows of the program in their order: the message dialog, the news
-// window (hidden), the main window, the About dialog, the Hijri month
-// dialog, the wait window and the preferences dialog; and their release.
+// The windows of the program: the message dialog, the main window, the news
+// window (hidden), the About dialog, the Hijri month dialog, the wait window
+// and the preferences dialog; and their release.
 void CreateForms();
 void DestroyForms();
-// The same in two steps, as the program starts: the message dialog, the news
-// window and the main window; then the four dialogs.
+// The same in steps, as the program starts: the message dialog and the main
+// window before the first paint; the news window and the four dialogs after
+// it, or when a command first needs them. Each does nothing once done.
 void CreateMainForms();
+void CreateNewsForm();
 void CreateDialogs();
 
 // The whole program: single-instance guard, windows in their order, message

@@ -8,12 +8,14 @@
 #include "news/TfrmNews.h"
 #include "platform/Clock.h"
 #include "platform/FontSubstitutes.h"
+#include "platform/IniFile.h"
 #include "platform/Tray.h"
 #include "settings/Schemes.h"
 #include "settings/TepScheme.h"
 #include "settings/TepSchemePanel.h"
 #include "settings/TepSchemeStore.h"
 #include "settings/TfrmPrefsDlg.h"
+#include "shell/Application.h"
 #include "shell/Forms.h"
 #include "shell/TfrmAboutDlg.h"
 #include "shell/TfrmHijriSelectDlg.h"
@@ -29,14 +31,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QSessionManager>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <exception>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -45,6 +52,12 @@ constexpr int InputPanelHeight = 35;
 constexpr int SchemePanelHeight = 396;
 constexpr int FirstYear = 1800;
 constexpr int LastYear = 9999;
+// Between looks for a notification area while none is awaited: asking can
+// cost a D-Bus round trip on desktops with a StatusNotifier tray.
+constexpr int TrayCheckMs = 2000;
+// The balloon points at the icon; the tray host needs a moment to place it.
+constexpr int FirstRunNoticeDelayMs = 1000;
+constexpr int FirstRunNoticeShownMs = 15000;
 
 const QColor Silver(192, 192, 192);
 
@@ -65,12 +78,13 @@ QIcon AppIcon() {
     QIcon icon;
     // The sizes a tray and a title bar draw, at twice their pixels too for
     // dense screens; the desktop takes larger ones from the installed icon
-    // theme.
+    // theme. Read now, as PNG: QIcon::addFile would read lazily but asks the
+    // image reader for the format, which loads every image plug-in at start.
+    // The six small pictures cost less than that.
     for (int size : {16, 22, 24, 32, 48, 64})
-        // With its size given, a picture is read only when drawn at that size.
-        icon.addFile(
-            QStringLiteral(":/icons/hicolor/%1x%1/apps/io.github.moonleaf.Moonleaf.png").arg(size),
-            QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(ReadPngImage(
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/io.github.moonleaf.Moonleaf.png")
+                .arg(size))));
     return icon;
 }
 
@@ -86,11 +100,26 @@ QAction* Separator(QMenu* Menu, const QString& Name) {
     return action;
 }
 
+// A step of the start that fails is reported like an error in any handler,
+// and the start goes on: the window exists and the user can still use it.
+void Guarded(const std::function<void()>& Step) {
+    try {
+        Step();
+    } catch (const std::exception& Error) {
+        TMoonleafApplication::ReportException(QString::fromUtf8(Error.what()));
+    }
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(TfrmNews* News, bool SecondInstance, QWidget* Parent)
     : QMainWindow(Parent), FNews(News) {
     setObjectName(QStringLiteral("frmMain"));
+    // The application's main form from the start: the start-up news check
+    // turns the event loop while this window is created, and a command given
+    // then must find it.
+    if (!frmMain)
+        frmMain = this;
     CreateControls();
     CreateMenus();
     CreateTray();
@@ -116,6 +145,8 @@ void TfrmMain::CreateControls() {
     // menu bar is what the desktop's tools measure.
     client->setAttribute(Qt::WA_NativeWindow);
     setCentralWidget(client);
+    // Its first paint is the one that puts the calendar on the screen.
+    client->installEventFilter(this);
 
     pnlTop = FilledPanel(client, QStringLiteral("pnlTop"), Qt::black);
     pnlTop->setGeometry(0, 0, ClientWidth, TopPanelHeight);
@@ -251,7 +282,6 @@ void TfrmMain::CreateTray() {
     K9VPopUpMenuStyle1->setObjectName(QStringLiteral("K9VPopUpMenuStyle1"));
     K9VPopUpMenuStyle1->AttachMenu(pmnuTaskBar);
 
-    FTrayAvailable = SystemTrayAvailable();
     TrayIcon = new QSystemTrayIcon(windowIcon(), this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     TrayIcon->setContextMenu(pmnuTaskBar);
@@ -267,28 +297,105 @@ void TfrmMain::CreateTray() {
     tmrHint->setInterval(HintIntervalMs);
     connect(tmrHint, &QTimer::timeout, this, &TfrmMain::tmrHintTimer);
     tmrHint->start();
+
+    FTrayWatch = new QTimer(this);
+    connect(FTrayWatch, &QTimer::timeout, this, &TfrmMain::TrayWatchTimer);
 }
 
 void TfrmMain::FormCreate(bool SecondInstance) {
+    // Only saving writes the file: without one, the user has never saved.
+    FFirstRun = !QFileInfo::exists(ProfileFilePath(QString::fromLatin1(SettingsFileName)));
     LoadSettings();
-    // Starting at login means starting in the tray; without a notification
-    // area that would leave no window at all, so the window shows anyway.
-    if (!Settings.Maximise || !FTrayAvailable)
-        show();
+    ShowOrHideAtStart();
     GregorianToHijri(CurrentDatePack(), Settings.HijriOffSet, FStartHijri);
-    if (FNews)
-        connect(FNews, &TfrmNews::OnStartUpChange, this, &TfrmMain::NewsOnStartChanged);
     FReqFonts = std::make_unique<TAppReqFonts>();
     FReqFonts->Add(QStringLiteral("MS Sans Serif"));
     FReqFonts->Add(QStringLiteral("Verdana"));
     FReqFonts->OnFontMissing = [this](TAppReqFonts*, const QString& FontName) {
         ReqFontMissing(FontName);
     };
-    FReqFonts->Check();
+    Guarded([this] { FReqFonts->Check(); });
     ApplyPreferences(Settings);
-    if (Settings.NewsOnStart && !SecondInstance && FNews)
-        FNews->ShowNewsAtStartUp();
+    FSecondInstance = SecondInstance;
+    if (auto* news = std::exchange(FNews, nullptr)) {
+        AttachNews(news);
+        NewsAtStartUp();
+    }
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TfrmMain::CommitDataRequest);
+}
+
+void TfrmMain::AttachNews(TfrmNews* News) {
+    if (FNews || !News)
+        return;
+    FNews = News;
+    connect(FNews, &TfrmNews::OnStartUpChange, this, &TfrmMain::NewsOnStartChanged);
+    FNews->SetHotTrackColor(SchemeHighlightColor(Settings.ColorWordHL));
+    FNews->ShowAtStartUp = Settings.NewsOnStart;
+    FNews->SetScheme(Scheme);
+}
+
+void TfrmMain::NewsAtStartUp() {
+    // After a close or Exit while a warning was open, the check's wait ends
+    // at once: every event loop returns until the program is gone.
+    if (Settings.NewsOnStart && !FSecondInstance && FNews)
+        Guarded([this] { FNews->ShowNewsAtStartUp(); });
+}
+
+// Starting at login means starting in the tray. Without a notification area
+// that would leave no window at all: the panel's tray often comes up a
+// little after the programs started at login, so the window waits for one
+// before it shows. A first start (no settings file, so no start-up entry
+// either) was started by hand and shows at once.
+void TfrmMain::ShowOrHideAtStart() {
+    auto const tray = TrayAvailable();
+    if (!Settings.Maximise || (!tray && FFirstRun)) {
+        show();
+    } else if (!tray) {
+        FTrayWait.start();
+    } else if (FFirstRun) {
+        // A new user who started the program sees no window: say where it is.
+        QTimer::singleShot(FirstRunNoticeDelayMs, this, &TfrmMain::ShowFirstRunNotice);
+    }
+    FTrayWatch->start(FTrayWait.isValid() ? TrayWatchMs : TrayCheckMs);
+}
+
+void TfrmMain::TrayWatchTimer() {
+    auto const tray = TrayAvailable();
+    if (!tray && !isVisible() && !FTrayWait.isValid()) {
+        // Hidden, and the tray went away (the panel ended or restarts): the
+        // window is the only way back unless the tray returns soon.
+        FTrayWait.start();
+    }
+    if (FTrayWait.isValid()) {
+        if (tray)
+            FTrayWait.invalidate();
+        else if (FTrayWait.hasExpired(TrayWaitMs)) {
+            FTrayWait.invalidate();
+            pmnuiShowCalClick();
+        }
+    }
+    FTrayWatch->setInterval(FTrayWait.isValid() ? TrayWatchMs : TrayCheckMs);
+}
+
+void TfrmMain::ShowFirstRunNotice() {
+    if (isVisible() || !TrayAvailable())
+        return;
+    TrayIcon->showMessage(FirstRunTitle, FirstRunText, QSystemTrayIcon::Information,
+                          FirstRunNoticeShownMs);
+    emit FirstRunNoticeShown();
+}
+
+bool TfrmMain::TrayAvailable() {
+    return SystemTrayAvailable();
+}
+
+bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::Paint && Watched == centralWidget() && !FPainted) {
+        FPainted = true;
+        Watched->removeEventFilter(this);
+        emit FirstPainted();
+    }
+    return QMainWindow::eventFilter(Watched, Event);
 }
 
 void TfrmMain::showEvent(QShowEvent* Event) {
@@ -346,11 +453,13 @@ void TfrmMain::K9VButton2Click() {
 }
 
 void TfrmMain::btnOptionsClick() {
+    CreateDialogs(); // on first use, when the start has not made them yet
     if (frmPrefsDlg)
         frmPrefsDlg->ShowPreferences();
 }
 
 void TfrmMain::ViewcalendarHijriDate1Click() {
+    CreateDialogs();
     if (!frmHijriSelectDlg)
         return;
     // The tray menu still works while a search runs: a second request only
@@ -365,11 +474,13 @@ void TfrmMain::ViewcalendarHijriDate1Click() {
 }
 
 void TfrmMain::mnuAboutClick() {
+    CreateDialogs();
     if (frmAboutDlg && !frmAboutDlg->isVisible())
         frmAboutDlg->exec();
 }
 
 void TfrmMain::OrvantaDirectNews2Click() {
+    CreateNewsForm(); // on first use, when the start has not made it yet
     if (!FNews)
         return;
     FNews->show();
@@ -396,7 +507,7 @@ void TfrmMain::pmnuiOptionsClick() {
 }
 
 void TfrmMain::pmnuiExitClick() {
-    QCoreApplication::quit();
+    TerminateApplication();
 }
 
 void TfrmMain::tmrHintTimer() {
@@ -429,7 +540,8 @@ void TfrmMain::ReqFontMissing(const QString& FontName) {
 }
 
 bool TfrmMain::FormCloseQuery() {
-    if (Settings.Maximise && FTrayAvailable) {
+    // Hiding needs a tray to come back from, now: not the one there was at start.
+    if (Settings.Maximise && TrayAvailable()) {
         hide();
         return false;
     }
@@ -444,7 +556,7 @@ void TfrmMain::closeEvent(QCloseEvent* Event) {
     Event->accept();
     // The main window's close ends the program even though the tray keeps
     // the application alive otherwise.
-    QCoreApplication::quit();
+    TerminateApplication();
 }
 
 bool TfrmMain::QueryEndSession() {
@@ -453,7 +565,7 @@ bool TfrmMain::QueryEndSession() {
                                    LogOffText, mbYes | mbNo);
     if (answer != mrYes)
         return false;
-    QCoreApplication::quit();
+    TerminateApplication();
     return true;
 }
 

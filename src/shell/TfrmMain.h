@@ -3,6 +3,7 @@
 #include "engine/DatePack.h"
 #include "settings/Settings.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
@@ -40,22 +41,46 @@ public:
     static inline const QString Caption = QStringLiteral("Veruz Ididadoz");
     static inline const QString TitleText = QStringLiteral("MOONLEAF v1.4");
     static inline const QString PublisherAddress = QStringLiteral("www.orvanta.example");
+    // At login the panel's notification area may come up after the program:
+    // how long a start in the tray waits for one before showing the window.
+    static constexpr int TrayWaitMs = 10000;
+    static constexpr int TrayWatchMs = 250;
+    static inline const QString FirstRunTitle = QStringLiteral("Moonleaf");
+    static inline const QString FirstRunText =
+        QStringLiteral("The Hijri calendar is running in the notification area. Double-click "
+                       "its icon to show the calendar, or right-click it for the menu.");
 
-    // News is the news window, already created and hidden; SecondInstance
-    // suppresses the news fetch at start-up.
+    // News is the news window, already created and hidden, or null when it
+    // comes later (AttachNews); SecondInstance suppresses the news fetch at
+    // start-up.
     explicit TfrmMain(TfrmNews* News, bool SecondInstance = false, QWidget* Parent = nullptr);
     ~TfrmMain() override;
 
     void ApplyPreferences(TSettings S);
-    void AppEventsException(const QString& Message);
+    // Takes the news window made after the main window: its start-up
+    // choice is stored from now on, and it gets the preferences' colours.
+    void AttachNews(TfrmNews* News);
+    // The news check at start-up: when the settings ask for news and this
+    // is the first copy, the news window shows if the server answers.
+    void NewsAtStartUp();
+    // The program's error report; needs no main window, so that errors
+    // raised while the program starts are shown the same way.
+    static void AppEventsException(const QString& Message);
     // The query before a log-off: true lets it go on (the program then ends).
     bool QueryEndSession();
     // What a second copy's knock does: bring a minimised window back.
     void RestoreFromInstanceMessage();
 
-    // Whether closing hides the window to the tray; false with no tray.
-    bool TrayAvailable() const { return FTrayAvailable; }
+    // Whether a notification area exists now; asked at each use, since a
+    // panel may start, stop or restart while the program runs.
+    static bool TrayAvailable();
     const QString& TipText() const { return FTipText; }
+    // Whether the client area has been painted since the window was created.
+    bool Painted() const { return FPainted; }
+    // True while a start in the tray waits for a notification area.
+    bool WaitingForTray() const { return FTrayWait.isValid(); }
+    // Whether this start found no settings file (the user never saved).
+    bool FirstRun() const { return FFirstRun; }
 
     TDatePack FTodayHijri{};
     TDatePack FStartHijri{};
@@ -116,7 +141,14 @@ public:
                         const QString& HDateStr);
     void NewsOnStartChanged(QObject* Sender, bool Value);
 
+signals:
+    // The client area has been painted for the first time.
+    void FirstPainted();
+    // The first-run notice went to the notification area.
+    void FirstRunNoticeShown();
+
 protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
@@ -127,11 +159,18 @@ private:
     void CreateTray();
     void FormShow();
     bool FormCloseQuery();
+    void ShowOrHideAtStart();
+    void TrayWatchTimer();
+    void ShowFirstRunNotice();
     void ReqFontMissing(const QString& FontName);
     void CommitDataRequest(QSessionManager& Manager);
 
     TfrmNews* FNews;
     std::unique_ptr<TAppReqFonts> FReqFonts;
     QString FTipText;
-    bool FTrayAvailable = false;
+    QTimer* FTrayWatch = nullptr;
+    QElapsedTimer FTrayWait; // valid while a start in the tray waits for one
+    bool FFirstRun = false;
+    bool FSecondInstance = false;
+    bool FPainted = false;
 };

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <array>
+#include <memory>
 #include <utility>
 
 TfrmMsgDlg* frmMsgDlg = nullptr;
@@ -73,7 +74,21 @@ constexpr std::array<TButtonSet, 5> ButtonSets{{
      {{{"Abort", mrAbort}, {"Retry", mrRetry}, {"Ignore", mrIgnore}}}},
 }};
 
+// How many boxes wait for an answer right now, and how far each further one
+// stands from the one before.
+int OpenBoxes = 0;
+constexpr int StackOffset = 24;
+
 } // namespace
+
+// Marks a dialog free again however its call ends.
+struct TOpenBox {
+    TfrmMsgDlg* Dialog;
+    ~TOpenBox() {
+        Dialog->FInUse = false;
+        --OpenBoxes;
+    }
+};
 
 TfrmMsgDlg::TfrmMsgDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -176,6 +191,13 @@ int ShowMsgDlg(TfrmMsgDlg* Dialog, TMsgKind Kind, int Height, bool ColouredHeadi
             frmMsgDlg = new TfrmMsgDlg();
         Dialog = frmMsgDlg;
     }
+    // One modal loop per dialog: a second exec of an open dialog is refused
+    // at once, and refilling it would overwrite the message on the screen.
+    std::unique_ptr<TfrmMsgDlg> own;
+    if (Dialog->FInUse) {
+        own = std::make_unique<TfrmMsgDlg>(Dialog->parentWidget());
+        Dialog = own.get();
+    }
 
     Dialog->lblMessage->setText(Text);
     Dialog->lblHeading->setText(Heading);
@@ -206,9 +228,14 @@ int ShowMsgDlg(TfrmMsgDlg* Dialog, TMsgKind Kind, int Height, bool ColouredHeadi
     if (auto const* screen = QGuiApplication::primaryScreen()) {
         QRect frame = Dialog->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
+        // Boxes that are open together stand apart, so none hides another.
+        frame.translate(OpenBoxes * StackOffset, OpenBoxes * StackOffset);
         Dialog->move(frame.topLeft());
     }
 
+    Dialog->FInUse = true;
+    ++OpenBoxes;
+    const TOpenBox open{Dialog};
     if (auto const& hook = Hook())
         return hook(*Dialog);
     return Dialog->exec();

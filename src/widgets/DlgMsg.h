@@ -60,6 +60,8 @@ public:
     // The outer height the last call asked for.
     int OuterHeight() const { return height() + NonClientHeight; }
     void SetOuterHeight(int Height);
+    // True while a call shows this dialog and waits for its answer.
+    bool InUse() const { return FInUse; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,15 +69,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend struct TOpenBox;
+    friend int ShowMsgDlg(TfrmMsgDlg*, TMsgKind, int, bool, const QString&, const QString&,
+                          TMsgButtons);
     void CreateControls();
     void ArrangeAnchored();
+
+    bool FInUse = false;
 };
 
 extern TfrmMsgDlg* frmMsgDlg; // the one instance; the program creates it at start
 
 // Fills the dialog for the call, shows it modally and returns the modal result
 // (1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No). When Dialog is
-// null, frmMsgDlg is used, created first if it does not exist yet.
+// null, frmMsgDlg is used, created first if it does not exist yet. A call
+// made while that dialog still waits for its answer (a message raised from a
+// timer or handler during another message) gets a box of its own, so that
+// neither message is overwritten and each caller gets its own answer.
 int ShowMsgDlg(TfrmMsgDlg* Dialog, TMsgKind Kind, int Height, bool ColouredHeading,
                const QString& Heading, const QString& Text, TMsgButtons Buttons);
 

@@ -3,6 +3,7 @@
 #include "widgets/TK9VButton.h"
 
 #include <QFrame>
+#include <QImageReader>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -95,4 +96,10 @@ TK9VButton* FlatButton(QWidget* Parent, const QString& Name, const QString& Capt
 void CenterOnOwnScreen(QWidget* Window) {
     if (auto const* display = Window->screen())
         Window->move(display->availableGeometry().center() - Window->rect().center());
+}
+
+QImage ReadPngImage(const QString& FileName) {
+    QImageReader reader(FileName, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }

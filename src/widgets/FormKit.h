@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <utility>
@@ -59,3 +60,8 @@ TK9VButton* FlatButton(QWidget* Parent, const QString& Name, const QString& Capt
 // Centres a window on the screen it is on, its frame left out as the
 // window manager adds it later.
 void CenterOnOwnScreen(QWidget* Window);
+
+// A PNG picture of the program's resources. Read as PNG and nothing else: a
+// reader left to find the format loads and probes every image plug-in (GIF,
+// ICO, JPEG) first, a cost the start does not need. Null when unreadable.
+QImage ReadPngImage(const QString& FileName);

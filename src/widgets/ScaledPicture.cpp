@@ -1,5 +1,7 @@
 #include "widgets/ScaledPicture.h"
 
+#include "widgets/FormKit.h"
+
 #include <QFileInfo>
 
 int PictureScale(qreal DevicePixelRatio) {
@@ -19,7 +21,8 @@ QString ScaledPicturePath(const QString& Path, qreal DevicePixelRatio) {
 
 QImage LoadScaledImage(const QString& Path, qreal DevicePixelRatio) {
     auto const file = ScaledPicturePath(Path, DevicePixelRatio);
-    QImage image(file);
+    // PNG only: probing every image plug-in costs the start its time.
+    QImage image = ReadPngImage(file);
     if (!image.isNull())
         image.setDevicePixelRatio(file == Path ? 1 : 2);
     return image;

@@ -55,13 +55,30 @@ CONF
 }
 
 start_desktop() {
-    # E2E_SCREEN: a larger screen for windows drawn at a scale factor.
+    start_bare_desktop
+    start_tray
+}
+
+# start_bare_desktop: the X server and the window manager, no notification
+# area yet (start_tray adds one, also later in a test). E2E_SCREEN: a larger
+# screen for windows drawn at a scale factor.
+start_bare_desktop() {
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
     e2e_pids+=($!)
     wait_for 10 test -s "$e2e_work/display" || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$e2e_work/display")"
     openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
     e2e_pids+=($!)
+    # No session bus: Qt uses the XEmbed tray that trayer hosts.
+    unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    export XDG_RUNTIME_DIR=$e2e_work/run
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+# start_tray: trayer as the notification area; sets e2e_trayer.
+start_tray() {
     trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
         >"$e2e_work/trayer.log" 2>&1 &
     e2e_pids+=($!)
@@ -73,12 +90,18 @@ start_desktop() {
         sleep 0.1
     done
     [[ -n $e2e_trayer ]] || fail "trayer did not start"
-    # No session bus: Qt uses the XEmbed tray that trayer hosts.
-    unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
-    export QT_QPA_PLATFORM=xcb
-    export XDG_RUNTIME_DIR=$e2e_work/run
-    mkdir -p "$XDG_RUNTIME_DIR"
-    chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+# start_news_server answer|silent: a local news server for the program
+# (MOONLEAF_NEWS_SERVER); "refuse" needs none: point it at a closed port.
+start_news_server() {
+    local port_file=$e2e_work/news-port-$1
+    rm -f "$port_file"
+    python3 "$(dirname "${BASH_SOURCE[0]}")/news_server.py" "$1" "$port_file" \
+        >"$e2e_work/news-$1.log" 2>&1 &
+    e2e_pids+=($!)
+    wait_for 10 test -s "$port_file" || fail "the news server did not start"
+    export MOONLEAF_NEWS_SERVER=127.0.0.1:$(cat "$port_file")
 }
 
 # fresh_config: an empty configuration folder for the next start.
@@ -132,4 +155,14 @@ tray_icon() {
 # window_digest ID: a digest of what the window shows.
 window_digest() {
     import -window "$1" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+
+# balloon_shown CLASS: a tray message (a tool-tip window of the program) is
+# on the screen.
+balloon_shown() {
+    local id
+    for id in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && return 0
+    done
+    return 1
 }

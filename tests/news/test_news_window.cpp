@@ -106,7 +106,12 @@ void TestNewsWindow::ControlsAsDesigned() {
     QVERIFY(check->isChecked());
     auto* timer = form.findChild<QTimer*>("tmrNewsUpdate");
     QCOMPARE(timer->interval(), 300000);
-    QVERIFY(timer->isActive()); // background updates from creation on
+    // No background updates until the window is first shown, then every
+    // five minutes.
+    QVERIFY(!timer->isActive());
+    form.show();
+    QVERIFY(timer->isActive());
+    form.hide();
     auto* tree = form.findChild<TK9VTreeView*>("trvNews");
     QCOMPARE(tree->palette().color(QPalette::Base), QColor(229, 229, 229));
     QCOMPARE(tree->HotTrackColor(), QColor(0, 128, 0));

@@ -150,6 +150,40 @@ private slots:
         QCOMPARE(caption, QStringLiteral("Moonleaf Islamic Calendar  - Version 1.4"));
     }
 
+    // A command given before the start made the dialogs (while the start-up
+    // news check turns the event loop, the calendar may already be on the
+    // screen) makes the dialog it needs on first use.
+    void commandsBeforeTheDialogsExist_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Help > About") << "mnuAbout"
+                                      << "frmAboutDlg";
+        QTest::newRow("Tools > View Hijri Date") << "ViewcalendarHijriDate1"
+                                                 << "frmHijriSelectDlg";
+        QTest::newRow("Options > Preferences") << "Preferences1"
+                                               << "frmPrefsDlg";
+        QTest::newRow("tray > Options") << "pmnuiOptions"
+                                        << "frmPrefsDlg";
+    }
+    void commandsBeforeTheDialogsExist() {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        DestroyForms();
+        CreateMainForms();
+        QVERIFY(!frmAboutDlg && !frmHijriSelectDlg && !frmWaitDlg && !frmPrefsDlg);
+        QString shown;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = modal->objectName();
+                modal->reject();
+            }
+        });
+        poll.start(10);
+        frmMain->findChild<QAction*>(command)->trigger();
+        QCOMPARE(shown, dialog);
+    }
+
     void newsCommandsShowTheNewsWindow() {
         frmMain->OrvantaDirectNews2->trigger();
         QVERIFY(frmNews->isVisible());

@@ -2,19 +2,45 @@
 #include "engine/HijriConversion.h"
 #include "platform/FontSubstitutes.h"
 #include "shell/Application.h"
+#include "shell/Forms.h"
+#include "shell/TfrmMain.h"
+#include "widgets/DlgMsg.h"
 #include "widgets/TAppReqFonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <stdexcept>
 
 // What the program sets up before its first window.
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
+    // The error report is the program's own box from the start on: an error
+    // raised in a handler before the main window exists (while its creation
+    // turns the event loop) is shown there, not lost on standard error.
+    void errorsBeforeTheMainWindowAreShown() {
+        QVERIFY(frmMain == nullptr);
+        TMoonleafApplication::SetExceptionHandler(&TfrmMain::AppEventsException);
+        QString heading;
+        QString text;
+        SetMsgDlgHook([&](TfrmMsgDlg& Dialog) {
+            heading = Dialog.lblHeading->text();
+            text = Dialog.lblMessage->text();
+            return mrOk;
+        });
+        QTimer::singleShot(0, [] { throw std::runtime_error("while starting"); });
+        QTRY_VERIFY(!heading.isEmpty());
+        QCOMPARE(heading, QStringLiteral("A Software Error has occured!"));
+        QVERIFY(text.contains(QStringLiteral("\"while starting\"")));
+        SetMsgDlgHook({});
+        TMoonleafApplication::SetExceptionHandler({});
+    }
+
     // The engine reports a bad correction in a plain box titled "Moonleaf"
     // and converts with 0; the test answers the real box.
     void engineMessagesArePlainBoxes() {

@@ -41,8 +41,10 @@ private slots:
     void init() {
         config = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
-        // No news server is asked: news at start-up off.
+        // No news server is asked: news at start-up off; where a start with
+        // no settings file turns it on, the server refuses at once.
         WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n");
+        qputenv("MOONLEAF_NEWS_SERVER", "127.0.0.1:1");
         SetClockSource([] { return At(2024, 3, 20); });
         SetSystemTrayAvailableSource([] { return true; });
         shown.clear();
@@ -146,26 +148,84 @@ private slots:
         QCOMPARE(main->Lunex->Year(), 2100); // the calendar keeps its page
     }
 
+    // Start at login (Maximise, on by default) starts in the tray. With no
+    // tray yet, a start at login waits for one; a first start (no settings
+    // file) was started by hand and shows at once.
     void startsHiddenWhenStartingAtLogin_data() {
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<bool>("tray");
         QTest::addColumn<bool>("visible");
-        QTest::newRow("no settings file: starts in the tray") << QByteArray() << true << false;
-        QTest::newRow("Maximise=0: shown") << QByteArray("[General]\nMaximise=0\n") << true << true;
-        QTest::newRow("no tray: always shown") << QByteArray() << false << true;
+        QTest::addColumn<bool>("waiting");
+        QTest::newRow("at login, tray: in the tray")
+            << QByteArray("[General]\nNewsOnStart=0\n") << true << false << false;
+        QTest::newRow("Maximise=0: shown")
+            << QByteArray("[General]\nMaximise=0\nNewsOnStart=0\n") << true << true << false;
+        QTest::newRow("at login, no tray yet: waits for one, hidden")
+            << QByteArray("[General]\nNewsOnStart=0\n") << false << false << true;
+        QTest::newRow("first start, tray: in the tray") << QByteArray() << true << false << false;
+        QTest::newRow("first start, no tray: shown at once")
+            << QByteArray() << false << true << false;
     }
     void startsHiddenWhenStartingAtLogin() {
         QFETCH(QByteArray, ini);
         QFETCH(bool, tray);
         QFETCH(bool, visible);
+        QFETCH(bool, waiting);
         QFile::remove(config->filePath(QStringLiteral("Moonleaf.ini")));
         if (!ini.isEmpty())
-            WriteSettings(ini + "NewsOnStart=0\n");
-        else
-            WriteSettings("[General]\nNewsOnStart=0\n");
+            WriteSettings(ini);
         SetSystemTrayAvailableSource([=] { return tray; });
         Create(false);
         QCOMPARE(main->isVisible(), visible);
+        QCOMPARE(main->WaitingForTray(), waiting);
+        QCOMPARE(main->FirstRun(), ini.isEmpty());
+    }
+
+    // Whether a tray exists is asked at each use: a tray that comes during
+    // the wait at login keeps the window hidden; one that goes away while
+    // the window is hidden starts the wait again; closing hides only while
+    // a tray exists at that moment.
+    void trayDecidedAtEachUse() {
+        WriteSettings("[General]\nMaximise=1\nNewsOnStart=0\n");
+        bool tray = false;
+        SetSystemTrayAvailableSource([&] { return tray; });
+        Create(false);
+        QVERIFY(main->WaitingForTray());
+        tray = true;
+        QTRY_VERIFY(!main->WaitingForTray());
+        QVERIFY(!main->isVisible());
+
+        tray = false;
+        QTRY_VERIFY(main->WaitingForTray());
+        QVERIFY(!main->isVisible());
+        tray = true;
+        QTRY_VERIFY(!main->WaitingForTray());
+
+        main->show();
+        QVERIFY(!RunUntilQuit([this] { main->pmnuClose->trigger(); }));
+        QVERIFY(!main->isVisible()); // hidden to the tray
+        main->show();
+        tray = false;
+        QVERIFY(RunUntilQuit([this] { main->pmnuClose->trigger(); })); // nowhere to hide
+        SetSystemTrayAvailableSource({});
+    }
+
+    // The first start in the tray says where the calendar went, once: a
+    // start with a settings file does not.
+    void firstRunNotice_data() {
+        QTest::addColumn<bool>("settingsFile");
+        QTest::newRow("first start: told") << false;
+        QTest::newRow("settings saved before: quiet") << true;
+    }
+    void firstRunNotice() {
+        QFETCH(bool, settingsFile);
+        QFile::remove(config->filePath(QStringLiteral("Moonleaf.ini")));
+        if (settingsFile)
+            WriteSettings("[General]\nMaximise=1\nNewsOnStart=1\n");
+        Create(false);
+        QSignalSpy notice(main.get(), &TfrmMain::FirstRunNoticeShown);
+        QCOMPARE(notice.wait(2000), !settingsFile);
+        QVERIFY(!main->isVisible());
     }
 
     void closeHidesOrEnds_data() {

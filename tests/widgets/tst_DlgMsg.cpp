@@ -47,6 +47,7 @@ private slots:
     void nullDialogUsesTheOneInstance();
     void realModalLoopButton();
     void realModalLoopCloseBoxAndEscape();
+    void twoMessagesAtOnce();
 };
 
 void tst_DlgMsg::kinds_data() {
@@ -210,6 +211,44 @@ void tst_DlgMsg::realModalLoopCloseBoxAndEscape() {
 
     QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
     QCOMPARE(ShowSmall(dialog, mbYes | mbNo), 2);
+}
+
+// A question raised (by a timer, say) while a warning waits for its answer:
+// both boxes are on the screen with their own texts, and each caller gets
+// the button that answered its own box. The person answers the newer box
+// first, as the modal loops demand.
+void tst_DlgMsg::twoMessagesAtOnce() {
+    TfrmMsgDlg dialog;
+    int questionAnswer = -1;
+    QStringList seen;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTimer::singleShot(0, &dialog, [&] {
+            auto* question = qobject_cast<TfrmMsgDlg*>(QApplication::activeModalWidget());
+            if (question && question != &dialog && dialog.isVisible())
+                seen << dialog.lblHeading->text() << question->lblHeading->text()
+                     << question->lblMessage->text();
+            if (question)
+                QTest::mouseClick(question->btnR2, Qt::LeftButton); // "No"
+        });
+        questionAnswer = ShowMsgDlg(&dialog, mkConfirmation, MsgHeightSmall, true,
+                                    QStringLiteral("Windows Log off/Shutdown"),
+                                    QStringLiteral("Shut down?"), mbYes | mbNo);
+        // The warning is still there, untouched, and answers for itself.
+        seen << dialog.lblHeading->text() << QString::number(dialog.isVisible());
+        QTest::mouseClick(dialog.btnR1, Qt::LeftButton); // "OK"
+    });
+    const int warningAnswer = ShowMsgDlg(&dialog, mkWarning, MsgHeightSmall, true,
+                                         QStringLiteral("Required Font Missing"),
+                                         QStringLiteral("A font is missing."), mbOK);
+    QCOMPARE(warningAnswer, mrOk);
+    QCOMPARE(questionAnswer, mrNo);
+    QCOMPARE(seen, (QStringList{"Required Font Missing", "Windows Log off/Shutdown", "Shut down?",
+                                "Required Font Missing", "1"}));
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(!dialog.InUse());
+    // Free again: the next message uses the one dialog itself.
+    THookGuard guard([&](TfrmMsgDlg& d) { return &d == &dialog ? 42 : 0; });
+    QCOMPARE(ShowSmall(dialog, mbOK), 42);
 }
 
 QTEST_MAIN(tst_DlgMsg)

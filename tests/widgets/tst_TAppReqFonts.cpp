@@ -1,6 +1,8 @@
+#include "platform/FontSubstitutes.h"
 #include "platform/Fonts.h"
 #include "widgets/TAppReqFonts.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QTest>
 
@@ -8,13 +10,58 @@ class tst_TAppReqFonts : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetFontFamiliesSource({}); }
+    void cleanup() {
+        SetFontFamiliesSource({});
+        for (auto const* name : {"Verdana", "MS Sans Serif", "Times New Roman"})
+            QFont::removeSubstitutions(QString::fromLatin1(name));
+    }
+    void warningsOfTheProgramsCheck_data();
+    void warningsOfTheProgramsCheck();
     void fontInstalled_data();
     void fontInstalled();
     void checkReportsEveryMissingFontInOrder();
     void checkWithoutHandlerIsQuiet();
     void realFontDatabase();
 };
+
+// The program's own check: "MS Sans Serif" and "Verdana" with the stand-ins
+// it registers at start. Text drawn in a stand-in is no reason to warn; only
+// text that would fall back to some other family is.
+void tst_TAppReqFonts::warningsOfTheProgramsCheck_data() {
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("warned");
+    QTest::newRow("both real fonts") << QStringList{"MS Sans Serif", "Verdana"} << QStringList{};
+    QTest::newRow("stock Debian: stand-ins only")
+        << QStringList{"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"} << QStringList{};
+    QTest::newRow("stand-in for one, real other")
+        << QStringList{"Liberation Sans", "Verdana"} << QStringList{};
+    QTest::newRow("neither nor a stand-in")
+        << QStringList{"Noto Sans", "Liberation Serif"} << QStringList{"MS Sans Serif", "Verdana"};
+    QTest::newRow("a longer name is another family")
+        << QStringList{"DejaVu Sans Mono", "Liberation Sans Narrow"}
+        << QStringList{"MS Sans Serif", "Verdana"};
+    QTest::newRow("Family [Foundry]: real")
+        << QStringList{"MS Sans Serif [Microsoft]", "Verdana [Monotype]"} << QStringList{};
+    QTest::newRow("Family [Foundry]: stand-in")
+        << QStringList{"DejaVu Sans [PfEd]"} << QStringList{};
+    QTest::newRow("nothing installed") << QStringList{} << QStringList{"MS Sans Serif", "Verdana"};
+}
+
+void tst_TAppReqFonts::warningsOfTheProgramsCheck() {
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, warned);
+    RegisterFontSubstitutes();
+    SetFontFamiliesSource([=] { return installed; });
+    TAppReqFonts fonts;
+    fonts.Add(QStringLiteral("MS Sans Serif"));
+    fonts.Add(QStringLiteral("Verdana"));
+    QStringList missing;
+    fonts.OnFontMissing = [&](TAppReqFonts*, const QString& Name) { missing << Name; };
+    fonts.Check();
+    QCOMPARE(missing, warned);
+    for (auto const& name : fonts.Names())
+        QCOMPARE(FontDrawable(name), !warned.contains(name));
+}
 
 void tst_TAppReqFonts::fontInstalled_data() {
     QTest::addColumn<QString>("name");
@@ -23,12 +70,15 @@ void tst_TAppReqFonts::fontInstalled_data() {
     QTest::newRow("other case, blanks") << " VERDANA " << true;
     QTest::newRow("missing") << "MS Sans Serif" << false;
     QTest::newRow("prefix of an installed name") << "DejaVu" << false;
+    QTest::newRow("listed with its foundry") << "Liberation Sans" << true;
 }
 
 void tst_TAppReqFonts::fontInstalled() {
     QFETCH(QString, name);
     QFETCH(bool, installed);
-    SetFontFamiliesSource([] { return QStringList{"DejaVu Sans", "Verdana"}; });
+    SetFontFamiliesSource([] {
+        return QStringList{"DejaVu Sans", "Verdana", "Liberation Sans [1ASC]"};
+    });
     QCOMPARE(FontInstalled(name), installed);
 }
 

@@ -129,5 +129,5 @@ void TfrmAboutDlg::showEvent(QShowEvent* Event) {
 
 void TfrmAboutDlg::FormShow() {
     setWindowTitle(Caption);
-    CenterOnOwnScreen(this);
+    CenterWindow(this, parentWidget());
 }

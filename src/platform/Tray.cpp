@@ -3,10 +3,17 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
+#include <QStringList>
 #include <QSystemTrayIcon>
 #include <utility>
 
 namespace {
+// A click waits this long at most for a watcher that has hung.
+constexpr int WatcherTimeoutMs = 1000;
+
 std::function<bool()>& Source() {
     static std::function<bool()> source;
     return source;
@@ -24,17 +31,28 @@ void SetSystemTrayAvailableSource(std::function<bool()> NewSource) {
 
 bool TrayIconOnSessionBus() {
     // The toolkit chooses the kind of tray icon itself and does not say which
-    // one it chose; an item it publishes owns a bus name of this form.
-    auto const bus = QDBusConnection::sessionBus();
+    // one it chose. The watcher lists every published item as "service/path"
+    // (or a bare service name); one whose service belongs to this process is
+    // ours, whatever name the toolkit registered it under.
+    auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface())
         return false;
-    auto const prefix =
-        QStringLiteral("org.kde.StatusNotifierItem-%1-").arg(QCoreApplication::applicationPid());
-    auto const names = bus.interface()->registeredServiceNames();
-    if (!names.isValid())
+    auto call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << QStringLiteral("org.kde.StatusNotifierWatcher")
+         << QStringLiteral("RegisteredStatusNotifierItems");
+    auto const reply = bus.call(call, QDBus::Block, WatcherTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return false;
-    for (auto const& name : names.value())
-        if (name.startsWith(prefix))
+    // A property arrives wrapped in a variant.
+    auto const items =
+        qdbus_cast<QStringList>(reply.arguments().constFirst().value<QDBusVariant>().variant());
+    auto const pid = static_cast<uint>(QCoreApplication::applicationPid());
+    for (auto const& item : items) {
+        auto const owner = bus.interface()->servicePid(item.section(QLatin1Char('/'), 0, 0));
+        if (owner.isValid() && owner.value() == pid)
             return true;
+    }
     return false;
 }

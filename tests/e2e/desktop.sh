@@ -54,13 +54,18 @@ CONF
     export FONTCONFIG_FILE=$conf
 }
 
-start_desktop() {
+# start_x11: Xvfb and openbox, nothing else.
+start_x11() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
     e2e_pids+=($!)
     wait_for 10 test -s "$e2e_work/display" || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$e2e_work/display")"
     openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
     e2e_pids+=($!)
+}
+
+start_desktop() {
+    start_x11
     trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
         >"$e2e_work/trayer.log" 2>&1 &
     e2e_pids+=($!)
@@ -130,4 +135,36 @@ tray_icon() {
 # window_digest ID: a digest of what the window shows.
 window_digest() {
     import -window "$1" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+
+# own_session_bus SCRIPT ARGS...: runs the calling test again on a session
+# bus of its own, so that no tray host of the machine's session answers.
+own_session_bus() {
+    if [[ -z ${MOONLEAF_E2E_OWN_BUS:-} ]]; then
+        command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing"
+        MOONLEAF_E2E_OWN_BUS=1 exec dbus-run-session -- "$@"
+    fi
+}
+
+# installed_icon: the program's icon in a hicolor theme of its own, as a
+# package installs it, so that it can be found by name.
+installed_icon() {
+    local source=$1 share=$e2e_work/share size
+    for size in "$source"/*x*; do
+        mkdir -p "$share/icons/hicolor/${size##*/}/apps"
+        cp "$size"/apps/*.png "$share/icons/hicolor/${size##*/}/apps/"
+    done
+    cp /usr/share/icons/hicolor/index.theme "$share/icons/hicolor/"
+    export XDG_DATA_DIRS=$share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}
+}
+
+# sni ARGS...: reads or drives the program's StatusNotifierItem.
+sni() {
+    # Debian's own interpreter: python3-dbus belongs to it.
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/sni_item.py" "$@"
+}
+
+# window_origin ID: the absolute "X Y" of the window's client area.
+window_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
 }

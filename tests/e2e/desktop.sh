@@ -19,6 +19,13 @@ fail() {
     exit 1
 }
 
+# skip MESSAGE: the desktop under test cannot start on this machine at all;
+# CTest counts the exit status 77 as skipped, not passed.
+skip() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+
 # wait_for SECONDS COMMAND...: retries COMMAND every 0.2 s until it succeeds.
 wait_for() {
     local deadline=$((SECONDS + $1))
@@ -70,7 +77,8 @@ start_desktop() {
         >"$e2e_work/trayer.log" 2>&1 &
     e2e_pids+=($!)
     e2e_trayer=
-    for _ in $(seq 100); do
+    # Up to 30 s: on a loaded two-core machine trayer can take over 10 s.
+    for _ in $(seq 300); do
         e2e_trayer=$(xdotool search --classname panel 2>/dev/null | head -n1 || true)
         [[ -n $e2e_trayer ]] && break
         sleep 0.1

@@ -11,18 +11,23 @@ program=$1
 icons=$2
 shots=${3:-}
 
-# sway refuses to run as root. Run as nobody then, in a folder of its own,
-# and bring the screenshots back.
+# sway refuses to run as root. Run as nobody then, in a folder of its own
+# with copies of the program and the scripts (the build tree may be closed
+# to other users), and bring the screenshots back.
 if [[ $(id -u) == 0 && -z ${MOONLEAF_E2E_UNPRIVILEGED:-} ]]; then
     command -v setpriv >/dev/null || { echo "FAIL: setpriv is missing" >&2; exit 1; }
     outer=$(mktemp -d)
-    mkdir "$outer/shots"
+    mkdir "$outer/shots" "$outer/scripts"
+    cp "$here"/*.sh "$here"/*.py "$outer/scripts/"
+    cp -r "$icons" "$outer/icons"
+    cp "$program" "$outer/$(basename "$program")"
     chown -R 65534:65534 "$outer"
     chmod 755 "$outer"
     status=0
     MOONLEAF_E2E_UNPRIVILEGED=1 HOME=$outer TMPDIR=$outer \
         setpriv --reuid=65534 --regid=65534 --clear-groups \
-        "$here/$(basename "$0")" "$program" "$icons" "${shots:+$outer/shots}" || status=$?
+        "$outer/scripts/$(basename "$0")" "$outer/$(basename "$program")" "$outer/icons" \
+        "${shots:+$outer/shots}" || status=$?
     if [[ -n $shots ]]; then cp "$outer"/shots/*.png "$shots"/ 2>/dev/null || true; fi
     rm -rf "$outer"
     exit "$status"

@@ -40,6 +40,8 @@ bool TrayIconOnSessionBus() {
     auto call = QDBusMessage::createMethodCall(
         QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    // Asking must not start a watcher that a desktop file offers.
+    call.setAutoStartService(false);
     call << QStringLiteral("org.kde.StatusNotifierWatcher")
          << QStringLiteral("RegisteredStatusNotifierItems");
     auto const reply = bus.call(call, QDBus::Block, WatcherTimeoutMs);

@@ -127,14 +127,22 @@ read -r px py < <(echo "$prefs_place")
     py + ph / 2 - my - mh / 2 <= 1 && my + mh / 2 - py - ph / 2 <= 1)) ||
     fail "the preferences at $px $py ($pw x $ph) are not centred on the window at $mx $my ($mw x $mh)"
 
-echo "-- View Hijri Date opens its dialog, owned by the main window"
-sni click "View Hijri Date"
-wait_for 10 has_visible_window "Select Hijri date" || fail "View Hijri Date did not open its dialog"
-dialog=$(visible_window "Select Hijri date")
-xprop -id "$dialog" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
-    fail "the Hijri month dialog is not transient for the main window"
-xdotool windowactivate --sync "$dialog" key --clearmodifiers Escape
-wait_for 10 eval '! has_visible_window "Select Hijri date"' || fail "Escape did not close the dialog"
+echo "-- View Hijri Date opens its dialog, owned by the main window, at the same place every time"
+hijri_place=
+for round in 1 2; do
+    sni click "View Hijri Date"
+    wait_for 10 has_visible_window "Select Hijri date" || fail "View Hijri Date did not open its dialog"
+    dialog=$(visible_window "Select Hijri date")
+    sleep 0.3
+    place=$(window_origin "$dialog")
+    [[ -z $hijri_place || $place == "$hijri_place" ]] ||
+        fail "the Hijri month dialog opened at $place, at $hijri_place before"
+    hijri_place=$place
+    xprop -id "$dialog" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
+        fail "the Hijri month dialog is not transient for the main window"
+    xdotool windowactivate --sync "$dialog" key --clearmodifiers Escape
+    wait_for 10 eval '! has_visible_window "Select Hijri date"' || fail "Escape did not close the dialog"
+done
 
 echo "-- Exit ends the program"
 sni click "Exit Veruz Ididadoz"

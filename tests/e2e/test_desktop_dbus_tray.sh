@@ -3,7 +3,8 @@
 # notification area hosts it as a StatusNotifierItem.
 #   test_desktop_dbus_tray.sh PROGRAM ICON_FOLDER [SCREENSHOT_FOLDER]
 # Checks what the item publishes (icon, title, tip, menu), that a click shows
-# the window, that the menu's commands work, and where the windows open.
+# the window, that the menu's commands work, and where the windows open and
+# whom they belong to.
 set -euo pipefail
 source "$(dirname "$0")/desktop.sh"
 own_session_bus "$0" "$@"
@@ -142,6 +143,32 @@ for round in 1 2; do
         fail "the Hijri month dialog is not transient for the main window"
     xdotool windowactivate --sync "$dialog" key --clearmodifiers Escape
     wait_for 10 eval '! has_visible_window "Select Hijri date"' || fail "Escape did not close the dialog"
+done
+
+echo "-- Help, About opens the About dialog centred on the window, at the same place every time"
+about_title="Moonleaf Islamic Calendar  - Version 1.4"
+about_place=
+for round in 1 2; do
+    # "Help" is the menu bar's fourth menu, about 146 pixels in.
+    xdotool windowactivate --sync "$main" mousemove --window "$main" 146 8 click 1
+    sleep 0.5
+    xdotool key Down Return
+    wait_for 10 has_visible_window "$about_title" || fail "Help, About did not open the About dialog"
+    about=$(visible_window "$about_title")
+    sleep 0.3
+    place=$(window_origin "$about")
+    [[ -z $about_place || $place == "$about_place" ]] ||
+        fail "the About dialog opened at $place, at $about_place before"
+    about_place=$place
+    xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
+        fail "the About dialog is not transient for the main window"
+    read -r ax ay < <(echo "$place")
+    read -r aw ah < <(xwininfo -id "$about" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w, h }')
+    ((ax + aw / 2 - mx - mw / 2 <= 1 && mx + mw / 2 - ax - aw / 2 <= 1 &&
+        ay + ah / 2 - my - mh / 2 <= 1 && my + mh / 2 - ay - ah / 2 <= 1)) ||
+        fail "the About dialog at $ax $ay ($aw x $ah) is not centred on the window at $mx $my ($mw x $mh)"
+    xdotool windowactivate --sync "$about" key --clearmodifiers Escape
+    wait_for 10 eval '! has_visible_window "$about_title"' || fail "Escape did not close the About dialog"
 done
 
 echo "-- Exit ends the program"

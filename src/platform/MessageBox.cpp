@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <utility>
 
@@ -15,7 +16,15 @@ void Show(const QString& Text, QMessageBox::Icon Icon) {
         hook(Text);
         return;
     }
-    QMessageBox box(Icon, QString::fromLatin1(ApplicationTitle), Text, QMessageBox::Ok);
+    // Owned by the window the user works in, so that it can never hide
+    // behind it; with none (the second-copy notice comes before any window)
+    // it stands alone and on top, or it may open unseen behind other programs.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    QMessageBox box(Icon, QString::fromLatin1(ApplicationTitle), Text, QMessageBox::Ok, owner);
+    if (!owner)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
 

@@ -6,3 +6,9 @@
 // offscreen platform has none, a desktop under test may.
 bool SystemTrayAvailable();
 void SetSystemTrayAvailableSource(std::function<bool()> Source);
+
+// Whether this process publishes its tray icon as a StatusNotifierItem on
+// the session bus (KDE, GNOME with AppIndicator, XFCE, waybar) rather than
+// docking it into an XEmbed tray. Such hosts turn a plain click into
+// "Activate" and draw the tray menu themselves.
+bool TrayIconOnSessionBus();

@@ -316,7 +316,7 @@ void TfrmPrefsDlg::reject() {
 }
 
 void TfrmPrefsDlg::showEvent(QShowEvent* Event) {
-    CenterOnOwnScreen(this);
+    CenterWindow(this, parentWidget());
     QDialog::showEvent(Event);
 }
 

@@ -189,13 +189,15 @@ void CreateNewsForm() {
 void CreateDialogs() {
     if (!frmMain || frmAboutDlg)
         return;
-    frmAboutDlg = new TfrmAboutDlg();
-    frmHijriSelectDlg = new TfrmHijriSelectDlg();
-    frmWaitDlg = new TfrmWaitDlg();
+    // Each dialog belongs to the main window: transient for it, so that a
+    // modal one never ends up behind it. They are destroyed before it.
+    frmAboutDlg = new TfrmAboutDlg(frmMain);
+    frmHijriSelectDlg = new TfrmHijriSelectDlg(frmMain);
+    frmWaitDlg = new TfrmWaitDlg(frmMain);
     frmHijriSelectDlg->SetWaitDlg(frmWaitDlg);
     frmHijriSelectDlg->SetScheme(frmMain->Scheme);
     frmHijriSelectDlg->Init(frmMain->FStartHijri);
-    frmPrefsDlg = new TfrmPrefsDlg();
+    frmPrefsDlg = new TfrmPrefsDlg(frmMain);
     frmPrefsDlg->ApplyPreferences = [](const TSettings& S) {
         if (frmMain)
             frmMain->ApplyPreferences(S);

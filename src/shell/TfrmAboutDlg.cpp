@@ -135,5 +135,5 @@ void TfrmAboutDlg::showEvent(QShowEvent* Event) {
 
 void TfrmAboutDlg::FormShow() {
     setWindowTitle(Caption);
-    CenterOnOwnScreen(this);
+    CenterWindow(this, parentWidget());
 }

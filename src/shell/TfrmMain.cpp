@@ -73,6 +73,9 @@ const QString FontHeading = QStringLiteral("Required Font Missing");
 const QString Verdana = QStringLiteral("Verdana");
 const QString SansSerif = QStringLiteral("MS Sans Serif");
 
+// The name the desktop entry and the installed icon theme know the program by.
+const QString IconName = QStringLiteral("io.github.moonleaf.Moonleaf");
+
 // The calendar icon, drawn for each size so that none is a blurred copy.
 QIcon AppIcon() {
     QIcon icon;
@@ -122,6 +125,11 @@ TfrmMain::TfrmMain(TfrmNews* News, bool SecondInstance, QWidget* Parent)
         frmMain = this;
     CreateControls();
     CreateMenus();
+    // Fixed only now: the menu bar is part of the window's height, and a
+    // size fixed before it existed contradicts itself (the minimum counts
+    // the menu bar, the maximum does not).
+    setFixedSize(sizeHint());
+    CenterWindow(this, nullptr);
     CreateTray();
     FormCreate(SecondInstance);
 }
@@ -224,9 +232,6 @@ void TfrmMain::CreateControls() {
     lblDescr->setFont(PixelFont(Verdana, Pt8));
     SetCaptionColor(lblDescr, Qt::white);
     lblDescr->setAttribute(Qt::WA_TranslucentBackground);
-
-    adjustSize();
-    setFixedSize(sizeHint());
 }
 
 void TfrmMain::CreateMenus() {
@@ -282,12 +287,17 @@ void TfrmMain::CreateTray() {
     K9VPopUpMenuStyle1->setObjectName(QStringLiteral("K9VPopUpMenuStyle1"));
     K9VPopUpMenuStyle1->AttachMenu(pmnuTaskBar);
 
-    TrayIcon = new QSystemTrayIcon(windowIcon(), this);
+    // By its name from the installed icon theme where there is one, so that a
+    // host that shows items by name finds it; else the built-in pictures.
+    TrayIcon = new QSystemTrayIcon(QIcon::fromTheme(IconName, windowIcon()), this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     TrayIcon->setContextMenu(pmnuTaskBar);
     connect(TrayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason Reason) {
-                if (Reason == QSystemTrayIcon::DoubleClick)
+                // A host on the session bus reports a plain click as
+                // "Activate": that is its way to open the program.
+                if (Reason == QSystemTrayIcon::DoubleClick ||
+                    (Reason == QSystemTrayIcon::Trigger && TrayIconOnSessionBus()))
                     pmnuiShowCalClick();
             });
     TrayIcon->show();

@@ -38,6 +38,6 @@ void TfrmWaitDlg::CreateControls() {
 
 void TfrmWaitDlg::setVisible(bool Visible) {
     if (Visible && !isVisible())
-        CenterOnOwnScreen(this);
+        CenterWindow(this, parentWidget());
     QWidget::setVisible(Visible);
 }

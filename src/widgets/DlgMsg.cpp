@@ -3,12 +3,13 @@
 #include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
+#include <QMainWindow>
+#include <QWindow>
 #include <array>
 #include <memory>
 #include <utility>
@@ -78,6 +79,18 @@ constexpr std::array<TButtonSet, 5> ButtonSets{{
 // stands from the one before.
 int OpenBoxes = 0;
 constexpr int StackOffset = 24;
+
+// The window a message belongs to: the open modal dialog, else the active
+// window, else the main window when it shows.
+QWidget* MessageOwner(const QWidget* Box) {
+    for (auto* candidate : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (candidate && candidate->window() != Box && candidate->window()->isVisible())
+            return candidate->window();
+    for (auto* candidate : QApplication::topLevelWidgets())
+        if (candidate != Box && candidate->isVisible() && qobject_cast<QMainWindow*>(candidate))
+            return candidate;
+    return nullptr;
+}
 
 } // namespace
 
@@ -225,13 +238,19 @@ int ShowMsgDlg(TfrmMsgDlg* Dialog, TMsgKind Kind, int Height, bool ColouredHeadi
     }
 
     Dialog->SetOuterHeight(Height);
-    if (auto const* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = Dialog->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        // Boxes that are open together stand apart, so none hides another.
-        frame.translate(OpenBoxes * StackOffset, OpenBoxes * StackOffset);
-        Dialog->move(frame.topLeft());
-    }
+    auto* owner = MessageOwner(Dialog);
+    // Transient for its owner, so that the compositor or window manager keeps
+    // it above that window: a modal box hidden behind the window it blocks
+    // leaves the program looking frozen. Before any window shows it stands
+    // alone, kept on top by its window flags.
+    Dialog->winId();
+    if (auto* handle = Dialog->windowHandle())
+        handle->setTransientParent(owner ? owner->windowHandle() : nullptr);
+    CenterWindow(Dialog, owner);
+    // Boxes that are open together stand apart, so none hides another.
+    if (OpenBoxes > 0)
+        Dialog->setGeometry(Dialog->geometry().translated(OpenBoxes * StackOffset,
+                                                          OpenBoxes * StackOffset));
 
     Dialog->FInUse = true;
     ++OpenBoxes;

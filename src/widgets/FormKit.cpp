@@ -2,7 +2,9 @@
 
 #include "widgets/TK9VButton.h"
 
+#include <QCursor>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPalette>
 #include <QScreen>
@@ -93,9 +95,26 @@ TK9VButton* FlatButton(QWidget* Parent, const QString& Name, const QString& Capt
     return button;
 }
 
-void CenterOnOwnScreen(QWidget* Window) {
-    if (auto const* display = Window->screen())
-        Window->move(display->availableGeometry().center() - Window->rect().center());
+QScreen* PointerScreen() {
+    if (auto* screen = QGuiApplication::screenAt(QCursor::pos()))
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+void CenterWindow(QWidget* Window, const QWidget* Owner) {
+    QRect area;
+    if (Owner && Owner->window()->isVisible()) {
+        area = Owner->window()->geometry();
+    } else {
+        auto* screen = Owner ? Owner->screen() : PointerScreen();
+        if (!screen)
+            return;
+        area = screen->availableGeometry();
+    }
+    QRect client(QPoint(), Window->size());
+    client.moveCenter(area.center());
+    // setGeometry places the client area; move would place the frame.
+    Window->setGeometry(client);
 }
 
 QImage ReadPngImage(const QString& FileName) {

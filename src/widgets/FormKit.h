@@ -57,9 +57,19 @@ TK9VButton* DialogButton(QWidget* Parent, const QString& Name, const QString& Ca
 TK9VButton* FlatButton(QWidget* Parent, const QString& Name, const QString& Caption,
                        const QRect& Geometry, const QFont& Font);
 
-// Centres a window on the screen it is on, its frame left out as the
-// window manager adds it later.
-void CenterOnOwnScreen(QWidget* Window);
+class QScreen;
+
+// The screen that holds the mouse pointer; the primary screen where the
+// platform does not tell where the pointer is.
+QScreen* PointerScreen();
+
+// Centres a window on Owner when Owner shows, else on Owner's screen, else
+// on the screen under the pointer. The client area is what is placed, never
+// the frame: the frame is known only after the window manager has framed
+// the window once, so counting it in moves the window between its first
+// and later showings. Where the platform does not let a program place its
+// windows (Wayland), the compositor places them and this changes nothing.
+void CenterWindow(QWidget* Window, const QWidget* Owner = nullptr);
 
 // A PNG picture of the program's resources. Read as PNG and nothing else: a
 // reader left to find the format loads and probes every image plug-in (GIF,

@@ -19,6 +19,13 @@ fail() {
     exit 1
 }
 
+# skip MESSAGE: the desktop under test cannot start on this machine at all;
+# CTest counts the exit status 77 as skipped, not passed.
+skip() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+
 # wait_for SECONDS COMMAND...: retries COMMAND every 0.2 s until it succeeds.
 wait_for() {
     local deadline=$((SECONDS + $1))
@@ -59,16 +66,21 @@ start_desktop() {
     start_tray
 }
 
-# start_bare_desktop: the X server and the window manager, no notification
-# area yet (start_tray adds one, also later in a test). E2E_SCREEN: a larger
-# screen for windows drawn at a scale factor.
-start_bare_desktop() {
+# start_x11: Xvfb and openbox, nothing else. E2E_SCREEN: a larger screen for
+# windows drawn at a scale factor.
+start_x11() {
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
     e2e_pids+=($!)
     wait_for 10 test -s "$e2e_work/display" || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$e2e_work/display")"
     openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
     e2e_pids+=($!)
+}
+
+# start_bare_desktop: the X server and the window manager, no notification
+# area yet (start_tray adds one, also later in a test).
+start_bare_desktop() {
+    start_x11
     # No session bus: Qt uses the XEmbed tray that trayer hosts.
     unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
@@ -165,4 +177,36 @@ balloon_shown() {
         xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && return 0
     done
     return 1
+}
+
+# own_session_bus SCRIPT ARGS...: runs the calling test again on a session
+# bus of its own, so that no tray host of the machine's session answers.
+own_session_bus() {
+    if [[ -z ${MOONLEAF_E2E_OWN_BUS:-} ]]; then
+        command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing"
+        MOONLEAF_E2E_OWN_BUS=1 exec dbus-run-session -- "$@"
+    fi
+}
+
+# installed_icon: the program's icon in a hicolor theme of its own, as a
+# package installs it, so that it can be found by name.
+installed_icon() {
+    local source=$1 share=$e2e_work/share size
+    for size in "$source"/*x*; do
+        mkdir -p "$share/icons/hicolor/${size##*/}/apps"
+        cp "$size"/apps/*.png "$share/icons/hicolor/${size##*/}/apps/"
+    done
+    cp /usr/share/icons/hicolor/index.theme "$share/icons/hicolor/"
+    export XDG_DATA_DIRS=$share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}
+}
+
+# sni ARGS...: reads or drives the program's StatusNotifierItem.
+sni() {
+    # Debian's own interpreter: python3-dbus belongs to it.
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/sni_item.py" "$@"
+}
+
+# window_origin ID: the absolute "X Y" of the window's client area.
+window_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
 }

@@ -89,6 +89,8 @@ start_program second.log "$program"
 second_pid=$program_pid
 wait_for 20 has_visible_window "Moonleaf" || fail "no notice from the second copy"
 notice=$(visible_window "Moonleaf")
+# Shown before any window of its own exists: on top, or it may open unseen.
+xprop -id "$notice" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the notice is not on top"
 xdotool windowactivate --sync "$notice" key --clearmodifiers Return
 wait_for 10 process_ended "$second_pid" || fail "the second copy did not end"
 wait "$second_pid" || fail "the second copy failed"

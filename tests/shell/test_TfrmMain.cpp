@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -372,6 +373,11 @@ private slots:
                  (QStringList{"About Moonleaf    ", "-", "Orvanta Direct (News)"}));
         QCOMPARE(main->windowTitle(), QStringLiteral("Veruz Ididadoz"));
         QCOMPARE(main->centralWidget()->size(), QSize(422, 441));
+        // One size, menu bar included: a window manager that honours the
+        // limits neither cuts the description line off nor stretches it.
+        QCOMPARE(main->minimumSize(), main->maximumSize());
+        QCOMPARE(main->size(), main->minimumSize());
+        QCOMPARE(main->height(), 441 + main->menuBar()->height());
     }
 
     void newsStartUpFlagIsSaved() {

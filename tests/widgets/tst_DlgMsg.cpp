@@ -2,10 +2,13 @@
 #include "widgets/TK9VButton.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QMainWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 Q_DECLARE_METATYPE(TMsgKind)
 
@@ -48,6 +51,7 @@ private slots:
     void realModalLoopButton();
     void realModalLoopCloseBoxAndEscape();
     void twoMessagesAtOnce();
+    void ownedByTheWindowItBelongsTo();
 };
 
 void tst_DlgMsg::kinds_data() {
@@ -249,6 +253,43 @@ void tst_DlgMsg::twoMessagesAtOnce() {
     // Free again: the next message uses the one dialog itself.
     THookGuard guard([&](TfrmMsgDlg& d) { return &d == &dialog ? 42 : 0; });
     QCOMPARE(ShowSmall(dialog, mbOK), 42);
+}
+
+// The box is transient for the window it belongs to (an open modal dialog
+// before the main window), centred on it, and opens at the same place every
+// time; with no window showing it stands alone.
+void tst_DlgMsg::ownedByTheWindowItBelongsTo() {
+    TfrmMsgDlg dialog;
+    QWindow* owner = nullptr;
+    QRect place;
+    THookGuard guard([&](TfrmMsgDlg& d) {
+        owner = d.windowHandle()->transientParent();
+        place = d.geometry();
+        return 1;
+    });
+
+    ShowSmall(dialog, mbOK);
+    QCOMPARE(owner, nullptr);
+
+    QMainWindow main;
+    main.setGeometry(40, 60, 500, 420);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    ShowSmall(dialog, mbOK);
+    QCOMPARE(owner, main.windowHandle());
+    QVERIFY((place.center() - main.geometry().center()).manhattanLength() <= 1);
+    auto const first = place;
+    ShowSmall(dialog, mbOK);
+    QCOMPARE(place, first);
+
+    QDialog modal(&main);
+    modal.setModal(true);
+    modal.resize(200, 100);
+    modal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&modal));
+    ShowSmall(dialog, mbOK);
+    QCOMPARE(owner, modal.windowHandle());
+    QVERIFY((place.center() - modal.geometry().center()).manhattanLength() <= 1);
 }
 
 QTEST_MAIN(tst_DlgMsg)

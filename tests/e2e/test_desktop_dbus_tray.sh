@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# The real program on X11 with a tray on the session bus: xfce4-panel's
+# notification area hosts it as a StatusNotifierItem.
+#   test_desktop_dbus_tray.sh PROGRAM ICON_FOLDER [SCREENSHOT_FOLDER]
+# Checks what the item publishes (icon, title, tip, menu), that a click shows
+# the window, that the menu's commands work, and where the windows open and
+# whom they belong to.
+set -euo pipefail
+source "$(dirname "$0")/desktop.sh"
+own_session_bus "$0" "$@"
+
+program=$1
+icons=$2
+shots=${3:-}
+export MOONLEAF_NEWS_SERVER=127.0.0.1:1
+# GTK's accessibility bridge would start a bus of its own for the panel.
+export NO_AT_BRIDGE=1
+
+private_fonts
+start_x11
+export XDG_RUNTIME_DIR=$e2e_work/run XDG_CACHE_HOME=$e2e_work/cache
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# One panel along the top with only the notification area in it; xfconfd,
+# started by the bus, reads this file instead of asking the user.
+export XDG_CONFIG_HOME=$e2e_work/panel-config
+mkdir -p "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+cat >"$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml/xfce4-panel.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="26"/>
+      <property name="plugin-ids" type="array"><value type="int" value="1"/></property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+XML
+command -v xfce4-panel >/dev/null || fail "xfce4-panel is missing"
+xfce4-panel --disable-wm-check >"$e2e_work/panel.log" 2>&1 &
+e2e_pids+=($!)
+host_ready() {
+    gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
+        -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher \
+        IsStatusNotifierHostRegistered | grep -q true
+}
+wait_for 30 host_ready || skip "xfce4-panel's notification area cannot start here: $(tail -n 5 "$e2e_work/panel.log")"
+sleep 1
+panel_shot() { import -window root -crop 1024x26+0+0 "$1"; }
+panel_shot "$e2e_work/panel-empty.png"
+
+installed_icon "$icons"
+export QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME=$e2e_work/config
+mkdir -p "$XDG_CONFIG_HOME"
+printf '%s\n' "[General]" "Maximise=1" "NewsOnStart=0" >"$XDG_CONFIG_HOME/Moonleaf.ini"
+
+echo "-- start in the tray: the item is registered, no window shows"
+start_program program.log "$program"
+sni wait 30 || fail "the program registered no StatusNotifierItem: $(cat "$e2e_work/program.log")"
+sleep 2.5 # the tip is set at the first tick of the two-second timer
+has_visible_window "Veruz Ididadoz" && fail "the main window is shown"
+
+echo "-- what the item publishes"
+sni show >"$e2e_work/item.txt"
+cat "$e2e_work/item.txt"
+field() { sed -n "s/^$1=//p" "$e2e_work/item.txt"; }
+[[ $(field icon-name) == io.github.moonleaf.Moonleaf ]] || fail "the icon is not published by its theme name"
+[[ -n $(field icon-pixmaps) ]] || fail "no icon pictures published"
+[[ -n $(field title) ]] || fail "no title"
+# Today's Hijri date, a line break, today's Gregorian date.
+field tooltip | grep -Eq '^[0-9]+[a-z]{2} .* A\.H\.\\n[0-9]+[a-z]{2} .* C\.E\.' ||
+    fail "the tip is not today's two dates on two lines"
+[[ $(field menu) == "Show Calendar|View Hijri Date|-|Options|Orvanta Direct (News)|Exit Veruz Ididadoz" ]] ||
+    fail "the tray menu is not the six items in order"
+sleep 1
+panel_shot "$e2e_work/panel-icon.png"
+[[ $(md5sum <"$e2e_work/panel-empty.png") != $(md5sum <"$e2e_work/panel-icon.png") ]] ||
+    fail "the icon does not show in the panel"
+[[ -n $shots ]] && import -window root -crop 240x26+784+0 "$shots/dbus-tray-xfce.png"
+
+echo "-- a click on the icon shows the window, centred, its size fixed"
+sni activate
+wait_for 10 has_visible_window "Veruz Ididadoz" || fail "a click on the icon did not show the window"
+main=$(visible_window "Veruz Ididadoz")
+sleep 0.5
+read -r mx my < <(window_origin "$main")
+read -r mw mh < <(xwininfo -id "$main" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w, h }')
+# The window's minimum and maximum are the same size, and it is that size.
+hints=$(xprop -id "$main" WM_NORMAL_HINTS)
+min=$(sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<<"$hints")
+max=$(sed -n 's/.*maximum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<<"$hints")
+[[ -n $min && $min == "$max" && $min == "${mw}x$mh" ]] ||
+    fail "size limits min $min, max $max for a window of ${mw}x$mh"
+# Centred on the screen's work area (the panel takes the top 26 pixels).
+((${mx} + mw / 2 - 512 <= 2 && 512 - mx - mw / 2 <= 2)) || fail "not centred across: x $mx, width $mw"
+centre_y=$(((26 + 768) / 2))
+((my + mh / 2 - centre_y <= 2 && centre_y - my - mh / 2 <= 2)) || fail "not centred down: y $my, height $mh"
+
+echo "-- Options opens the preferences centred on the window, at the same place every time"
+prefs_place=
+for round in 1 2 3; do
+    sni click "Options"
+    wait_for 10 has_visible_window "Preferences" || fail "Options did not open the preferences"
+    prefs=$(visible_window "Preferences")
+    sleep 0.3
+    place=$(window_origin "$prefs")
+    read -r pw ph < <(xwininfo -id "$prefs" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w, h }')
+    [[ -z $prefs_place || $place == "$prefs_place" ]] ||
+        fail "the preferences opened at $place, at $prefs_place before"
+    prefs_place=$place
+    # The main window is the preferences' owner.
+    xprop -id "$prefs" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
+        fail "the preferences are not transient for the main window"
+    xdotool windowactivate --sync "$prefs" key --clearmodifiers Escape
+    wait_for 10 eval '! has_visible_window "Preferences"' || fail "Escape did not close the preferences"
+done
+read -r px py < <(echo "$prefs_place")
+((px + pw / 2 - mx - mw / 2 <= 1 && mx + mw / 2 - px - pw / 2 <= 1 &&
+    py + ph / 2 - my - mh / 2 <= 1 && my + mh / 2 - py - ph / 2 <= 1)) ||
+    fail "the preferences at $px $py ($pw x $ph) are not centred on the window at $mx $my ($mw x $mh)"
+
+echo "-- View Hijri Date opens its dialog, owned by the main window, at the same place every time"
+hijri_place=
+for round in 1 2; do
+    sni click "View Hijri Date"
+    wait_for 10 has_visible_window "Select Hijri date" || fail "View Hijri Date did not open its dialog"
+    dialog=$(visible_window "Select Hijri date")
+    sleep 0.3
+    place=$(window_origin "$dialog")
+    [[ -z $hijri_place || $place == "$hijri_place" ]] ||
+        fail "the Hijri month dialog opened at $place, at $hijri_place before"
+    hijri_place=$place
+    xprop -id "$dialog" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
+        fail "the Hijri month dialog is not transient for the main window"
+    xdotool windowactivate --sync "$dialog" key --clearmodifiers Escape
+    wait_for 10 eval '! has_visible_window "Select Hijri date"' || fail "Escape did not close the dialog"
+done
+
+echo "-- Help, About opens the About dialog centred on the window, at the same place every time"
+about_title="Moonleaf Islamic Calendar  - Version 1.4"
+about_place=
+for round in 1 2; do
+    # "Help" is the menu bar's fourth menu, about 146 pixels in.
+    xdotool windowactivate --sync "$main" mousemove --window "$main" 146 8 click 1
+    sleep 0.5
+    xdotool key Down Return
+    wait_for 10 has_visible_window "$about_title" || fail "Help, About did not open the About dialog"
+    about=$(visible_window "$about_title")
+    sleep 0.3
+    place=$(window_origin "$about")
+    [[ -z $about_place || $place == "$about_place" ]] ||
+        fail "the About dialog opened at $place, at $about_place before"
+    about_place=$place
+    xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
+        fail "the About dialog is not transient for the main window"
+    read -r ax ay < <(echo "$place")
+    read -r aw ah < <(xwininfo -id "$about" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w, h }')
+    ((ax + aw / 2 - mx - mw / 2 <= 1 && mx + mw / 2 - ax - aw / 2 <= 1 &&
+        ay + ah / 2 - my - mh / 2 <= 1 && my + mh / 2 - ay - ah / 2 <= 1)) ||
+        fail "the About dialog at $ax $ay ($aw x $ah) is not centred on the window at $mx $my ($mw x $mh)"
+    xdotool windowactivate --sync "$about" key --clearmodifiers Escape
+    wait_for 10 eval '! has_visible_window "$about_title"' || fail "Escape did not close the About dialog"
+done
+
+echo "-- Exit ends the program"
+sni click "Exit Veruz Ididadoz"
+wait_for 10 process_ended "$program_pid" || fail "Exit did not end the program"
+
+echo "desktop (D-Bus tray): all checks passed"

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The real program on Wayland: sway without a screen (headless) and waybar's
+# tray, the program on the toolkit's Wayland platform.
+#   test_desktop_wayland.sh PROGRAM ICON_FOLDER [SCREENSHOT_FOLDER]
+# Checks that the tray icon shows in waybar and that the main window, the
+# message box, the Hijri month dialog and the preferences open, with a
+# screenshot of each.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+icons=$2
+shots=${3:-}
+
+# sway refuses to run as root. Run as nobody then, in a folder of its own
+# with copies of the program and the scripts (the build tree may be closed
+# to other users), and bring the screenshots back.
+if [[ $(id -u) == 0 && -z ${MOONLEAF_E2E_UNPRIVILEGED:-} ]]; then
+    command -v setpriv >/dev/null || { echo "FAIL: setpriv is missing" >&2; exit 1; }
+    outer=$(mktemp -d)
+    mkdir "$outer/shots" "$outer/scripts"
+    cp "$here"/*.sh "$here"/*.py "$outer/scripts/"
+    cp -r "$icons" "$outer/icons"
+    cp "$program" "$outer/$(basename "$program")"
+    chown -R 65534:65534 "$outer"
+    chmod 755 "$outer"
+    status=0
+    MOONLEAF_E2E_UNPRIVILEGED=1 HOME=$outer TMPDIR=$outer \
+        setpriv --reuid=65534 --regid=65534 --clear-groups \
+        "$outer/scripts/$(basename "$0")" "$outer/$(basename "$program")" "$outer/icons" \
+        "${shots:+$outer/shots}" || status=$?
+    if [[ -n $shots ]]; then cp "$outer"/shots/*.png "$shots"/ 2>/dev/null || true; fi
+    rm -rf "$outer"
+    exit "$status"
+fi
+
+source "$here/desktop.sh"
+own_session_bus "$0" "$@"
+export MOONLEAF_NEWS_SERVER=127.0.0.1:1
+export NO_AT_BRIDGE=1
+private_fonts
+installed_icon "$icons"
+export XDG_RUNTIME_DIR=$e2e_work/run XDG_CACHE_HOME=$e2e_work/cache
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY
+
+for tool in sway waybar grim wtype swaymsg; do
+    command -v "$tool" >/dev/null || fail "$tool is missing"
+done
+cat >"$e2e_work/waybar.json" <<'JSON'
+{ "layer": "top", "position": "top", "height": 26, "modules-right": ["tray"],
+  "tray": { "icon-size": 22, "spacing": 4 } }
+JSON
+echo 'window#waybar { background: #303030; }' >"$e2e_work/waybar.css"
+cat >"$e2e_work/sway.conf" <<CONF
+xwayland disable
+output HEADLESS-1 resolution 1024x768
+exec waybar -c $e2e_work/waybar.json -s $e2e_work/waybar.css >$e2e_work/waybar.log 2>&1
+CONF
+WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    sway -c "$e2e_work/sway.conf" >"$e2e_work/sway.log" 2>&1 &
+e2e_pids+=($!)
+wayland_up() { ls "$XDG_RUNTIME_DIR"/wayland-[0-9] && ls "$XDG_RUNTIME_DIR"/sway-ipc.*; }
+wait_for 20 wayland_up || skip "sway cannot start here: $(tail -n 5 "$e2e_work/sway.log")"
+export WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-[0-9] | head -n1)")
+export SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.* | head -n1)
+host_ready() {
+    gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
+        -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher \
+        IsStatusNotifierHostRegistered | grep -q true
+}
+wait_for 20 host_ready || fail "waybar's tray did not start: $(cat "$e2e_work/waybar.log")"
+sleep 1
+grim -g "0,0 1024x26" "$e2e_work/bar-empty.png"
+
+# window_at TITLE: where sway shows the window with that title.
+window_at() { swaymsg -t get_tree | /usr/bin/python3 "$here/sway_window.py" "$1"; }
+shows() { [[ -n $(window_at "$1") ]]; }
+# shoot TITLE NAME: a screenshot of that window.
+shoot() {
+    local place
+    place=$(window_at "$1")
+    [[ -n $place ]] || fail "no window \"$1\" to photograph"
+    grim -g "$place" "$e2e_work/$2.png"
+    [[ -n $shots ]] && cp "$e2e_work/$2.png" "$shots/$2.png"
+    return 0
+}
+focus() {
+    swaymsg "[title=\"^$1\$\"] focus" >/dev/null
+    sleep 0.3
+}
+close_window() { swaymsg "[title=\"^$1\$\"] kill" >/dev/null; }
+
+export QT_QPA_PLATFORM=wayland
+fresh_config
+printf '%s\n' "[General]" "Maximise=0" "NewsOnStart=0" >"$XDG_CONFIG_HOME/Moonleaf.ini"
+
+echo "-- a missing font is reported in the message box over the main window"
+# Only the Liberation fonts: "Verdana" and its stand-in are missing.
+sed -i 's|<dir>/usr/share/fonts</dir>|<dir>/usr/share/fonts/truetype/liberation</dir>|' "$FONTCONFIG_FILE"
+start_program program.log "$program"
+wait_for 30 shows " Warning!" || fail "no message box for the missing font: $(cat "$e2e_work/program.log")"
+sleep 0.5
+shoot " Warning!" wayland-message-box
+close_window " Warning!"
+wait_for 10 eval '! shows " Warning!"' || fail "the message box did not close"
+sni wait 20 || fail "no StatusNotifierItem registered: $(cat "$e2e_work/program.log")"
+sni click "Exit Veruz Ididadoz"
+wait_for 10 process_ended "$program_pid" || fail "Exit did not end the program"
+sed -i 's|<dir>/usr/share/fonts/truetype/liberation</dir>|<dir>/usr/share/fonts</dir>|' "$FONTCONFIG_FILE"
+wait_for 10 eval '! sni wait 0' || fail "the ended program's tray icon stayed"
+
+echo "-- the main window shows and the tray icon shows in waybar"
+start_program program.log "$program"
+wait_for 30 shows "Veruz Ididadoz" || fail "the main window did not show: $(cat "$e2e_work/program.log")"
+sni wait 20 || fail "no StatusNotifierItem registered: $(cat "$e2e_work/program.log")"
+sleep 1.5
+grim -g "0,0 1024x26" "$e2e_work/bar-icon.png"
+[[ $(md5sum <"$e2e_work/bar-empty.png") != $(md5sum <"$e2e_work/bar-icon.png") ]] ||
+    fail "the icon does not show in waybar"
+[[ -n $shots ]] && grim -g "904,0 120x26" "$shots/wayland-waybar-tray.png"
+shoot "Veruz Ididadoz" wayland-main
+[[ $(sni show | sed -n 's/^menu=//p') == "Show Calendar|View Hijri Date|-|Options|Orvanta Direct (News)|Exit Veruz Ididadoz" ]] ||
+    fail "the tray menu is not the six items in order"
+
+echo "-- the tray menu opens the Hijri month dialog"
+sni click "View Hijri Date"
+wait_for 10 shows "Select Hijri date" || fail "View Hijri Date did not open its dialog"
+sleep 0.5
+shoot "Select Hijri date" wayland-hijri-dialog
+focus "Select Hijri date"
+# The keyboard is a virtual one that comes and goes with wtype: the
+# second's wait lets the program take it up before the key arrives.
+wtype -s 1000 -k Escape
+wait_for 10 eval '! shows "Select Hijri date"' || fail "Escape did not close the Hijri month dialog"
+
+echo "-- the tray menu opens the preferences"
+sni click "Options"
+wait_for 10 shows "Preferences" || fail "Options did not open the preferences"
+sleep 0.5
+shoot "Preferences" wayland-preferences
+close_window "Preferences"
+wait_for 10 eval '! shows "Preferences"' || fail "the preferences did not close"
+
+echo "-- Exit ends the program"
+sni click "Exit Veruz Ididadoz"
+wait_for 10 process_ended "$program_pid" || fail "Exit did not end the program"
+
+echo "desktop (Wayland): all checks passed"

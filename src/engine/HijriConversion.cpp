@@ -3,6 +3,7 @@
 #include "engine/EngineMessages.h"
 #include "engine/Moon.h"
 #include "engine/Rounding.h"
+#include "engine/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -244,6 +245,7 @@ long long GregorianToHijriCount() {
 }
 
 void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hijri) {
+    ClearUpperVectorState();
     ++conversions;
     if (EffectiveCorrection(Correction) != Correction)
         ShowEngineMessage(OffsetRangeErrorText);

@@ -1,5 +1,7 @@
 #include "engine/Moon.h"
 
+#include "engine/VectorState.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -175,6 +177,7 @@ double MoonPhase(double JD) {
 // once, and the seven sines of a full phase are computed only where the mean
 // elongation leaves the outcome of a step open.
 double MoonAge(double JD) {
+    ClearUpperVectorState();
     int count = 0;
     auto dayBefore = EveningAt(JD - 1);
     Evening a{};
@@ -280,6 +283,7 @@ void Remember(int64_t stop, double stopJD) {
 } // namespace
 
 double RememberedMoonAge(double JD) {
+    ClearUpperVectorState();
     auto const whole = std::floor(JD);
     if (!(JD - whole == RememberedFraction) || whole <= 0 ||
         whole > static_cast<double>(MaxRememberedDay))

@@ -46,29 +46,17 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Nanoseconds per conversion over random days of 1800..2300 (the second of
-// two passes: the first fills what the engine remembers), and microseconds
-// per page: the 33 conversions of a 31-day month (every day and the
-// header's first and last), over the 120 months of 2020..2029, each the
-// first time it is shown.
+// Microseconds per page: the conversions of a month (every day and the
+// header's first and last, 33 for 31 days) over the 120 months of
+// 2020..2029, each the first time it is shown, first thing in the process;
+// then nanoseconds per conversion over random days of 1800..2300 (passes
+// after a first that fills what the engine remembers).
 void Measure() {
     std::mt19937 random(20241212);
     std::uniform_int_distribution<int64_t> pick(DayNumber(1800, 1, 1), DayNumber(2300, 12, 31));
     std::vector<TDatePack> dates;
     for (int i = 0; i < 10000; ++i)
         dates.push_back(DateFromDayNumber(pick(random)));
-    std::vector<double> perConversion;
-    for (int pass = 0; pass < 4; ++pass) {
-        auto const start = ThreadSeconds();
-        for (auto const& d : dates) {
-            DirtyUpperHalves();
-            TDatePack h{};
-            GregorianToHijri(d, 0, h);
-            asm volatile("" : : "r"(&h) : "memory");
-        }
-        if (pass > 0)
-            perConversion.push_back((ThreadSeconds() - start) * 1e9 / dates.size());
-    }
     std::vector<double> perPage;
     for (int year = 2020; year <= 2029; ++year)
         for (int month = 1; month <= 12; ++month) {
@@ -84,7 +72,33 @@ void Measure() {
             asm volatile("" : : "r"(&h) : "memory");
             perPage.push_back((ThreadSeconds() - start) * 1e6);
         }
-    std::printf("%.1f %.2f\n", Median(perConversion), Median(perPage));
+    std::vector<double> perConversion;
+    for (int pass = 0; pass < 4; ++pass) {
+        auto const start = ThreadSeconds();
+        for (auto const& d : dates) {
+            DirtyUpperHalves();
+            TDatePack h{};
+            GregorianToHijri(d, 0, h);
+            asm volatile("" : : "r"(&h) : "memory");
+        }
+        if (pass > 0)
+            perConversion.push_back((ThreadSeconds() - start) * 1e9 / dates.size());
+    }
+    // Every reverse search of the dialog, day 1 of each month of 1215..6060,
+    // once each: the 99th percentile, less exposed to preemption than the
+    // slowest.
+    std::vector<double> perSearch;
+    for (int year = 1215; year <= 6060; ++year)
+        for (int month = 1; month <= 12; ++month) {
+            auto const start = ThreadSeconds();
+            TDatePack g{};
+            HijriToGregorian(TDatePack{1, month, year}, g, [] { return 0; });
+            asm volatile("" : : "r"(&g) : "memory");
+            perSearch.push_back((ThreadSeconds() - start) * 1e3);
+        }
+    std::sort(perSearch.begin(), perSearch.end());
+    std::printf("%.1f %.2f %.4f\n", Median(perConversion), Median(perPage),
+                perSearch[perSearch.size() * 99 / 100]);
 }
 
 } // namespace
@@ -113,14 +127,15 @@ int main(int argc, char** argv) {
         });
         return app.exec();
     }
+    std::vector<double> plainSearch, qtSearch, dirtySearch;
     std::vector<double> plainConversion, plainPage, qtConversion, qtPage, dirtyConversion,
         dirtyPage;
     for (int round = 0; round < 5; ++round)
         for (auto const* which : {"--plain", "--qt", "--dirty"}) {
             auto const command = std::string(argv[0]) + " " + which;
             auto* pipe = popen(command.c_str(), "r");
-            double conversion = 0, page = 0;
-            if (!pipe || std::fscanf(pipe, "%lf %lf", &conversion, &page) != 2) {
+            double conversion = 0, page = 0, search = 0;
+            if (!pipe || std::fscanf(pipe, "%lf %lf %lf", &conversion, &page, &search) != 3) {
                 std::fprintf(stderr, "%s gave no figures\n", command.c_str());
                 return 1;
             }
@@ -131,6 +146,10 @@ int main(int argc, char** argv) {
                                : dirtyConversion)
                 .push_back(conversion);
             (kind == "--plain" ? plainPage : kind == "--qt" ? qtPage : dirtyPage).push_back(page);
+            (kind == "--plain" ? plainSearch
+             : kind == "--qt"  ? qtSearch
+                               : dirtySearch)
+                .push_back(search);
         }
     auto const pc = Median(plainConversion), qc = Median(qtConversion);
     auto const pp = Median(plainPage), qp = Median(qtPage);
@@ -140,6 +159,9 @@ int main(int argc, char** argv) {
     std::printf("dirty upper halves before each conversion: %.1f ns (%.2f), page %.2f us (%.2f)\n",
                 Median(dirtyConversion), Median(dirtyConversion) / pc, Median(dirtyPage),
                 Median(dirtyPage) / pp);
+    std::printf("reverse search of 1215..6060, 99th percentile: plain %.4f ms, in Qt %.4f ms, "
+                "dirty %.4f ms\n",
+                Median(plainSearch), Median(qtSearch), Median(dirtySearch));
     std::printf(
         "target: ratio at most 1.1 (medians of five runs each, in turns; thread CPU time)\n");
     return 0;

@@ -276,7 +276,7 @@ THijriSearchResult HijriToGregorian(const TDatePack& Hijri, TDatePack& Gregorian
         auto const start = Hijri.Year * EraSlope + EraOrigin;
         auto const monthsBefore = std::clamp(Hijri.Month, 1, 12) - 1;
         day = DayNumber(static_cast<int32_t>(startYear), 1, 1) +
-              FloorInt((start - startYear) * MeanGregorianYearDays) +
+              FloorInt((start - static_cast<double>(startYear)) * MeanGregorianYearDays) +
               FloorInt(monthsBefore * SynodicMonth) - SearchLeadDays;
         day = std::clamp(day, firstDay, lastDay);
     }

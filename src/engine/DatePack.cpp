@@ -51,10 +51,6 @@ bool IsLeapYear(int32_t Year) {
     return GregorianLeap(Year);
 }
 
-bool GregorianLeap(int64_t Year) {
-    return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;
-}
-
 int GregorianMonthLength(int64_t Year, int32_t Month) {
     return MonthDays[Month - 1] + (Month == 2 && GregorianLeap(Year) ? 1 : 0);
 }

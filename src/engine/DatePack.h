@@ -29,7 +29,9 @@ bool IsEmptyDatePack(const TDatePack& D);
 bool IsLeapYear(int32_t Year);
 // The same rule for any year, unchecked: the conversion also meets years
 // outside that range (the start of the Hijri year of an early date).
-bool GregorianLeap(int64_t Year);
+inline bool GregorianLeap(int64_t Year) {
+    return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;
+}
 // Days of Month (1..12, unchecked) in any Year.
 int GregorianMonthLength(int64_t Year, int32_t Month);
 // Month outside 1..12 throws std::out_of_range.

@@ -3,8 +3,10 @@
 #include "engine/EngineMessages.h"
 #include "engine/Moon.h"
 #include "engine/Rounding.h"
+#include "engine/VectorState.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -42,7 +44,8 @@ constexpr double MeanGregorianYearDays = 365.2425;
 // months the target is certainly behind.
 constexpr int SearchGiveUpMonths = 2;
 
-long long conversions = 0;
+// Atomic, so that conversions on several threads count without a data race.
+std::atomic<long long> conversions{0};
 
 constexpr int FirstConvertibleYear = 1;
 constexpr int LastConvertibleYear = 9999;
@@ -240,11 +243,12 @@ bool ConvertibleWithCorrection(const TDatePack& Gregorian, int Correction) {
 }
 
 long long GregorianToHijriCount() {
-    return conversions;
+    return conversions.load(std::memory_order_relaxed);
 }
 
 void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hijri) {
-    ++conversions;
+    ClearUpperVectorState();
+    conversions.fetch_add(1, std::memory_order_relaxed);
     if (EffectiveCorrection(Correction) != Correction)
         ShowEngineMessage(OffsetRangeErrorText);
     auto const shifted = ShiftedConvertible(Gregorian, EffectiveCorrection(Correction));
@@ -255,7 +259,8 @@ void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hij
     auto const estimate = EstimateMonth(EstimateHijriYear(*shifted, DayOfYear(*shifted)));
     auto const jd = JulianDay(shifted->Year, shifted->Month, shifted->Day, ObservationHour,
                               ObservationMinute, 0);
-    Hijri = ReconcileWithMoon(estimate, static_cast<int>(std::lround(RememberedMoonAge(jd))));
+    // The age is a whole number held as a double: the conversion to int is exact.
+    Hijri = ReconcileWithMoon(estimate, static_cast<int>(RememberedMoonAge(jd)));
 }
 
 THijriSearchResult HijriToGregorian(const TDatePack& Hijri, TDatePack& Gregorian,
@@ -271,7 +276,7 @@ THijriSearchResult HijriToGregorian(const TDatePack& Hijri, TDatePack& Gregorian
         auto const start = Hijri.Year * EraSlope + EraOrigin;
         auto const monthsBefore = std::clamp(Hijri.Month, 1, 12) - 1;
         day = DayNumber(static_cast<int32_t>(startYear), 1, 1) +
-              FloorInt((start - startYear) * MeanGregorianYearDays) +
+              FloorInt((start - static_cast<double>(startYear)) * MeanGregorianYearDays) +
               FloorInt(monthsBefore * SynodicMonth) - SearchLeadDays;
         day = std::clamp(day, firstDay, lastDay);
     }

@@ -1,5 +1,7 @@
 #include "engine/Moon.h"
 
+#include "engine/VectorState.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -135,18 +137,6 @@ int EveningsOfSameSign(const Evening& evening) {
 
 } // namespace
 
-double JulianDay(int Year, int Month, int Day, int Hour, int Minute, int Second) {
-    if (Month <= 2) {
-        Year = Year - 1;
-        Month = Month + 12;
-    }
-    auto const a = FloorInt(Year / 100.0);
-    auto const b = FloorInt(2 - a + a / 4.0);
-    auto const t = (Hour + Minute / 60.0 + Second / 3600.0) / 24; // fraction of the day
-    auto const whole = FloorInt(365.25 * (Year + 4712)) + FloorInt(30.6001 * (Month + 1)) + Day;
-    return whole + t + b - 63.5;
-}
-
 double NormalizeDegrees(double X) {
     if (X >= 0)
         return X - 360 * FloorInt(X / 360);
@@ -175,6 +165,7 @@ double MoonPhase(double JD) {
 // once, and the seven sines of a full phase are computed only where the mean
 // elongation leaves the outcome of a step open.
 double MoonAge(double JD) {
+    ClearUpperVectorState();
     int count = 0;
     auto dayBefore = EveningAt(JD - 1);
     Evening a{};
@@ -280,6 +271,7 @@ void Remember(int64_t stop, double stopJD) {
 } // namespace
 
 double RememberedMoonAge(double JD) {
+    ClearUpperVectorState();
     auto const whole = std::floor(JD);
     if (!(JD - whole == RememberedFraction) || whole <= 0 ||
         whole > static_cast<double>(MaxRememberedDay))

@@ -3,7 +3,19 @@
 #include "engine/Rounding.h"
 
 // Julian Day of a proleptic Gregorian civil date and time; no time zone.
-double JulianDay(int Year, int Month, int Day, int Hour, int Minute, int Second);
+// Inline, so that a call with a constant time of day (the conversion's
+// evening) folds the time's divisions away.
+inline double JulianDay(int Year, int Month, int Day, int Hour, int Minute, int Second) {
+    if (Month <= 2) {
+        Year = Year - 1;
+        Month = Month + 12;
+    }
+    auto const a = FloorInt(Year / 100.0);
+    auto const b = FloorInt(2 - a + a / 4.0);
+    auto const t = (Hour + Minute / 60.0 + Second / 3600.0) / 24; // fraction of the day
+    auto const whole = FloorInt(365.25 * (Year + 4712)) + FloorInt(30.6001 * (Month + 1)) + Day;
+    return whole + t + b - 63.5;
+}
 
 // Signed illuminated fraction of the Moon, -1..+1: positive while it waxes.
 double MoonPhase(double JD);

@@ -91,17 +91,24 @@ start_bare_desktop() {
 
 # start_tray: trayer as the notification area; sets e2e_trayer.
 start_tray() {
-    trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
-        >"$e2e_work/trayer.log" 2>&1 &
-    e2e_pids+=($!)
+    local attempt pid
     e2e_trayer=
-    # Up to 30 s: on a loaded machine trayer can take long to map its panel.
-    for _ in $(seq 300); do
-        e2e_trayer=$(xdotool search --classname panel 2>/dev/null | head -n1 || true)
-        [[ -n $e2e_trayer ]] && break
-        sleep 0.1
+    # trayer now and then dies on a display it reached too early: one more try.
+    for attempt in 1 2; do
+        trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+            >>"$e2e_work/trayer.log" 2>&1 &
+        pid=$!
+        e2e_pids+=("$pid")
+        # Up to 30 s: on a loaded machine trayer can take long to map its panel.
+        for _ in $(seq 300); do
+            e2e_trayer=$(xdotool search --classname panel 2>/dev/null | head -n1 || true)
+            [[ -n $e2e_trayer ]] && return 0
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$pid" 2>/dev/null && break
     done
-    [[ -n $e2e_trayer ]] || fail "trayer did not start"
+    fail "trayer did not start: $(cat "$e2e_work/trayer.log")"
 }
 
 # start_news_server answer|silent: a local news server for the program

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 #include <stdexcept>
 
@@ -61,6 +62,14 @@ void DrawTextAt(QPainter& Canvas, const QPoint& Pos, const QString& Text) {
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, Text);
 }
 
+QStaticText StaticText(const QString& Text, const QFont& Font) {
+    QStaticText text(Text);
+    text.setTextFormat(Qt::PlainText);
+    text.setPerformanceHint(QStaticText::AggressiveCaching);
+    text.prepare(QTransform(), Font);
+    return text;
+}
+
 // Read once, when a calendar first asks, and shared by every calendar.
 const std::array<QImage, HijriEventCount>& SharedEventBitmaps() {
     static const auto bitmaps = [] {
@@ -78,6 +87,12 @@ const std::array<QImage, HijriEventCount>& SharedEventBitmaps() {
 TK9VZodirOdoendar::TK9VZodirOdoendar(QWidget* parent)
     : QWidget(parent), FDayFont(ScreenFont(QStringLiteral("Times New Roman"), DayFontPoints, true)),
       FLegendFont(ScreenFont(QStringLiteral("Times New Roman"), LegendFontPoints, true)) {
+    // Laid out once: laying out a short number anew costs more than
+    // drawing it, and a page draws some sixty of them.
+    for (int n = 0; n < int(FNumberTexts.size()); ++n)
+        FNumberTexts[n] = StaticText(QString::number(n), FDayFont);
+    FGregorianLegend = StaticText(GregorianLegendText, FLegendFont);
+    FHijriLegend = StaticText(HijriLegendText, FLegendFont);
     CreateControls();
 
     QPalette colours = palette();
@@ -289,7 +304,12 @@ void TK9VZodirOdoendar::grdMainDrawCell(QPainter& Canvas, int Col, int Row, cons
     const QString text = grdMain->Cell(Col, Row);
     Canvas.setFont(FDayFont);
     Canvas.setPen(QColor(DayNumberColor));
-    DrawTextAt(Canvas, Rect.topLeft() + DayNumberPos, text);
+    bool isDay = false;
+    const int day = text.toInt(&isDay);
+    if (isDay && day >= 0 && day < int(FNumberTexts.size()))
+        Canvas.drawStaticText(Rect.topLeft() + DayNumberPos, FNumberTexts[day]);
+    else
+        DrawTextAt(Canvas, Rect.topLeft() + DayNumberPos, text);
     if (text.trimmed().isEmpty())
         return;
 
@@ -297,7 +317,10 @@ void TK9VZodirOdoendar::grdMainDrawCell(QPainter& Canvas, int Col, int Row, cons
     if (IsEmptyDatePack(entry.GDate))
         return;
     Canvas.setPen(QColor(HijriNumberColor));
-    DrawTextAt(Canvas, Rect.topLeft() + HijriNumberPos, QString::number(entry.HDate.Day));
+    if (entry.HDate.Day >= 0 && entry.HDate.Day < int(FNumberTexts.size()))
+        Canvas.drawStaticText(Rect.topLeft() + HijriNumberPos, FNumberTexts[entry.HDate.Day]);
+    else
+        DrawTextAt(Canvas, Rect.topLeft() + HijriNumberPos, QString::number(entry.HDate.Day));
 
     const int event = FindHijriEvent(entry.HDate.Month, entry.HDate.Day);
     if (event != NoHijriEvent)
@@ -426,7 +449,7 @@ void TK9VZodirOdoendar::ChooseDate(const QDate& Date) {
 void TK9VZodirOdoendar::DrawLegend(QPainter& Canvas) const {
     Canvas.setFont(FLegendFont);
     Canvas.setPen(QColor(DayNumberColor));
-    DrawTextAt(Canvas, GregorianLegendPos, GregorianLegendText);
+    Canvas.drawStaticText(GregorianLegendPos, FGregorianLegend);
     Canvas.setPen(QColor(HijriNumberColor));
-    DrawTextAt(Canvas, HijriLegendPos, HijriLegendText);
+    Canvas.drawStaticText(HijriLegendPos, FHijriLegend);
 }

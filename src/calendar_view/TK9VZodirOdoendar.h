@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QMetaType>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -150,4 +151,8 @@ private:
 
     QFont FDayFont;
     QFont FLegendFont;
+    // Day numbers 0..31 in FDayFont, for both numbers of a cell.
+    std::array<QStaticText, 32> FNumberTexts;
+    QStaticText FGregorianLegend;
+    QStaticText FHijriLegend;
 };

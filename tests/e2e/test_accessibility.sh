@@ -40,10 +40,20 @@ wait_for 30 test -s "$e2e_work/display" || fail "Xvfb did not start: $(cat "$e2e
 export DISPLAY=":$(head -n1 "$e2e_work/display")"
 openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
 e2e_pids+=($!)
-# The program starts only once the window manager has announced itself, so
-# that its window is managed (and can be activated) from the first map.
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-wait_for 30 wm_ready || fail "openbox did not start: $(cat "$e2e_work/openbox.log")"
+# The program starts only once openbox manages new windows: a window mapped
+# while openbox is still starting up can be lost, left unmapped for good.
+# Probe windows are mapped until one comes back framed.
+framed() { xprop -name moonleaf-probe _NET_FRAME_EXTENTS | grep -q "="; }
+managed=
+for _ in 1 2 3 4 5 6; do
+    xmessage -name moonleaf-probe -timeout 60 probe >/dev/null 2>&1 &
+    probe=$!
+    wait_for 5 framed && managed=yes
+    kill "$probe"
+    wait "$probe" 2>/dev/null || true
+    [[ -n $managed ]] && break
+done
+[[ -n $managed ]] || fail "openbox does not manage windows: $(cat "$e2e_work/openbox.log")"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$e2e_work/run

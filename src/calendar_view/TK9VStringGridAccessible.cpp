@@ -61,8 +61,14 @@ int TK9VStringGridAccessible::ChildIndexOf(const TK9VStringGrid& Grid, int Col, 
 QAccessibleInterface* TK9VStringGridAccessible::child(int Index) const {
     if (Index < 0 || Index >= childCount())
         return nullptr;
-    if (FCellIds.size() != static_cast<size_t>(childCount()))
+    if (FCellIds.size() != static_cast<size_t>(childCount())) {
+        // The grid was given other dimensions: its old cells are gone.
+        for (QAccessible::Id id : FCellIds) {
+            if (id != 0)
+                QAccessible::deleteAccessibleInterface(id);
+        }
         FCellIds.assign(childCount(), 0);
+    }
     QAccessible::Id& id = FCellIds[Index];
     if (id == 0) {
         const int col = Index % columnCount();

@@ -23,7 +23,8 @@ TK9VButton::TK9VButton(QWidget* parent) : QPushButton(parent) {
     palette.setColor(QPalette::ButtonText, QColor(CaptionColor));
     setPalette(palette);
     // The button paints everything itself; the host's default-button look
-    // must not add anything, and Enter in a dialog must not press it.
+    // must not add anything, and Enter pressed elsewhere in a dialog must
+    // not press it (Enter on the focused button does, see keyPressEvent).
     setAutoDefault(false);
     setAttribute(Qt::WA_Hover, false);
     connect(this, &QAbstractButton::clicked, this, &TK9VButton::EndDialog);

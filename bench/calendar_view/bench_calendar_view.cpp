@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -37,6 +38,23 @@ void BM_BuildAndPaintPage(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 BENCHMARK(BM_BuildAndPaintPage)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The peer: Qt's own month calendar of the same size, paged to the next of
+// the same 120 months and painted once. It draws one date per cell, where
+// ours draws two and converts each cell once per page.
+void BM_QCalendarWidgetPage(benchmark::State& State) {
+    QCalendarWidget calendar;
+    calendar.resize(TK9VZodirOdoendar::DefaultWidth, TK9VZodirOdoendar::DefaultHeight);
+    int index = 0;
+    for (auto _ : State) {
+        calendar.setCurrentPage(FirstYear + index / 12, index % 12 + 1);
+        calendar.render(&Surface());
+        benchmark::DoNotOptimize(Surface().constBits());
+        index = (index + 1) % PagedMonths;
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+BENCHMARK(BM_QCalendarWidgetPage)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // One iteration pages through all 120 months with "Next >>".
 void BM_PageThrough120Months(benchmark::State& State) {

@@ -1,5 +1,8 @@
 #include "calendar_view/TK9VStringGrid.h"
 
+#include "calendar_view/TK9VStringGridAccessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +21,7 @@ TK9VStringGrid::TK9VStringGrid(int ColCount, int RowCount, QWidget* parent)
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // 2 pixels, like a 3-D client edge
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    TK9VStringGridAccessible::Install();
 }
 
 int TK9VStringGrid::Index(int Col, int Row) const {
@@ -67,6 +71,11 @@ void TK9VStringGrid::SetCell(int Col, int Row, const QString& Text) {
         return;
     cell = Text;
     UpdateCell(Col, Row);
+    if (Row >= FFixedRows && QAccessible::isActive()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        renamed.setChild(TK9VStringGridAccessible::ChildIndexOf(*this, Col, Row));
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void TK9VStringGrid::SetCol(int Value) {
@@ -88,7 +97,24 @@ bool TK9VStringGrid::MoveCurrent(int Col, int Row) {
     FCol = Col;
     FRow = Row;
     UpdateCell(FCol, FRow);
+    AnnounceCurrent();
     return true;
+}
+
+void TK9VStringGrid::AnnounceCurrent() {
+    if (!QAccessible::isActive())
+        return;
+    const int child = TK9VStringGridAccessible::ChildIndexOf(*this, FCol, FRow);
+    // A screen reader speaks the cell that takes the focus; selection tells
+    // it which cell the table now has chosen.
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(child);
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(child);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 int TK9VStringGrid::ColLeft(int Col) const {
@@ -221,7 +247,17 @@ void TK9VStringGrid::mousePressEvent(QMouseEvent* event) {
         MoveCurrent(cell->first, cell->second);
 }
 
+QString TK9VStringGrid::CellName(int Col, int Row) const {
+    if (FOnCellName)
+        return FOnCellName(Col, Row);
+    return Cell(Col, Row);
+}
+
 void TK9VStringGrid::keyPressEvent(QKeyEvent* event) {
+    if (FOnKeyDown && FOnKeyDown(*event)) {
+        event->accept();
+        return;
+    }
     const bool control = event->modifiers().testFlag(Qt::ControlModifier);
     int col = FCol;
     int row = FRow;
@@ -266,6 +302,7 @@ void TK9VStringGrid::keyPressEvent(QKeyEvent* event) {
 void TK9VStringGrid::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
     UpdateCell(FCol, FRow);
+    AnnounceCurrent();
 }
 
 void TK9VStringGrid::focusOutEvent(QFocusEvent* event) {

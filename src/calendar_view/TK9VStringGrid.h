@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class QKeyEvent;
 class QPainter;
 
 // What the grid knows about a cell it is about to draw.
@@ -33,6 +34,11 @@ public:
                                               TGridDrawState State)>;
     // Paints over the whole client area after the cells, in client coordinates.
     using TPaintOverEvent = std::function<void(QPainter& Canvas)>;
+    // Sees every key first; true when it dealt with the key, which the grid
+    // then leaves alone.
+    using TKeyDownEvent = std::function<bool(QKeyEvent& Event)>;
+    // What a cell says to assistive technology (a screen reader).
+    using TCellNameEvent = std::function<QString(int Col, int Row)>;
 
     static constexpr QRgb GridLineColor = 0xFFC0C0C0; // silver
     static constexpr int FrameWidth = 2;              // the sunken 3-D border
@@ -72,6 +78,10 @@ public:
     void SetOnSelectCell(TSelectCellEvent Event) { FOnSelectCell = std::move(Event); }
     void SetOnDrawCell(TDrawCellEvent Event) { FOnDrawCell = std::move(Event); }
     void SetOnPaintOver(TPaintOverEvent Event) { FOnPaintOver = std::move(Event); }
+    void SetOnKeyDown(TKeyDownEvent Event) { FOnKeyDown = std::move(Event); }
+    void SetOnCellName(TCellNameEvent Event) { FOnCellName = std::move(Event); }
+    // The hook's answer, else the cell's text.
+    QString CellName(int Col, int Row) const;
 
     QSize sizeHint() const override;
 
@@ -91,6 +101,8 @@ private:
     void DrawDefaultCell(QPainter& Canvas, int Col, int Row, const QRect& Rect,
                          TGridDrawState State) const;
     void UpdateCell(int Col, int Row);
+    // Tells assistive technology which cell is current now.
+    void AnnounceCurrent();
 
     int FColCount;
     int FRowCount;
@@ -106,4 +118,6 @@ private:
     TSelectCellEvent FOnSelectCell;
     TDrawCellEvent FOnDrawCell;
     TPaintOverEvent FOnPaintOver;
+    TKeyDownEvent FOnKeyDown;
+    TCellNameEvent FOnCellName;
 };

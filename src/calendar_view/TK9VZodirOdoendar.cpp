@@ -9,8 +9,12 @@
 #include "widgets/ScaledPicture.h"
 #include "widgets/TK9VButton.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
+#include <QStaticText>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -37,6 +41,12 @@ constexpr int32_t December = 12;
 const std::array<QString, TK9VZodirOdoendar::GridCols> WeekdayTexts = {
     QStringLiteral("Sun"),  QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
     QStringLiteral("Thur"), QStringLiteral("Fri"), QStringLiteral("Sat")};
+// Spoken in full: a screen reader says "Thur" letter by letter.
+const std::array<QString, TK9VZodirOdoendar::GridCols> WeekdayNames = {
+    QStringLiteral("Sunday"),    QStringLiteral("Monday"),   QStringLiteral("Tuesday"),
+    QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
+    QStringLiteral("Saturday")};
+constexpr int DaysPerWeekStep = 7;
 
 // A font of the given point size as the pixel height a 96 dpi screen gives
 // it, so that the texts fit the fixed cells on every screen.
@@ -51,6 +61,14 @@ QFont ScreenFont(const QString& Family, int Points, bool Bold) {
 void DrawTextAt(QPainter& Canvas, const QPoint& Pos, const QString& Text) {
     Canvas.drawText(QRect(Pos, QSize(LargeTextExtent, LargeTextExtent)),
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, Text);
+}
+
+QStaticText StaticText(const QString& Text, const QFont& Font) {
+    QStaticText text(Text);
+    text.setTextFormat(Qt::PlainText);
+    text.setPerformanceHint(QStaticText::AggressiveCaching);
+    text.prepare(QTransform(), Font);
+    return text;
 }
 
 // Shared by every calendar. Each picture is read when a page first shows its
@@ -81,6 +99,12 @@ const QImage& SharedEventBitmap(int Event, int Scale = 1) {
 TK9VZodirOdoendar::TK9VZodirOdoendar(QWidget* parent)
     : QWidget(parent), FDayFont(ScreenFont(QStringLiteral("Times New Roman"), DayFontPoints, true)),
       FLegendFont(ScreenFont(QStringLiteral("Times New Roman"), LegendFontPoints, true)) {
+    // Laid out once: laying out a short number anew costs more than
+    // drawing it, and a page draws some sixty of them.
+    for (int n = 0; n < int(FNumberTexts.size()); ++n)
+        FNumberTexts[n] = StaticText(QString::number(n), FDayFont);
+    FGregorianLegend = StaticText(GregorianLegendText, FLegendFont);
+    FHijriLegend = StaticText(HijriLegendText, FLegendFont);
     CreateControls();
 
     QPalette colours = palette();
@@ -153,6 +177,10 @@ void TK9VZodirOdoendar::CreateControls() {
             grdMainDrawCell(Canvas, Col, Row, Rect, State);
         });
     grdMain->SetOnPaintOver([this](QPainter& Canvas) { DrawLegend(Canvas); });
+    grdMain->SetOnKeyDown([this](QKeyEvent& Event) { return grdMainKeyDown(Event); });
+    grdMain->SetOnCellName([this](int Col, int Row) {
+        return Row < grdMain->FixedRows() ? WeekdayNames.at(Col) : DayCellName(Col, Row);
+    });
 }
 
 void TK9VZodirOdoendar::LayoutControls() {
@@ -294,29 +322,23 @@ void TK9VZodirOdoendar::grdMainDrawCell(QPainter& Canvas, int Col, int Row, cons
     const QString text = grdMain->Cell(Col, Row);
     Canvas.setFont(FDayFont);
     Canvas.setPen(QColor(DayNumberColor));
-    DrawTextAt(Canvas, Rect.topLeft() + DayNumberPos, text);
+    bool isDay = false;
+    const int day = text.toInt(&isDay);
+    if (isDay && day >= 0 && day < int(FNumberTexts.size()))
+        Canvas.drawStaticText(Rect.topLeft() + DayNumberPos, FNumberTexts[day]);
+    else
+        DrawTextAt(Canvas, Rect.topLeft() + DayNumberPos, text);
     if (text.trimmed().isEmpty())
         return;
 
-    // A cell converts when it is first painted and keeps its dates for the
-    // page; the empty date marks one not converted yet.
-    TDayCell& entry = FDays[Col][Row];
-    if (IsEmptyDatePack(entry.GDate)) {
-        bool isNumber = false;
-        const int day = text.trimmed().toInt(&isNumber);
-        if (!isNumber)
-            return;
-        const TDatePack gregorian{day, FMonth, FYear};
-        // A day that the correction carries past 9999 keeps empty dates and
-        // shows no Hijri number; converting it would report an input range
-        // error from inside painting, once per repaint.
-        if (!ConvertibleWithCorrection(gregorian, FPageOffSet))
-            return;
-        entry.GDate = gregorian;
-        GregorianToHijri(entry.GDate, FPageOffSet, entry.HDate);
-    }
+    const TDayCell& entry = CellDates(Col, Row);
+    if (IsEmptyDatePack(entry.GDate))
+        return;
     Canvas.setPen(QColor(HijriNumberColor));
-    DrawTextAt(Canvas, Rect.topLeft() + HijriNumberPos, QString::number(entry.HDate.Day));
+    if (entry.HDate.Day >= 0 && entry.HDate.Day < int(FNumberTexts.size()))
+        Canvas.drawStaticText(Rect.topLeft() + HijriNumberPos, FNumberTexts[entry.HDate.Day]);
+    else
+        DrawTextAt(Canvas, Rect.topLeft() + HijriNumberPos, QString::number(entry.HDate.Day));
 
     const int event = FindHijriEvent(entry.HDate.Month, entry.HDate.Day);
     if (event != NoHijriEvent) {
@@ -334,10 +356,129 @@ void TK9VZodirOdoendar::grdMainDrawCell(QPainter& Canvas, int Col, int Row, cons
     }
 }
 
+const TDayCell& TK9VZodirOdoendar::CellDates(int Col, int Row) {
+    // A cell converts when it is first needed (painted, chosen by key, read
+    // out) and keeps its dates for the page; the empty date marks one not
+    // converted yet.
+    TDayCell& entry = FDays.at(Col).at(Row);
+    if (!IsEmptyDatePack(entry.GDate))
+        return entry;
+    bool isNumber = false;
+    const int day = grdMain->Cell(Col, Row).trimmed().toInt(&isNumber);
+    if (!isNumber)
+        return entry;
+    const TDatePack gregorian{day, FMonth, FYear};
+    // A day that the correction carries past 9999 keeps empty dates and
+    // shows no Hijri number; converting it would report an input range
+    // error from inside painting, once per repaint.
+    if (!ConvertibleWithCorrection(gregorian, FPageOffSet))
+        return entry;
+    entry.GDate = gregorian;
+    GregorianToHijri(entry.GDate, FPageOffSet, entry.HDate);
+    return entry;
+}
+
+QString TK9VZodirOdoendar::DayCellName(int Col, int Row) {
+    if (Row < grdMain->FixedRows() || grdMain->Cell(Col, Row).trimmed().isEmpty())
+        return {};
+    const TDayCell& entry = CellDates(Col, Row);
+    bool isNumber = false;
+    const int day = grdMain->Cell(Col, Row).trimmed().toInt(&isNumber);
+    if (!isNumber)
+        return {};
+    QString name = WeekdayNames.at(DayOfWeek(FYear, FMonth, day) - 1) + QLatin1Char(' ') +
+                   QString::number(day) + QLatin1Char(' ') +
+                   QString::fromStdString(GregorianMonthName(FMonth)) + QLatin1Char(' ') +
+                   QString::number(FYear);
+    // The last days of 9999 that the correction carries out of range have
+    // no Hijri date to tell.
+    if (IsEmptyDatePack(entry.HDate))
+        return name;
+    name += QStringLiteral(", ") + QString::number(entry.HDate.Day) + QLatin1Char(' ') +
+            QString::fromStdString(HijriMonthName(entry.HDate.Month)) + QLatin1Char(' ') +
+            QString::number(entry.HDate.Year);
+    const std::string holyDay = HijriEventDescriptionOf(entry.HDate);
+    if (!holyDay.empty())
+        name += QStringLiteral(", ") + QString::fromStdString(holyDay);
+    return name;
+}
+
+bool TK9VZodirOdoendar::grdMainKeyDown(QKeyEvent& Event) {
+    // Shift and Control keep the grid's own meanings (Control+Home and
+    // Control+End reach the corners).
+    const Qt::KeyboardModifiers modifiers =
+        Event.modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+    if (modifiers.toInt() != 0)
+        return false;
+    const int col = grdMain->Col();
+    const int row = grdMain->Row();
+    bool isNumber = false;
+    const int chosen = grdMain->Cell(col, row).trimmed().toInt(&isNumber);
+    const int days = DaysInGregorianMonth(FYear, FMonth);
+
+    int step = 0;
+    switch (Event.key()) {
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+        step = -DaysPerWeekStep;
+        break;
+    case Qt::Key_Down:
+        step = DaysPerWeekStep;
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        // The same day of the other month, or its last day when it is shorter.
+        const QDate first =
+            QDate(FYear, FMonth, 1).addMonths(Event.key() == Qt::Key_PageUp ? -1 : 1);
+        const int day = std::min(isNumber ? chosen : 1, first.daysInMonth());
+        ChooseDate(QDate(first.year(), first.month(), day));
+        return true;
+    }
+    case Qt::Key_Home: {
+        const TDatePack today = CurrentDatePack();
+        ChooseDate(QDate(today.Year, today.Month, today.Day));
+        return true;
+    }
+    default:
+        return false;
+    }
+
+    if (isNumber) {
+        ChooseDate(QDate(FYear, FMonth, chosen).addDays(step));
+        return true;
+    }
+    // From a blank cell the keys stay on the page: a cell before the 1st
+    // counts as a day before it, one after the last as a day after it, and
+    // the move ends on the nearest day of the month.
+    const int firstCol = DayOfWeek(FYear, FMonth, 1) - 1;
+    const int cellDay = (row - grdMain->FixedRows()) * GridCols + col - firstCol + 1;
+    ChooseDate(QDate(FYear, FMonth, std::clamp(cellDay + step, 1, days)));
+    return true;
+}
+
+void TK9VZodirOdoendar::ChooseDate(const QDate& Date) {
+    // Keys at the ends of the calendar's range stop there: a refusal box at
+    // every repeat of a held key would help nobody.
+    if (!Date.isValid() || Date.year() < FirstShownYear || Date.year() > LastShownYear)
+        return;
+    if (Date.year() != FYear || Date.month() != FMonth)
+        ShowMonth(Date.year(), Date.month());
+    const TCellPos cell = DayCellOf(FYear, FMonth, Date.day());
+    CellDates(cell.Col, cell.Row);
+    // One move, reported once, even when both coordinates change; and asked
+    // again when the cell already is current, as a click asks.
+    grdMain->MoveCurrent(cell.Col, cell.Row);
+}
+
 void TK9VZodirOdoendar::DrawLegend(QPainter& Canvas) const {
     Canvas.setFont(FLegendFont);
     Canvas.setPen(QColor(DayNumberColor));
-    DrawTextAt(Canvas, GregorianLegendPos, GregorianLegendText);
+    Canvas.drawStaticText(GregorianLegendPos, FGregorianLegend);
     Canvas.setPen(QColor(HijriNumberColor));
-    DrawTextAt(Canvas, HijriLegendPos, HijriLegendText);
+    Canvas.drawStaticText(HijriLegendPos, FHijriLegend);
 }

@@ -7,11 +7,13 @@
 #include <QFont>
 #include <QImage>
 #include <QMetaType>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 
+class QKeyEvent;
 class QLabel;
 class QPainter;
 class TK9VButton;
@@ -32,6 +34,12 @@ struct TDayCell {
 // time the cell is painted, then cached) and the picture of its holy day;
 // the header names the Hijri months and year that the page covers. Moving
 // the current cell, by the user or the owner, raises OnDaySelect.
+//
+// From the keyboard the arrow keys move the chosen day by a day or a week,
+// paging when they leave the month; Page Up and Page Down page the months
+// and Home goes to today. Such a move reports the chosen day with its dates,
+// exactly as a click on it does. To assistive technology the grid is a table
+// whose cells name their full Gregorian and Hijri dates and holy day.
 class TK9VZodirOdoendar : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int HijriOffSet READ HijriOffSet WRITE SetHijriOffSet)
@@ -90,6 +98,10 @@ public:
     int Month() const { return FMonth; }
     // The dates of a day cell, columns 0..6, week rows 1..6.
     const TDayCell& Days(int Col, int Row) const;
+    // What a day cell says to a screen reader: "Sunday 13 December 2026,
+    // 4 Rajab 1448", followed by ", " and the holy day's description on a
+    // holy day; empty for a blank cell.
+    QString DayCellName(int Col, int Row);
 
     // The holy-day picture of one row of the holy-day table, shared by every
     // calendar and read when first asked for; EventBitmaps reads them all.
@@ -120,6 +132,13 @@ private:
     void grdMainDrawCell(QPainter& Canvas, int Col, int Row, const QRect& Rect,
                          TGridDrawState State);
     void DrawLegend(QPainter& Canvas) const;
+    bool grdMainKeyDown(QKeyEvent& Event);
+    // Shows the date's month if another one is shown, then makes its cell
+    // current with its dates filled in, as a click on the painted cell would.
+    void ChooseDate(const QDate& Date);
+    // The cell's dates, converted now if the cell has not been painted since
+    // its page was built.
+    const TDayCell& CellDates(int Col, int Row);
     TDatePack HijriOf(int32_t Year, int32_t Month, int32_t Day) const;
 
     int32_t FYear = 0;
@@ -133,4 +152,8 @@ private:
 
     QFont FDayFont;
     QFont FLegendFont;
+    // Day numbers 0..31 in FDayFont, for both numbers of a cell.
+    std::array<QStaticText, 32> FNumberTexts;
+    QStaticText FGregorianLegend;
+    QStaticText FHijriLegend;
 };

@@ -1,14 +1,19 @@
 #include "widgets/TK9VButton.h"
 
+#include "widgets/TK9VAccessible.h"
+
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 constexpr int ButtonFontPixels = 11; // the forms' "MS Sans Serif" 8 pt at 96 dpi
-}
+constexpr int FocusMarkInset = 3;    // the focus mark stands clear of the raised frame
+} // namespace
 
 TK9VButton::TK9VButton(QWidget* parent) : QPushButton(parent) {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -18,10 +23,14 @@ TK9VButton::TK9VButton(QWidget* parent) : QPushButton(parent) {
     palette.setColor(QPalette::ButtonText, QColor(CaptionColor));
     setPalette(palette);
     // The button paints everything itself; the host's default-button look
-    // must not add anything, and Enter in a dialog must not press it.
+    // must not add anything, and Enter pressed elsewhere in a dialog must
+    // not press it (Enter on the focused button does, see keyPressEvent).
     setAutoDefault(false);
     setAttribute(Qt::WA_Hover, false);
     connect(this, &QAbstractButton::clicked, this, &TK9VButton::EndDialog);
+    // Every dialog of the program, the message dialog among them, is built
+    // with these buttons, so their dialogs are read right from the start.
+    InstallWidgetAccessibility();
 }
 
 void TK9VButton::SetBorderColor(const QColor& Value) {
@@ -91,6 +100,16 @@ void TK9VButton::paintEvent(QPaintEvent*) {
     painter.setBackground(QColor(FaceColor));
     // No Qt::TextShowMnemonic: an "&" in the caption is drawn as it stands.
     painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
+
+    // Without a mark a keyboard user cannot tell which of the flat buttons
+    // Space or Enter would press.
+    if (hasFocus()) {
+        painter.setBackgroundMode(Qt::TransparentMode);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(caption, 1, Qt::DotLine));
+        painter.drawRect(
+            r.adjusted(FocusMarkInset, FocusMarkInset, -FocusMarkInset - 1, -FocusMarkInset - 1));
+    }
 }
 
 void TK9VButton::enterEvent(QEnterEvent* event) {
@@ -105,11 +124,21 @@ void TK9VButton::enterEvent(QEnterEvent* event) {
 
 void TK9VButton::leaveEvent(QEvent* event) {
     QPushButton::leaveEvent(event);
-    if (!FMouseInside || !isEnabled())
+    // Also while disabled: a flag left set here would bring the button back
+    // drawn hot when it is enabled again with the pointer far away.
+    ClearHot();
+}
+
+void TK9VButton::ClearHot() {
+    if (!FMouseInside)
         return;
     FMouseInside = false;
     emit OnMouseExit(this);
     update();
+}
+
+bool TK9VButton::PointerOver() const {
+    return isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));
 }
 
 void TK9VButton::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -120,8 +149,46 @@ void TK9VButton::mouseDoubleClickEvent(QMouseEvent* event) {
         QPushButton::mouseDoubleClickEvent(event);
 }
 
+void TK9VButton::keyPressEvent(QKeyEvent* event) {
+    // The host presses a focused push button on Enter only when it is a
+    // dialog's default; these buttons are never that, so Enter is taken here.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        event->accept();
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void TK9VButton::changeEvent(QEvent* event) {
     QPushButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        ClearHot();
     if (event->type() == QEvent::FontChange || event->type() == QEvent::EnabledChange)
         update();
+}
+
+void TK9VButton::showEvent(QShowEvent* event) {
+    QPushButton::showEvent(event);
+    // The window may have been hidden and moved: whatever was true when it
+    // hid, only the pointer's place now decides.
+    if (!PointerOver())
+        ClearHot();
+}
+
+void TK9VButton::hideEvent(QHideEvent* event) {
+    QPushButton::hideEvent(event);
+    // A hidden button receives no leave event when the pointer moves away.
+    ClearHot();
+}
+
+void TK9VButton::focusInEvent(QFocusEvent* event) {
+    QPushButton::focusInEvent(event);
+    update();
+}
+
+void TK9VButton::focusOutEvent(QFocusEvent* event) {
+    QPushButton::focusOutEvent(event);
+    update();
 }

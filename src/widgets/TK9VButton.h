@@ -5,7 +5,9 @@
 
 // A push button that paints itself: flat on black with a thin outline at rest,
 // a raised 3D frame while the pointer is over it, sunken while pressed with the
-// pointer inside. Every button of the program's dark windows is one of these.
+// pointer inside. The keyboard focus shows as a dotted rectangle inside the
+// outline; Space and Enter press the focused button. Every button of the
+// program's dark windows is one of these.
 class TK9VButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QColor BorderColor READ BorderColor WRITE SetBorderColor)
@@ -54,12 +56,21 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void DrawFrame(QPainter& Painter, const QRect& R, const QColor& TopLeft,
                    const QColor& BottomRight) const;
     void EndDialog();
+    // Drops the hot look; the pointer is no longer over an enabled button.
+    void ClearHot();
+    // Whether the pointer really stands over the button now.
+    bool PointerOver() const;
 
     QColor FBorderColor{DefaultBorderColor};
     QColor FBorderColorHighl{DefaultBorderColorHighl};

@@ -2,6 +2,23 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QShortcut>
+
+namespace {
+// The host's look for the bar itself; only the answer to whether Alt alone
+// reaches the bar changes. Most Linux styles say no, which leaves a keyboard
+// user no way into the menus, since the captions carry no "&" accelerators.
+class TAltKeyMenuBarStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+} // namespace
 
 TK9VMainMenuStyle::TK9VMainMenuStyle(QObject* Owner) : TK9VMenuPainter(Owner) {
     if (Owner == nullptr)
@@ -12,5 +29,25 @@ TK9VMainMenuStyle::TK9VMainMenuStyle(QObject* Owner) : TK9VMenuPainter(Owner) {
     for (QMenuBar* bar : bars) {
         for (QAction* entry : bar->actions())
             AttachMenu(entry->menu<QMenu*>());
+        AttachKeyboard(bar);
     }
+}
+
+void TK9VMainMenuStyle::AttachKeyboard(QMenuBar* Bar) {
+    auto* barStyle = new TAltKeyMenuBarStyle;
+    barStyle->setParent(Bar); // a widget does not own the style it is given
+    Bar->setStyle(barStyle);
+
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), Bar->window());
+    f10->setContext(Qt::WindowShortcut);
+    connect(f10, &QShortcut::activated, Bar, [Bar] {
+        if (!Bar->isVisible())
+            return;
+        for (QAction* entry : Bar->actions()) {
+            if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator()) {
+                Bar->setActiveAction(entry);
+                return;
+            }
+        }
+    });
 }

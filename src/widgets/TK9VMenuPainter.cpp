@@ -80,8 +80,55 @@ void TK9VMenuPainter::PaintItem(QPainter& Painter, QRect R, const QString& Capti
     Painter.restore();
 }
 
+int TK9VMenuPainter::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                 const QWidget* widget) const {
+    if (qobject_cast<const QMenu*>(widget) != nullptr) {
+        switch (metric) {
+        case PM_MenuPanelWidth:
+            return FrameWidth;
+        case PM_MenuHMargin:
+        case PM_MenuVMargin:
+            return FrameMargin;
+        default:
+            break;
+        }
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void TK9VMenuPainter::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                    QPainter* painter, const QWidget* widget) const {
+    if (qobject_cast<const QMenu*>(widget) == nullptr) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    switch (element) {
+    case PE_PanelMenu:
+        painter->fillRect(option->rect, FBackColor);
+        return;
+    case PE_FrameMenu: {
+        // A dark menu on a dark window has no edge of its own: without the
+        // frame three of its sides melt into what lies below.
+        const QRect r = option->rect;
+        painter->fillRect(QRect(r.left(), r.top(), r.width(), FrameWidth), FFrameColor);
+        painter->fillRect(QRect(r.left(), r.bottom() + 1 - FrameWidth, r.width(), FrameWidth),
+                          FFrameColor);
+        painter->fillRect(QRect(r.left(), r.top(), FrameWidth, r.height()), FFrameColor);
+        painter->fillRect(QRect(r.right() + 1 - FrameWidth, r.top(), FrameWidth, r.height()),
+                          FFrameColor);
+        return;
+    }
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
 void TK9VMenuPainter::drawControl(ControlElement element, const QStyleOption* option,
                                   QPainter* painter, const QWidget* widget) const {
+    if (element == CE_MenuEmptyArea && qobject_cast<const QMenu*>(widget) != nullptr) {
+        painter->fillRect(option->rect, FBackColor);
+        return;
+    }
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (element != CE_MenuItem || item == nullptr) {
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -92,8 +139,11 @@ void TK9VMenuPainter::drawControl(ControlElement element, const QStyleOption* op
                   item->font);
         return;
     }
-    if (item->menuItemType == QStyleOptionMenuItem::EmptyArea ||
-        item->menuItemType == QStyleOptionMenuItem::Scroller ||
+    if (item->menuItemType == QStyleOptionMenuItem::EmptyArea) {
+        painter->fillRect(item->rect, FBackColor);
+        return;
+    }
+    if (item->menuItemType == QStyleOptionMenuItem::Scroller ||
         item->menuItemType == QStyleOptionMenuItem::TearOff) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;

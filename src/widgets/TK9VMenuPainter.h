@@ -9,7 +9,8 @@ class QMenu;
 // The dark menu look shared by the two menu styles: black items with white
 // text, a gray bar under the selected item, silver separators and silver
 // text for disabled items. Installed as the style of the menus it paints;
-// only menu items are drawn differently, everything else is the host's.
+// only the menus are drawn differently (their items, their background and a
+// 1-pixel frame), everything else is the host's.
 class TK9VMenuPainter : public QProxyStyle {
     Q_OBJECT
     Q_PROPERTY(QColor BackColor READ BackColor WRITE SetBackColor)
@@ -21,6 +22,7 @@ class TK9VMenuPainter : public QProxyStyle {
     Q_PROPERTY(bool ThickSeperator READ ThickSeperator WRITE SetThickSeperator)
     Q_PROPERTY(bool ShowSelectBar READ ShowSelectBar WRITE SetShowSelectBar)
     Q_PROPERTY(bool LeftStripe READ LeftStripe WRITE SetLeftStripe)
+    Q_PROPERTY(QColor FrameColor READ FrameColor WRITE SetFrameColor)
 
 public:
     static constexpr QRgb DefaultBackColor = 0xFF000000;         // black
@@ -29,6 +31,13 @@ public:
     static constexpr QRgb DefaultDisabledFontColor = 0xFFC0C0C0; // silver
     static constexpr QRgb DefaultSeperatorColor = 0xFFC0C0C0;    // silver
     static constexpr QRgb DefaultBarColor = 0xFF808080;          // gray
+    // Mid gray parts a black menu from the black main window and from a
+    // light desktop alike.
+    static constexpr QRgb DefaultFrameColor = 0xFF808080;
+    static constexpr int FrameWidth = 1;  // the menu's outer edge
+    static constexpr int FrameMargin = 1; // back colour between the edge and the items, so
+                                          // that a selection bar of the edge's colour keeps
+                                          // its outline
     static constexpr int StripeWidth = 4; // left of every item, left unpainted
     static constexpr int ImageWidth = 22; // room for an item's image
     static constexpr int TextIndent = 4;  // between the item's left edge and text or image
@@ -54,6 +63,8 @@ public:
     void SetShowSelectBar(bool Value) { FShowSelectBar = Value; }
     bool LeftStripe() const { return FLeftStripe; }
     void SetLeftStripe(bool Value) { FLeftStripe = Value; }
+    QColor FrameColor() const { return FFrameColor; }
+    void SetFrameColor(const QColor& Value) { FFrameColor = Value; }
 
     // The item painter. A separator comes as a disabled item with the
     // caption "-"; "&" characters are dropped from the caption and the
@@ -66,6 +77,10 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
 
 protected:
     explicit TK9VMenuPainter(QObject* Owner);
@@ -83,4 +98,5 @@ private:
     bool FThickSeperator = false;
     bool FShowSelectBar = true;
     bool FLeftStripe = true;
+    QColor FFrameColor{DefaultFrameColor};
 };

@@ -1,6 +1,7 @@
 #include "widgets/TK9VURLLabel.h"
 
 #include "platform/Desktop.h"
+#include "widgets/TK9VAccessible.h"
 
 #include <QMouseEvent>
 
@@ -10,6 +11,7 @@ TK9VURLLabel::TK9VURLLabel(QWidget* parent) : QLabel(parent), FURL(QLatin1String
     setCursor(Qt::PointingHandCursor);
     FHighlightFont = font();
     FHighlightFont.setUnderline(true);
+    InstallWidgetAccessibility();
 }
 
 void TK9VURLLabel::SetURL(const QString& Value) {

@@ -1,14 +1,18 @@
 #include "calendar_view/EDateTimeError.h"
+#include "calendar_view/MonthPage.h"
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "engine/Engine.h"
 #include "platform/Clock.h"
 #include "widgets/TK9VButton.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -123,6 +127,11 @@ private slots:
     void selectEvents();
     void movesRightAfterBuildReportEmptyDates();
     void gridMovesByKeysAndClicks();
+    void keysMoveTheChosenDay_data();
+    void keysMoveTheChosenDay();
+    void keysFromABlankCellStayOnThePage();
+    void readsAsATable();
+    void focusFollowsTheChosenDay();
     void paging();
     void refusedPagesChangeNothing_data();
     void refusedPagesChangeNothing();
@@ -359,35 +368,208 @@ void tst_TK9VZodirOdoendar::movesRightAfterBuildReportEmptyDates() {
 }
 
 void tst_TK9VZodirOdoendar::gridMovesByKeysAndClicks() {
-    auto calendar = Make(); // current (5, 3)
-    TK9VStringGrid* grid = calendar->grdMain;
-    QSignalSpy spy(calendar.get(), &TK9VZodirOdoendar::OnDaySelect);
+    // The grid's own moves, which every key its owner leaves alone gets.
+    TK9VStringGrid grid(TK9VZodirOdoendar::GridCols, TK9VZodirOdoendar::GridRows);
+    grid.SetDefaultColWidth(50);
+    grid.SetDefaultRowHeight(36);
+    grid.SetRowHeight(0, 16);
+    grid.SetGridLineWidth(2);
+    grid.resize(grid.sizeHint());
+    grid.SetCol(5);
+    grid.SetRow(3);
+    int asked = 0;
+    grid.SetOnSelectCell([&asked](int, int) { return ++asked > 0; });
+    auto centre = [&grid](int Col, int Row) {
+        return grid.CellRect(Col, Row).translated(grid.contentsRect().topLeft()).center();
+    };
 
-    QTest::keyClick(grid, Qt::Key_Right);
-    QCOMPARE(std::pair(grid->Col(), grid->Row()), std::pair(6, 3));
-    QTest::keyClick(grid, Qt::Key_Right); // at the edge: no move, no event
-    QTest::keyClick(grid, Qt::Key_Up);
-    QTest::keyClick(grid, Qt::Key_Up);
-    QCOMPARE(std::pair(grid->Col(), grid->Row()), std::pair(6, 1));
-    QCOMPARE(spy.count(), 3);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QCOMPARE(std::pair(grid.Col(), grid.Row()), std::pair(6, 3));
+    QTest::keyClick(&grid, Qt::Key_Right); // at the edge: no move, no event
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QCOMPARE(std::pair(grid.Col(), grid.Row()), std::pair(6, 1));
+    QCOMPARE(asked, 3);
 
     // The header row can be neither reached nor clicked.
-    QTest::keyClick(grid, Qt::Key_Up);
-    QTest::mouseClick(grid, Qt::LeftButton, {}, CellCentre(*calendar, 2, 0));
-    QCOMPARE(std::pair(grid->Col(), grid->Row()), std::pair(6, 1));
-    QCOMPARE(spy.count(), 3);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, centre(2, 0));
+    QCOMPARE(std::pair(grid.Col(), grid.Row()), std::pair(6, 1));
+    QCOMPARE(asked, 3);
 
-    QTest::keyClick(grid, Qt::Key_Down);
-    QTest::keyClick(grid, Qt::Key_Left);
-    QTest::keyClick(grid, Qt::Key_Home);
-    QCOMPARE(std::pair(grid->Col(), grid->Row()), std::pair(0, 2));
-    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(std::pair(grid->Col(), grid->Row()), std::pair(6, 6));
-    QCOMPARE(spy.count(), 7);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Left);
+    QTest::keyClick(&grid, Qt::Key_Home);
+    QCOMPARE(std::pair(grid.Col(), grid.Row()), std::pair(0, 2));
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(std::pair(grid.Col(), grid.Row()), std::pair(6, 6));
+    QCOMPARE(asked, 7);
 
     // A click on a grid line or below the rows moves nothing.
-    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(100, 300));
-    QCOMPARE(spy.count(), 7);
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 300));
+    QCOMPARE(asked, 7);
+
+    // A key hook that takes a key leaves the grid standing.
+    grid.SetOnKeyDown([](QKeyEvent& Event) { return Event.key() == Qt::Key_Left; });
+    QTest::keyClick(&grid, Qt::Key_Left);
+    QCOMPARE(std::pair(grid.Col(), grid.Row()), std::pair(6, 6));
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QCOMPARE(std::pair(grid.Col(), grid.Row()), std::pair(6, 5));
+}
+
+void tst_TK9VZodirOdoendar::keysMoveTheChosenDay_data() {
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QDate>("chosen"); // invalid: nothing moves, nothing is reported
+
+    const QDate mar15(2024, 3, 15);
+    QTest::newRow("Right: the next day") << mar15 << int(Qt::Key_Right) << QDate(2024, 3, 16);
+    QTest::newRow("Right from Saturday: Sunday of the next week")
+        << QDate(2024, 3, 16) << int(Qt::Key_Right) << QDate(2024, 3, 17);
+    QTest::newRow("Left from the 1st pages back")
+        << QDate(2024, 3, 1) << int(Qt::Key_Left) << QDate(2024, 2, 29);
+    QTest::newRow("Down: a week later") << mar15 << int(Qt::Key_Down) << QDate(2024, 3, 22);
+    QTest::newRow("Down past the month's end pages on")
+        << QDate(2024, 3, 29) << int(Qt::Key_Down) << QDate(2024, 4, 5);
+    QTest::newRow("Up past the 1st pages back")
+        << QDate(2024, 3, 3) << int(Qt::Key_Up) << QDate(2024, 2, 25);
+    QTest::newRow("Page Down: the same day of the next month")
+        << mar15 << int(Qt::Key_PageDown) << QDate(2024, 4, 15);
+    QTest::newRow("Page Up to a shorter month: its last day")
+        << QDate(2024, 3, 31) << int(Qt::Key_PageUp) << QDate(2024, 2, 29);
+    QTest::newRow("Page Down over the year's end")
+        << QDate(2024, 12, 31) << int(Qt::Key_PageDown) << QDate(2025, 1, 31);
+    QTest::newRow("Home: today from another year")
+        << QDate(2025, 6, 3) << int(Qt::Key_Home) << Today.date();
+    QTest::newRow("Home on today's page: reported again") << mar15 << int(Qt::Key_Home) << mar15;
+    QTest::newRow("Left from 1 January 1800: stays")
+        << QDate(1800, 1, 1) << int(Qt::Key_Left) << QDate();
+    QTest::newRow("Page Down from December 9999: stays")
+        << QDate(9999, 12, 1) << int(Qt::Key_PageDown) << QDate();
+}
+
+void tst_TK9VZodirOdoendar::keysMoveTheChosenDay() {
+    QFETCH(QDate, start);
+    QFETCH(int, key);
+    QFETCH(QDate, chosen);
+
+    auto calendar = Make();
+    TK9VStringGrid* grid = calendar->grdMain;
+    calendar->ShowDatePack(Date(start.day(), start.month(), start.year()));
+    QSignalSpy spy(calendar.get(), &TK9VZodirOdoendar::OnDaySelect);
+    CaughtErrors.clear();
+    QTest::keyClick(grid, Qt::Key(key));
+    QVERIFY(CaughtErrors.isEmpty()); // the range's ends refuse silently
+
+    const QDate shown = chosen.isValid() ? chosen : start;
+    QCOMPARE(std::pair(calendar->Year(), calendar->Month()),
+             std::pair(shown.year(), shown.month()));
+    const TCellPos cell = DayCellOf(shown.year(), shown.month(), shown.day());
+    QCOMPARE(std::pair(grid->Col(), grid->Row()), std::pair(cell.Col, cell.Row));
+    if (!chosen.isValid()) {
+        QCOMPARE(spy.count(), 0);
+        return;
+    }
+
+    // One report, with the day's real dates although the new page has not
+    // been painted: the same report a click on the painted cell gives.
+    QCOMPARE(spy.count(), 1);
+    const TDaySelect byKey = Event(spy, 0);
+    QCOMPARE(byKey.GDate, Date(chosen.day(), chosen.month(), chosen.year()));
+    GridImage(*calendar);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, CellCentre(*calendar, cell.Col, cell.Row));
+    QCOMPARE(spy.count(), 2);
+    const TDaySelect byClick = Event(spy, 1);
+    QCOMPARE(byKey.HDate, byClick.HDate);
+    QCOMPARE(byKey.GDate, byClick.GDate);
+    QCOMPARE(byKey.HDateStr, byClick.HDateStr);
+    QVERIFY(!byKey.HDateStr.isEmpty());
+}
+
+void tst_TK9VZodirOdoendar::keysFromABlankCellStayOnThePage() {
+    auto calendar = Make(); // March 2024: the 1st is a Friday (column 5)
+    TK9VStringGrid* grid = calendar->grdMain;
+    QSignalSpy spy(calendar.get(), &TK9VZodirOdoendar::OnDaySelect);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, CellCentre(*calendar, 0, 1)); // blank
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(std::pair(calendar->Year(), calendar->Month()), std::pair(2024, 3));
+    QCOMPARE(Event(spy, spy.count() - 1).GDate, Date(1, 3, 2024));
+
+    QTest::mouseClick(grid, Qt::LeftButton, {}, CellCentre(*calendar, 2, 6)); // after the 31st
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(std::pair(calendar->Year(), calendar->Month()), std::pair(2024, 3));
+    QCOMPARE(Event(spy, spy.count() - 1).GDate, Date(31, 3, 2024));
+}
+
+void tst_TK9VZodirOdoendar::readsAsATable() {
+    auto calendar = Make();
+    calendar->ShowDatePack(Date(13, 12, 2026));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(calendar->grdMain);
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* grid = table->tableInterface();
+    QVERIFY(grid != nullptr);
+    QCOMPARE(std::pair(grid->rowCount(), grid->columnCount()), std::pair(6, 7));
+    QCOMPARE(table->childCount(), 42);
+    QCOMPARE(grid->columnDescription(4), QStringLiteral("Thursday")); // not "Thur"
+
+    // The chosen day, read without the page having been painted.
+    const TCellPos pos = DayCellOf(2026, 12, 13);
+    QAccessibleInterface* day = grid->cellAt(pos.Row - 1, pos.Col);
+    QVERIFY(day != nullptr);
+    QCOMPARE(day->role(), QAccessible::Cell);
+    QCOMPARE(day->text(QAccessible::Name), QStringLiteral("Sunday 13 December 2026, 4 Rajab 1448"));
+    QVERIFY(day->state().selected);
+    QCOMPARE(grid->selectedCells(), QList<QAccessibleInterface*>{day});
+    QCOMPARE(day->parent(), table);
+    QCOMPARE(table->indexOfChild(day), (pos.Row - 1) * 7 + pos.Col);
+    QCOMPARE(grid->cellAt(pos.Row - 1, pos.Col), day); // one identity per cell
+    QAccessibleTableCellInterface* place = day->tableCellInterface();
+    QVERIFY(place != nullptr);
+    QCOMPARE(std::pair(place->rowIndex(), place->columnIndex()), std::pair(pos.Row - 1, pos.Col));
+    const QRect onGrid = CellOnImage(*calendar, pos.Col, pos.Row);
+    QCOMPARE(day->rect(), QRect(calendar->grdMain->mapToGlobal(onGrid.topLeft()), onGrid.size()));
+    QCOMPARE(table->childAt(day->rect().center().x(), day->rect().center().y()), day);
+
+    // December 2026 starts on a Tuesday: the cells before it say nothing.
+    QCOMPARE(grid->cellAt(0, 0)->text(QAccessible::Name), QString());
+    QVERIFY(!grid->cellAt(0, 0)->state().selected);
+
+    // A holy day adds its description; the cell follows the page shown.
+    calendar->ShowMonth(2024, 3);
+    const TCellPos ramadhan = DayCellOf(2024, 3, 11);
+    QAccessibleInterface* first = grid->cellAt(ramadhan.Row - 1, ramadhan.Col);
+    const QString description = QString::fromStdString(HijriEventDescriptionOf(Date(1, 9, 1445)));
+    QVERIFY(!description.isEmpty());
+    QCOMPARE(first->text(QAccessible::Name),
+             QStringLiteral("Monday 11 March 2024, 1 Ramadhan 1445, ") + description);
+    QVERIFY(day->text(QAccessible::Name).startsWith(QStringLiteral("Sunday 10 March 2024, ")));
+}
+
+void tst_TK9VZodirOdoendar::focusFollowsTheChosenDay() {
+    auto calendar = Make(); // 15 March 2024 chosen
+    TK9VStringGrid* grid = calendar->grdMain;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleInterface* chosen = table->tableInterface()->selectedCells().value(0);
+    QVERIFY(chosen != nullptr);
+    QCOMPARE(table->focusChild(), nullptr); // chosen, but the grid has no focus
+    QVERIFY(!chosen->state().focused);
+
+    calendar->show();
+    calendar->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(calendar.get()));
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    QCOMPARE(table->focusChild(), chosen);
+    QVERIFY(chosen->state().focused);
+    QVERIFY(chosen->text(QAccessible::Name).startsWith(QStringLiteral("Friday 15 March 2024, ")));
+
+    QTest::keyClick(grid, Qt::Key_Down);
+    QAccessibleInterface* moved = table->focusChild();
+    QVERIFY(moved != nullptr);
+    QVERIFY(moved->text(QAccessible::Name).startsWith(QStringLiteral("Friday 22 March 2024, ")));
+    QVERIFY(moved->state().focused && moved->state().selected);
+    QVERIFY(!chosen->state().focused && !chosen->state().selected);
 }
 
 void tst_TK9VZodirOdoendar::paging() {

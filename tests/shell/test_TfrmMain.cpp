@@ -111,6 +111,21 @@ private slots:
         QCOMPARE(main->lblDescr->text(), description);
     }
 
+    // The keys report the day they choose as a click does, also on a page
+    // that has not been painted yet.
+    void descriptionFollowsTheKeys() {
+        Create(); // 20 March 2024 chosen
+        auto* grid = main->Lunex->grdMain;
+        QTest::keyClick(grid, Qt::Key_Down); // 27 March, 17 Ramadhan: a holy day
+        QCOMPARE(main->lblDescr->text(), QStringLiteral("Ramadhan - Nazul Al-Qur'an."));
+        QTest::keyClick(grid, Qt::Key_PageUp);
+        QCOMPARE(main->lblDescr->text(),
+                 QStringLiteral("18th Sha'ban, 1445 A.H. = 27th February, 2024 C.E."));
+        QTest::keyClick(grid, Qt::Key_Home);
+        QCOMPARE(main->lblDescr->text(),
+                 QStringLiteral("10th Ramadhan, 1445 A.H. = 20th March, 2024 C.E."));
+    }
+
     void descriptionEmptiesAfterTodayAndPreferences() {
         Create();
         Click({2, 2});

@@ -52,6 +52,11 @@ private slots:
     void enterAndExitSignals();
     void doubleClickGivesTwoClicks();
     void modalResultEndsDialog();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
+    void focusShowsAMark();
+    void hotStateDoesNotOutliveThePointer_data();
+    void hotStateDoesNotOutliveThePointer();
 
 private:
     std::unique_ptr<TK9VButton> MakeButton();
@@ -195,6 +200,104 @@ void tst_TK9VButton::modalResultEndsDialog() {
     button->SetModalResult(7);
     QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
     QCOMPARE(dialog.exec(), 7);
+}
+
+void tst_TK9VButton::keysPressTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void tst_TK9VButton::keysPressTheFocusedButton() {
+    QFETCH(int, key);
+    // In a dialog, where the host would otherwise leave Enter to a default
+    // button that these buttons never are.
+    QDialog dialog;
+    auto* button = new TK9VButton(&dialog);
+    button->SetModalResult(6);
+    QTimer::singleShot(0, button, [button, key] {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key(key));
+    });
+    QCOMPARE(dialog.exec(), 6);
+}
+
+void tst_TK9VButton::focusShowsAMark() {
+    QWidget window;
+    auto* first = new TK9VButton(&window);
+    auto* second = new TK9VButton(&window);
+    first->setGeometry(0, 0, 75, 25);
+    second->setGeometry(0, 30, 75, 25);
+    window.setGeometry(300, 300, 100, 60);
+    QCursor::setPos(5, 5); // not over either button: both at rest
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+
+    // The mark runs along the row 3 pixels inside the outline, in dots of
+    // the caption colour, and only on the focused button.
+    auto markPixels = [](TK9VButton* Button) {
+        const QImage image = Button->grab().toImage();
+        int count = 0;
+        for (int x = 1; x < image.width() - 1; ++x) // inside the silver outline
+            if (image.pixelColor(x, 3) == Silver)
+                ++count;
+        return count;
+    };
+    QVERIFY(markPixels(first) > 10);
+    QCOMPARE(markPixels(second), 0);
+    second->setFocus();
+    QTRY_VERIFY(second->hasFocus());
+    QCOMPARE(markPixels(first), 0);
+    QVERIFY(markPixels(second) > 10);
+}
+
+void tst_TK9VButton::hotStateDoesNotOutliveThePointer_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("button hidden and shown again") << "hide show";
+    QTest::newRow("window hidden and shown again") << "hideWindow showWindow";
+    QTest::newRow("disabled and enabled again") << "disable enable";
+    QTest::newRow("pointer leaves while disabled") << "disable leave enable";
+}
+
+void tst_TK9VButton::hotStateDoesNotOutliveThePointer() {
+    QFETCH(QString, steps);
+    QWidget window;
+    window.setGeometry(300, 300, 100, 50);
+    auto button = MakeButton();
+    button->setParent(&window);
+    button->move(10, 10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCursor::setPos(5, 5); // far from the window whenever it shows again
+    QSignalSpy exited(button.get(), &TK9VButton::OnMouseExit);
+
+    Enter(*button);
+    QVERIFY(button->MouseInside());
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        if (step == QLatin1String("hide"))
+            button->hide();
+        else if (step == QLatin1String("show"))
+            button->show();
+        else if (step == QLatin1String("hideWindow"))
+            window.hide();
+        else if (step == QLatin1String("showWindow"))
+            window.show();
+        else if (step == QLatin1String("disable"))
+            button->setEnabled(false);
+        else if (step == QLatin1String("enable"))
+            button->setEnabled(true);
+        else if (step == QLatin1String("leave"))
+            Leave(*button);
+    }
+    QVERIFY(!button->MouseInside());
+    QCOMPARE(exited.count(), 1);
+    const QImage image = button->grab().toImage();
+    QCOMPARE(image.pixelColor(0, 0), Outline);
+    QCOMPARE(CaptionPixels(image, Hot), 0);
 }
 
 QTEST_MAIN(tst_TK9VButton)

@@ -1,6 +1,7 @@
 #include "widgets/TK9VMainMenuStyle.h"
 #include "widgets/TK9VPopUpMenuStyle.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -84,6 +85,8 @@ private slots:
     void mainStyleTakesOnlyDropDowns();
     void popUpStyleTakesPopUps();
     void realMenuPaintsThroughTheStyle();
+    void menuHasAFrame();
+    void menuBarOpensFromTheKeyboard();
 };
 
 void tst_TK9VMenuStyles::defaults() {
@@ -288,6 +291,77 @@ void tst_TK9VMenuStyles::realMenuPaintsThroughTheStyle() {
         for (int x = exitRect.left(); x <= exitRect.right(); ++x)
             textPixels += image.pixelColor(x, yy) == Font;
     QVERIFY(textPixels > 5);
+}
+
+void tst_TK9VMenuStyles::menuHasAFrame() {
+    const QColor frame(255, 128, 0);
+    QWidget form;
+    auto* tray = new QMenu(&form);
+    tray->setFont(TestFont());
+    QAction* first = tray->addAction(QStringLiteral("Show"));
+    tray->addAction(QStringLiteral("Exit"));
+    auto* style = new TK9VPopUpMenuStyle(&form);
+    SetColours(*style);
+    style->setProperty("FrameColor", frame);
+    QCOMPARE(TK9VPopUpMenuStyle(nullptr).FrameColor(), QColor(128, 128, 128));
+
+    tray->adjustSize();
+    tray->setActiveAction(first);
+    const QImage image = tray->grab().toImage();
+    const int w = image.width();
+    const int h = image.height();
+    // All four edges, corners included, and nothing of it further in.
+    for (const QPoint& edge :
+         {QPoint(0, 0), QPoint(w / 2, 0), QPoint(w - 1, 0), QPoint(0, h / 2), QPoint(w - 1, h / 2),
+          QPoint(0, h - 1), QPoint(w / 2, h - 1), QPoint(w - 1, h - 1)})
+        QCOMPARE(image.pixelColor(edge), frame);
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x)
+            QVERIFY2(image.pixelColor(x, y) != frame, "frame colour inside the menu");
+    // The selection bar keeps the back colour between itself and the frame.
+    const QRect bar = tray->actionGeometry(first);
+    QVERIFY(bar.top() >= 2);
+    QCOMPARE(image.pixelColor(bar.right() - 3, bar.top() - 1), Back);
+    QCOMPARE(image.pixelColor(w - 2, bar.center().y()), Back);
+}
+
+void tst_TK9VMenuStyles::menuBarOpensFromTheKeyboard() {
+    QWidget form;
+    auto* bar = new QMenuBar(&form);
+    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    file->addAction(QStringLiteral("Close Moonleaf    "));
+    QMenu* tools = bar->addMenu(QStringLiteral("Tools"));
+    tools->addAction(QStringLiteral("View Hijri Date    "));
+    auto* edit = new QLineEdit(&form);
+    edit->move(0, 40);
+    new TK9VMainMenuStyle(&form);
+    form.resize(300, 100);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+
+    // Alt alone: the bar takes the keyboard with its first entry marked;
+    // Right moves along it and Down opens the marked entry.
+    QTest::keyClick(edit, Qt::Key_Alt, Qt::AltModifier);
+    QTRY_COMPARE(bar->activeAction(), file->menuAction());
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTRY_COMPARE(bar->activeAction(), tools->menuAction());
+    QTest::keyClick(bar, Qt::Key_Down);
+    QTRY_VERIFY(tools->isVisible());
+    tools->close();
+    QTRY_VERIFY(!tools->isVisible());
+    QTest::keyClick(bar, Qt::Key_Escape);
+
+    // F10 opens the first drop-down; Right goes on to the next one.
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F10);
+    QTRY_VERIFY(file->isVisible());
+    QTest::keyClick(file, Qt::Key_Right);
+    QTRY_VERIFY(tools->isVisible());
+    QVERIFY(!file->isVisible());
+    tools->close();
 }
 
 QTEST_MAIN(tst_TK9VMenuStyles)

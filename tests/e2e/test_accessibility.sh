@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# The real program as a screen reader meets it: over AT-SPI on a session bus
+# of its own, on a real X desktop.
+#   test_accessibility.sh PROGRAM
+# Walks the main window's accessible tree: the calendar is a table of seven
+# columns whose chosen cell names today in full, blank cells say nothing, the
+# flat buttons are push buttons and the publisher's address is a link; then
+# moves the chosen day with the Down key and reads the newly focused cell,
+# and hears the focus event a move with Right sends.
+set -euo pipefail
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+if [[ -z ${MOONLEAF_A11Y_SESSION:-} ]]; then
+    command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (Debian dbus)"
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+        skip "pyatspi is not installed (Debian python3-pyatspi)"
+    MOONLEAF_A11Y_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+source "$(dirname "$0")/desktop.sh"
+program=$1
+# Refused at once: the start-up news check fails fast and shows nothing.
+export MOONLEAF_NEWS_SERVER=127.0.0.1:1
+
+# The accessibility bus is started on the session bus's demand; a host
+# without it cannot run this test at all.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >"$e2e_work/a11y-bus" 2>&1 ||
+    skip "the accessibility bus does not start here: $(cat "$e2e_work/a11y-bus")"
+
+# X and a window manager; no tray, which this test does not need.
+private_fonts
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
+e2e_pids+=($!)
+wait_for 30 test -s "$e2e_work/display" || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$e2e_work/display")"
+openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
+e2e_pids+=($!)
+# The program starts only once openbox manages new windows: a window mapped
+# while openbox is still starting up can be lost, left unmapped for good.
+# Probe windows are mapped until one comes back framed.
+framed() { xprop -name moonleaf-probe _NET_FRAME_EXTENTS | grep -q "="; }
+managed=
+for _ in 1 2 3 4 5 6; do
+    xmessage -name moonleaf-probe -timeout 60 probe >/dev/null 2>&1 &
+    probe=$!
+    wait_for 5 framed && managed=yes
+    kill "$probe"
+    wait "$probe" 2>/dev/null || true
+    [[ -n $managed ]] && break
+done
+[[ -n $managed ]] || fail "openbox does not manage windows: $(cat "$e2e_work/openbox.log")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$e2e_work/run
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# Qt otherwise waits for a screen reader to announce itself.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+fresh_config
+printf '%s\n' "[General]" "Maximise=0" "NewsOnStart=0" >"$XDG_CONFIG_HOME/Moonleaf.ini"
+start_program a11y.log "$program"
+# Generous: a loaded machine starts the program slowly.
+wait_for 60 has_visible_window "Veruz Ididadoz" ||
+    fail "the main window did not show; program log: $(cat "$e2e_work/a11y.log")"
+
+echo "-- the main window's accessible tree"
+/usr/bin/python3 - "$program_pid" <<'PY' || fail "the accessible tree is not right; program log: $(cat "$e2e_work/a11y.log")"
+import datetime
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+pid = int(sys.argv[1])
+
+
+def walk(node, depth=0):
+    if node is None or depth > 40:
+        return
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+
+
+def find(root, test):
+    return [node for node in walk(root) if test(node)]
+
+
+def program_app():
+    deadline = time.time() + 30
+    while time.time() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                return app
+        time.sleep(0.5)
+    sys.exit("the program did not appear on the accessibility bus")
+
+
+def day_name(day):
+    return f"{day.strftime('%A')} {day.day} {day.strftime('%B')} {day.year}, "
+
+
+def check(condition, message):
+    if not condition:
+        sys.exit(message)
+    print("ok:", message)
+
+
+app = program_app()
+frames = find(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME and n.name == "Veruz Ididadoz")
+check(len(frames) == 1, "one frame named Veruz Ididadoz")
+window = frames[0]
+
+buttons = {n.name for n in find(window, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON)}
+check({"Go", "Today", "Options", "<< Prev", "Next >>"} <= buttons,
+      f"the flat buttons are push buttons named by their captions: {sorted(buttons)}")
+check(len(find(window, lambda n: n.getRole() == pyatspi.ROLE_LINK and n.name)) == 1,
+      "the publisher's address is a named link")
+
+tables = find(window, lambda n: n.getRole() == pyatspi.ROLE_TABLE)
+check(len(tables) == 1, "the calendar grid is one table")
+table = tables[0]
+grid = table.queryTable()
+check((grid.nRows, grid.nColumns) == (6, 7), "six weeks of seven days")
+check(grid.getColumnDescription(0) == "Sunday", "its columns are named by weekday")
+
+cells = [grid.getAccessibleAt(r, c) for r in range(6) for c in range(7)]
+check(all(cell.getRole() == pyatspi.ROLE_TABLE_CELL for cell in cells), "every cell is a cell")
+blank = [cell for cell in cells if cell.name == ""]
+check(len(blank) >= 42 - 31, "the blank cells say nothing")
+today = datetime.date.today()
+chosen = [cell for cell in cells if cell.getState().contains(pyatspi.STATE_SELECTED)]
+check(len(chosen) == 1, "exactly one chosen cell")
+hijri = r"\d{1,2} [A-Za-z' -]+ \d{4}"
+check(re.fullmatch(re.escape(day_name(today)) + hijri + r"(, .+)?", chosen[0].name) is not None,
+      f"the chosen cell names today in full: {chosen[0].name!r}")
+
+# The keyboard: focus the grid, move a week on, read the focused cell. The
+# window must be the active one for the key to reach it.
+subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Veruz Ididadoz$",
+                "windowactivate", "--sync"], check=True, timeout=30)
+check(table.queryComponent().grabFocus(), "the grid takes the focus")
+time.sleep(0.5)
+subprocess.run(["xdotool", "key", "Down"], check=True)
+later = today + datetime.timedelta(days=7)
+deadline = time.time() + 10
+name = ""
+while time.time() < deadline:
+    cells = [grid.getAccessibleAt(r, c) for r in range(6) for c in range(7)]
+    focused = [cell for cell in cells if cell.getState().contains(pyatspi.STATE_FOCUSED)]
+    name = focused[0].name if len(focused) == 1 else ""
+    if name.startswith(day_name(later)):
+        break
+    time.sleep(0.2)
+check(name.startswith(day_name(later)), f"Down focuses the day a week later: {name!r}")
+
+# What a screen reader speaks on a move: the focus event of the new cell.
+from gi.repository import GLib
+
+heard = []
+
+
+def on_focus(event):
+    source = event.source
+    if event.detail1 == 1 and source is not None and source.getRole() == pyatspi.ROLE_TABLE_CELL:
+        heard.append(source.name)
+
+
+def press_right():
+    subprocess.run(["xdotool", "key", "Right"], check=True)
+    return False
+
+
+def stop():
+    pyatspi.Registry.stop()
+    return False
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+GLib.timeout_add(500, press_right)
+GLib.timeout_add(5000, stop)
+pyatspi.Registry.start()
+next_day = later + datetime.timedelta(days=1)
+check(any(n.startswith(day_name(next_day)) for n in heard),
+      f"Right announces the next day's cell: {heard!r}")
+PY
+echo "PASS"

@@ -71,11 +71,26 @@ start_desktop() {
 start_x11() {
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
     e2e_pids+=($!)
-    wait_for 10 test -s "$e2e_work/display" || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
+    wait_for 30 test -s "$e2e_work/display" || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$e2e_work/display")"
     openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
     e2e_pids+=($!)
+    # Nothing starts before openbox manages new windows: a window mapped while
+    # openbox is still starting up can be lost, left unmapped for good. Probe
+    # windows are mapped until one comes back framed.
+    local managed= probe _
+    for _ in 1 2 3 4 5 6; do
+        xmessage -name moonleaf-probe -timeout 60 probe >/dev/null 2>&1 &
+        probe=$!
+        wait_for 5 probe_framed && managed=yes
+        kill "$probe" 2>/dev/null || true
+        wait "$probe" 2>/dev/null || true
+        [[ -n $managed ]] && break
+    done
+    [[ -n $managed ]] || fail "openbox does not manage windows: $(cat "$e2e_work/openbox.log")"
 }
+
+probe_framed() { xprop -name moonleaf-probe _NET_FRAME_EXTENTS | grep -q "="; }
 
 # start_bare_desktop: the X server and the window manager, no notification
 # area yet (start_tray adds one, also later in a test).

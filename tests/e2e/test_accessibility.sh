@@ -34,26 +34,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 
 # X and a window manager; no tray, which this test does not need.
 private_fonts
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$e2e_work/display" 2>"$e2e_work/xvfb.log" &
-e2e_pids+=($!)
-wait_for 30 test -s "$e2e_work/display" || fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$e2e_work/display")"
-openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
-e2e_pids+=($!)
-# The program starts only once openbox manages new windows: a window mapped
-# while openbox is still starting up can be lost, left unmapped for good.
-# Probe windows are mapped until one comes back framed.
-framed() { xprop -name moonleaf-probe _NET_FRAME_EXTENTS | grep -q "="; }
-managed=
-for _ in 1 2 3 4 5 6; do
-    xmessage -name moonleaf-probe -timeout 60 probe >/dev/null 2>&1 &
-    probe=$!
-    wait_for 5 framed && managed=yes
-    kill "$probe"
-    wait "$probe" 2>/dev/null || true
-    [[ -n $managed ]] && break
-done
-[[ -n $managed ]] || fail "openbox does not manage windows: $(cat "$e2e_work/openbox.log")"
+start_x11
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$e2e_work/run

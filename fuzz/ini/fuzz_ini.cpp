@@ -3,9 +3,9 @@
 // of the input names a section and key to probe ("section|key"), the second
 // a value to write; the whole input is also the file text.
 
+#include "core/IniFile.h"
+#include "core/IniText.h"
 #include "core/Text.h"
-#include "platform/IniFile.h"
-#include "platform/IniText.h"
 
 #include <QByteArray>
 #include <QString>

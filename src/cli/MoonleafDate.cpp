@@ -3,9 +3,9 @@
 #include "cli/HolyDayCalendar.h"
 #include "cli/HolyDays.h"
 #include "cli/StoredCorrection.h"
+#include "core/Clock.h"
+#include "core/IniFile.h"
 #include "engine/Engine.h"
-#include "platform/Clock.h"
-#include "platform/IniFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

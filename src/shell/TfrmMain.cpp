@@ -1,12 +1,12 @@
 #include "shell/TfrmMain.h"
 
 #include "calendar_view/TK9VZodirOdoendar.h"
+#include "core/Clock.h"
 #include "engine/CalendarNames.h"
 #include "engine/HijriConversion.h"
 #include "engine/HijriEvents.h"
 #include "engine/TodayText.h"
 #include "news/TfrmNews.h"
-#include "platform/Clock.h"
 #include "platform/FontSubstitutes.h"
 #include "platform/Tray.h"
 #include "settings/Schemes.h"

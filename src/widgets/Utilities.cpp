@@ -1,6 +1,6 @@
 #include "widgets/Utilities.h"
 
-#include "platform/AppFolder.h"
+#include "core/AppFolder.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>

@@ -1,8 +1,8 @@
 #include "calendar_view/EDateTimeError.h"
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
+#include "core/Clock.h"
 #include "engine/Engine.h"
-#include "platform/Clock.h"
 #include "widgets/TK9VButton.h"
 
 #include <QApplication>

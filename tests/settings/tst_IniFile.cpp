@@ -1,5 +1,5 @@
 #include "SettingsTestSupport.h"
-#include "platform/IniFile.h"
+#include "core/IniFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
+#include "core/Clock.h"
 #include "news/TfrmNews.h"
-#include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/Tray.h"
 #include "settings/Settings.h"

@@ -1,4 +1,4 @@
-#include "platform/IniText.h"
+#include "core/IniText.h"
 
 #include "core/Text.h"
 

@@ -20,6 +20,10 @@ constexpr int32_t LowByteMask = 0xFF; // the one-byte fields keep the low 8 bits
 
 } // namespace
 
+int32_t CorrectionInForce() {
+    return Settings.HijriOffSet;
+}
+
 void DefaultSettings(TSettings& S) {
     S.Maximise = true;
     S.NewsOnStart = true;

@@ -33,6 +33,11 @@ enum class TSettingsSaveStatus {
     StartUpNotDisabled, // the file is written; the start-up entry could not be removed
 };
 
+// The correction in force for the windows: the record's value at the moment
+// of the call. The composition root hands this one source to its readers and
+// says when each of them samples it.
+int32_t CorrectionInForce();
+
 void DefaultSettings(TSettings& S);
 
 // Fills Settings from the settings file. Never fails: a missing or unreadable

@@ -87,8 +87,9 @@ QAction* Separator(QMenu* Menu, const QString& Name) {
 
 } // namespace
 
-TfrmMain::TfrmMain(TfrmNews* News, bool SecondInstance, QWidget* Parent)
-    : QMainWindow(Parent), FNews(News) {
+TfrmMain::TfrmMain(TfrmNews* News, TCorrectionSource Correction, bool SecondInstance,
+                   QWidget* Parent)
+    : QMainWindow(Parent), FNews(News), FCorrection(std::move(Correction)) {
     setObjectName(QStringLiteral("frmMain"));
     CreateControls();
     CreateMenus();
@@ -274,7 +275,7 @@ void TfrmMain::FormCreate(bool SecondInstance) {
     // area that would leave no window at all, so the window shows anyway.
     if (!Settings.Maximise || !FTrayAvailable)
         show();
-    GregorianToHijri(CurrentDatePack(), Settings.HijriOffSet, FStartHijri);
+    GregorianToHijri(CurrentDatePack(), FCorrection(), FStartHijri);
     if (FNews)
         connect(FNews, &TfrmNews::OnStartUpChange, this, &TfrmMain::NewsOnStartChanged);
     FReqFonts = std::make_unique<TAppReqFonts>();
@@ -400,7 +401,7 @@ void TfrmMain::pmnuiExitClick() {
 
 void TfrmMain::tmrHintTimer() {
     auto const today = CurrentDatePack();
-    auto text = QString::fromStdString(TodayText(today, Settings.HijriOffSet, FTodayHijri));
+    auto text = QString::fromStdString(TodayText(today, FCorrection(), FTodayHijri));
     FTipText = text.left(TipLimit);
     // Tips on this desktop break lines at a line feed; a carriage return
     // would show as a box.

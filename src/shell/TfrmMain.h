@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DatePack.h"
+#include "engine/HijriConversion.h"
 #include "settings/Settings.h"
 
 #include <QMainWindow>
@@ -43,7 +44,9 @@ public:
 
     // News is the news window, already created and hidden; SecondInstance
     // suppresses the news fetch at start-up.
-    explicit TfrmMain(TfrmNews* News, bool SecondInstance = false, QWidget* Parent = nullptr);
+    // Correction: read once for the start date and at every tray tip.
+    TfrmMain(TfrmNews* News, TCorrectionSource Correction, bool SecondInstance = false,
+             QWidget* Parent = nullptr);
     ~TfrmMain() override;
 
     void ApplyPreferences(TSettings S);
@@ -131,6 +134,7 @@ private:
     void CommitDataRequest(QSessionManager& Manager);
 
     TfrmNews* FNews;
+    TCorrectionSource FCorrection;
     std::unique_ptr<TAppReqFonts> FReqFonts;
     QString FTipText;
     bool FTrayAvailable = false;

@@ -332,7 +332,7 @@ private:
 
     void Create(bool Show = true) {
         news = std::make_unique<TfrmNews>();
-        main = std::make_unique<TfrmMain>(news.get());
+        main = std::make_unique<TfrmMain>(news.get(), CorrectionInForce);
         if (Show && !main->isVisible())
             main->show();
         if (main->isVisible())

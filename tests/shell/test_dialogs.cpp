@@ -87,7 +87,7 @@ private slots:
     void init() {
         Settings.HijriOffSet = 0;
         Wait = std::make_unique<TfrmWaitDlg>();
-        Hijri = std::make_unique<TfrmHijriSelectDlg>();
+        Hijri = std::make_unique<TfrmHijriSelectDlg>(CorrectionInForce);
         Hijri->SetWaitDlg(Wait.get());
         Hijri->Init(Date(20, 9, 1445));
         LeftOpen = false;

@@ -2,10 +2,10 @@
 
 #include "news/NewsProtocol.h"
 #include "news/TNewsManager.h"
-#include "settings/TepSchemePanel.h"
 #include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VTreeView.h"
+#include "widgets/TepSchemePanel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

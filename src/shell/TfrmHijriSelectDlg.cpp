@@ -2,11 +2,11 @@
 
 #include "engine/CalendarNames.h"
 #include "engine/HijriConversion.h"
-#include "settings/TepSchemePanel.h"
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
+#include "widgets/TepSchemePanel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "settings/Schemes.h"
+#include "widgets/Schemes.h"
 
-#include "settings/TepScheme.h"
+#include "widgets/TepScheme.h"
 
 #include <QCoreApplication>
 #include <array>

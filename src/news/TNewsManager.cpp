@@ -1,9 +1,9 @@
 #include "news/TNewsManager.h"
 
+#include "core/OnExit.h"
 #include "news/NewsHttp.h"
 #include "news/NewsProtocol.h"
 #include "platform/Desktop.h"
-#include "widgets/FormKit.h"
 #include "widgets/Utilities.h"
 
 #include <QIcon>

@@ -1,5 +1,6 @@
 #include "news/TfrmNews.h"
 
+#include "core/OnExit.h"
 #include "news/NewsProtocol.h"
 #include "news/TNewsManager.h"
 #include "widgets/FormKit.h"

@@ -1,5 +1,6 @@
 #include "shell/TfrmHijriSelectDlg.h"
 
+#include "core/OnExit.h"
 #include "engine/CalendarNames.h"
 #include "engine/HijriConversion.h"
 #include "shell/TfrmWaitDlg.h"

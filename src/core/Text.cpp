@@ -1,5 +1,7 @@
 #include "core/Text.h"
 
+#include <type_traits>
+
 namespace {
 
 constexpr int DecimalBase = 10;

@@ -4,7 +4,6 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
-#include <type_traits>
 
 // The program's one reading of whole numbers and one trimming, shared by the
 // settings file, the news replies and the text routines, so that a value

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
             auto const seconds = StartUntilPainted(process, program, sandbox);
             auto const cpu = CpuSeconds(process.processId());
             Stop(process);
-            bool const own = program == MOONLEAF_PROGRAM;
+            bool const own = std::string_view(program) == MOONLEAF_PROGRAM;
             (own ? moonleaf : baseline).push_back(seconds);
             (own ? moonleafCpu : baselineCpu).push_back(cpu);
         }

@@ -3,8 +3,9 @@
 // of the input names a section and key to probe ("section|key"), the second
 // a value to write; the whole input is also the file text.
 
-#include "platform/IniFile.h"
-#include "platform/IniText.h"
+#include "core/IniFile.h"
+#include "core/IniText.h"
+#include "core/Text.h"
 
 #include <QByteArray>
 #include <QString>
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     for (size_t i = 0; i < names.size(); ++i) {
         before[i] = text.Value(names[i].first, names[i].second);
         if (before[i])
-            (void)ParseProfileInteger(*before[i]);
+            (void)ParseInteger(*before[i]);
     }
 
     if (!text.SetValue(written.first, written.second, value)) {

@@ -3,9 +3,9 @@
 #include "calendar_view/EDateTimeError.h"
 #include "calendar_view/MonthPage.h"
 #include "calendar_view/TK9VStringGrid.h"
+#include "core/Clock.h"
 #include "engine/CalendarNames.h"
 #include "engine/HijriConversion.h"
-#include "platform/Clock.h"
 #include "widgets/ScaledPicture.h"
 #include "widgets/TK9VButton.h"
 

@@ -1,11 +1,12 @@
 #include "cli/MoonleafDate.h"
 
+#include "cli/CheckedConversion.h"
 #include "cli/HolyDayCalendar.h"
 #include "cli/HolyDays.h"
 #include "cli/StoredCorrection.h"
+#include "core/Clock.h"
+#include "core/IniFile.h"
 #include "engine/Engine.h"
-#include "platform/Clock.h"
-#include "platform/IniFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,8 +65,11 @@ class TCliError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The engine reports bad input through its message handler and goes on;
-// here every such message ends the run before anything is printed.
+// The engine reports bad input through its message handler and goes on. The
+// day conversions check first (CheckedGregorianToHijri); this is the net
+// under the searches and year walks, whose conversions stay in range by
+// construction: a message there still ends the run before anything is
+// printed.
 class TEngineMessagesAsErrors {
 public:
     TEngineMessagesAsErrors()
@@ -400,13 +404,11 @@ std::string DayReport(const TOptions& Options, const TDay& Day) {
 
 TDay FromGregorian(const TDatePack& Gregorian, int Correction, bool IsToday) {
     TDay day{Gregorian, {}, Correction, IsToday};
-    try {
-        GregorianToHijri(Gregorian, Correction, day.Hijri);
-    } catch (const TCliError& error) {
-        // Only the correction can push a valid date out: 9999-12-31 with +1.
+    auto const status = CheckedGregorianToHijri(Gregorian, Correction, day.Hijri);
+    // Only the correction can push a valid date out: 9999-12-31 with +1.
+    if (status != TConversionStatus::Converted)
         throw TCliError(IsoDate(Gregorian) + " corrected by " + std::to_string(Correction) +
-                        " day(s) lies outside the calendar: " + error.what());
-    }
+                        " day(s) lies outside the calendar: " + ConversionStatusText(status));
     return day;
 }
 

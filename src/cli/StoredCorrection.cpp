@@ -1,6 +1,6 @@
 #include "cli/StoredCorrection.h"
 
-#include "settings/Settings.h"
+#include "core/SettingsFile.h"
 
 int StoredCorrection() {
     // Loading reads only; a value outside -2..2 loads as 0, as in the calendar.

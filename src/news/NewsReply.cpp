@@ -1,7 +1,6 @@
 #include "news/NewsReply.h"
 
 #include "news/NewsProtocol.h"
-#include "platform/IniFile.h"
 #include "widgets/Utilities.h"
 
 #include <cstdint>
@@ -58,9 +57,7 @@ std::optional<TNewsReply> ParseReply(const QString& Text) {
 
 int32_t NewsItemID(const QString& Field) {
     // The settings file's reading of a number: sign, "$"/"x"/"0x" hex, 32 bits.
-    if (!IsInteger(Field))
-        return 0;
-    return ParseProfileInteger(TrimText(Field)).value_or(0);
+    return ParseInteger(Field).value_or(0);
 }
 
 std::optional<TDirectNewsItem> ParseNewsLine(const QString& Line) {

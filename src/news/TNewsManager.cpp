@@ -1,10 +1,10 @@
 #include "news/TNewsManager.h"
 
+#include "core/OnExit.h"
 #include "news/NewsHttp.h"
 #include "news/NewsProtocol.h"
 #include "news/WebAddress.h"
 #include "platform/Desktop.h"
-#include "widgets/FormKit.h"
 #include "widgets/Utilities.h"
 
 #include <QIcon>

@@ -1,11 +1,12 @@
 #include "news/TfrmNews.h"
 
+#include "core/OnExit.h"
 #include "news/NewsProtocol.h"
 #include "news/TNewsManager.h"
-#include "settings/TepSchemePanel.h"
 #include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VTreeView.h"
+#include "widgets/TepSchemePanel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

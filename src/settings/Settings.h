@@ -1,29 +1,9 @@
 #pragma once
 
+#include "core/SettingsFile.h"
+
 #include <QString>
-#include <cstdint>
 #include <stdexcept>
-#include <type_traits>
-
-// The five preferences kept between runs.
-struct TSettings {
-    bool Maximise;       // start at login (shown as "Start with Windows")
-    bool NewsOnStart;    // open the news window at start-up
-    int32_t HijriOffSet; // days added to every computed Hijri date, -2..+2
-    uint8_t ColorScheme; // colour scheme index, see SchemePicture
-    uint8_t ColorWordHL; // news tree highlight index, see SchemeHighlightColor
-
-    bool operator==(const TSettings&) const = default;
-};
-static_assert(std::is_trivially_copyable_v<TSettings>);
-
-extern TSettings Settings; // the one instance, filled by LoadSettings
-
-inline constexpr char SettingsFileName[] = "Moonleaf.ini";
-inline constexpr char StartUpValueName[] = "Moonleaf";
-
-inline constexpr int32_t HijriOffSetMin = -2;
-inline constexpr int32_t HijriOffSetMax = 2;
 
 // A settings file that cannot be written. The message is "Unable to write to "
 // and the file's path; nobody catches it below the program-wide handler.
@@ -32,23 +12,8 @@ public:
     explicit ESettingsWriteError(const QString& FileName);
 };
 
-void DefaultSettings(TSettings& S);
-
-// Fills Settings from the settings file. Never fails: a missing or unreadable
-// file, section or key, or a value that is not an integer, gives the default.
-void LoadSettings();
-
-// Writes Settings to the settings file in one atomic step, then creates or
-// removes the start-up entry to match Maximise. Throws ESettingsWriteError
-// (and leaves the old file whole and the start-up entry alone) when the file
-// cannot be written.
+// Saves Settings (WriteSettings) and tells the user what failed: an
+// unwritable file throws ESettingsWriteError, a start-up entry that cannot
+// be made or removed is shown in the message dialog ("Cannot Enable Windows
+// StartUp!" / "Cannot Disable Windows StartUp!") and the save goes on.
 void SaveSettings();
-
-// The command the start-up entry runs: the program's folder and its own file name.
-QString StartUpCommand();
-
-// Create or delete the start-up entry Name. A failure is shown in the message
-// dialog ("Cannot Enable Windows StartUp!" / "Cannot Disable Windows StartUp!")
-// and reported by the result; nothing is thrown.
-bool EnableWindowsStartUp(const QString& Name, const QString& Command);
-bool DisableWindowsStartUp(const QString& Name);

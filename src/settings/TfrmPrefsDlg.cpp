@@ -1,8 +1,8 @@
 #include "settings/TfrmPrefsDlg.h"
 
-#include "settings/Schemes.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
+#include "widgets/Schemes.h"
 #include "widgets/TK9VButton.h"
 
 #include <QComboBox>

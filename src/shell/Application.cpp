@@ -1,5 +1,6 @@
 #include "shell/Application.h"
 
+#include "core/SettingsFile.h"
 #include "engine/EngineMessages.h"
 #include "news/TfrmNews.h"
 #include "platform/FontSubstitutes.h"
@@ -173,9 +174,25 @@ int RunMoonleaf(int argc, char** argv) {
     return result;
 }
 
+// The one source of the Hijri correction: the settings record's value when
+// called (the preferences dialog replaces the record on OK). Its readers
+// sample it at their own times:
+// - the start date, the Hijri dialog's first month: once, while the main
+//   window is created;
+// - the tray tip: at every tick of tmrHint, so a new correction shows within
+//   two seconds;
+// - the Hijri dialog's search: before each step, so a correction confirmed
+//   while it runs applies to the steps after it.
+// The calendar is not a reader: ApplyPreferences hands it the value (the
+// dialog's working value while its preview runs), and each page keeps the
+// value it was built with. moonleaf-date reads the settings file once.
+namespace {
+TCorrectionSource const Correction = CorrectionInForce;
+} // namespace
+
 void CreateMainForms() {
     frmMsgDlg = new TfrmMsgDlg();
-    frmMain = new TfrmMain(nullptr);
+    frmMain = new TfrmMain(nullptr, Correction);
 }
 
 void CreateNewsForm() {
@@ -192,7 +209,7 @@ void CreateDialogs() {
     // Each dialog belongs to the main window: transient for it, so that a
     // modal one never ends up behind it. They are destroyed before it.
     frmAboutDlg = new TfrmAboutDlg(frmMain);
-    frmHijriSelectDlg = new TfrmHijriSelectDlg(frmMain);
+    frmHijriSelectDlg = new TfrmHijriSelectDlg(Correction, frmMain);
     frmWaitDlg = new TfrmWaitDlg(frmMain);
     frmHijriSelectDlg->SetWaitDlg(frmWaitDlg);
     frmHijriSelectDlg->SetScheme(frmMain->Scheme);

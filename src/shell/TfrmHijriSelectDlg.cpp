@@ -1,13 +1,13 @@
 #include "shell/TfrmHijriSelectDlg.h"
 
+#include "core/OnExit.h"
 #include "engine/CalendarNames.h"
 #include "engine/HijriConversion.h"
-#include "settings/Settings.h"
-#include "settings/TepSchemePanel.h"
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
+#include "widgets/TepSchemePanel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,9 +44,10 @@ constexpr QRect CancelRect{8, 52, 75, 25};
 
 } // namespace
 
-TfrmHijriSelectDlg::TfrmHijriSelectDlg(QWidget* Parent)
+TfrmHijriSelectDlg::TfrmHijriSelectDlg(TCorrectionSource Correction, QWidget* Parent)
     : QDialog(Parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      FCorrection(std::move(Correction)) {
     setObjectName(QStringLiteral("frmHijriSelectDlg"));
     setWindowTitle(Caption);
     setModal(true);
@@ -155,9 +156,8 @@ void TfrmHijriSelectDlg::btnOKClick() {
         });
         // The correction is read before every step: the user may confirm a
         // new one in the preferences while the search runs.
-        result = HijriToGregorian(
-            hijri, found, [] { return Settings.HijriOffSet; },
-            [] { QCoreApplication::processEvents(); });
+        result =
+            HijriToGregorian(hijri, found, FCorrection, [] { QCoreApplication::processEvents(); });
     }
 
     if (result == THijriSearchResult::NotFound) {

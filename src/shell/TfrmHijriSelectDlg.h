@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DatePack.h"
+#include "engine/HijriConversion.h"
 
 #include <QDialog>
 
@@ -28,7 +29,8 @@ public:
     static constexpr int MaxHijriYear = 6060;
     static inline const QString Caption = QStringLiteral("Select Hijri date");
 
-    explicit TfrmHijriSelectDlg(QWidget* Parent = nullptr);
+    // Correction: read before every step of the search.
+    explicit TfrmHijriSelectDlg(TCorrectionSource Correction, QWidget* Parent = nullptr);
 
     // The setup done once the main window knows today's Hijri date: the year
     // from StartHijri, the month list, Muharram selected.
@@ -66,5 +68,6 @@ private:
     void CreateControls();
 
     TfrmWaitDlg* FWaitDlg = nullptr;
+    TCorrectionSource FCorrection;
     bool FSearching = false;
 };

@@ -1,19 +1,15 @@
 #include "shell/TfrmMain.h"
 
 #include "calendar_view/TK9VZodirOdoendar.h"
+#include "core/Clock.h"
+#include "core/IniFile.h"
 #include "engine/CalendarNames.h"
 #include "engine/HijriConversion.h"
 #include "engine/HijriEvents.h"
 #include "engine/TodayText.h"
 #include "news/TfrmNews.h"
-#include "platform/Clock.h"
 #include "platform/FontSubstitutes.h"
-#include "platform/IniFile.h"
 #include "platform/Tray.h"
-#include "settings/Schemes.h"
-#include "settings/TepScheme.h"
-#include "settings/TepSchemePanel.h"
-#include "settings/TepSchemeStore.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "shell/Application.h"
 #include "shell/Forms.h"
@@ -21,11 +17,15 @@
 #include "shell/TfrmHijriSelectDlg.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
+#include "widgets/Schemes.h"
 #include "widgets/TAppReqFonts.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VMainMenuStyle.h"
 #include "widgets/TK9VPopUpMenuStyle.h"
 #include "widgets/TK9VURLLabel.h"
+#include "widgets/TepScheme.h"
+#include "widgets/TepSchemePanel.h"
+#include "widgets/TepSchemeStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,8 +115,9 @@ void Guarded(const std::function<void()>& Step) {
 
 } // namespace
 
-TfrmMain::TfrmMain(TfrmNews* News, bool SecondInstance, QWidget* Parent)
-    : QMainWindow(Parent), FNews(News) {
+TfrmMain::TfrmMain(TfrmNews* News, TCorrectionSource Correction, bool SecondInstance,
+                   QWidget* Parent)
+    : QMainWindow(Parent), FNews(News), FCorrection(std::move(Correction)) {
     setObjectName(QStringLiteral("frmMain"));
     // The application's main form from the start: the start-up news check
     // turns the event loop while this window is created, and a command given
@@ -317,7 +318,7 @@ void TfrmMain::FormCreate(bool SecondInstance) {
     FFirstRun = !QFileInfo::exists(ProfileFilePath(QString::fromLatin1(SettingsFileName)));
     LoadSettings();
     ShowOrHideAtStart();
-    GregorianToHijri(CurrentDatePack(), Settings.HijriOffSet, FStartHijri);
+    GregorianToHijri(CurrentDatePack(), FCorrection(), FStartHijri);
     FReqFonts = std::make_unique<TAppReqFonts>();
     FReqFonts->Add(QStringLiteral("MS Sans Serif"));
     FReqFonts->Add(QStringLiteral("Verdana"));
@@ -522,7 +523,7 @@ void TfrmMain::pmnuiExitClick() {
 
 void TfrmMain::tmrHintTimer() {
     auto const today = CurrentDatePack();
-    auto text = QString::fromStdString(TodayText(today, Settings.HijriOffSet, FTodayHijri));
+    auto text = QString::fromStdString(TodayText(today, FCorrection(), FTodayHijri));
     FTipText = text.left(TipLimit);
     // Tips on this desktop break lines at a line feed; a carriage return
     // would show as a box.

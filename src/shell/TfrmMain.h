@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DatePack.h"
+#include "engine/HijriConversion.h"
 #include "settings/Settings.h"
 
 #include <QElapsedTimer>
@@ -52,8 +53,9 @@ public:
 
     // News is the news window, already created and hidden, or null when it
     // comes later (AttachNews); SecondInstance suppresses the news fetch at
-    // start-up.
-    explicit TfrmMain(TfrmNews* News, bool SecondInstance = false, QWidget* Parent = nullptr);
+    // start-up. Correction: read once for the start date and at every tray tip.
+    TfrmMain(TfrmNews* News, TCorrectionSource Correction, bool SecondInstance = false,
+             QWidget* Parent = nullptr);
     ~TfrmMain() override;
 
     void ApplyPreferences(TSettings S);
@@ -166,6 +168,7 @@ private:
     void CommitDataRequest(QSessionManager& Manager);
 
     TfrmNews* FNews;
+    TCorrectionSource FCorrection;
     std::unique_ptr<TAppReqFonts> FReqFonts;
     QString FTipText;
     QTimer* FTrayWatch = nullptr;

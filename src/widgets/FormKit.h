@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
-#include <utility>
 
 class QFrame;
 class QWidget;
@@ -14,18 +13,6 @@ class TK9VButton;
 // The small pieces every dark window of the program builds its controls from.
 // Each caller passes its own design values; nothing here picks a colour or a
 // size for it.
-
-// Runs an action on every way out of a scope, exceptions included.
-template <typename F> class TOnExit {
-public:
-    explicit TOnExit(F Action) : FAction(std::move(Action)) {}
-    ~TOnExit() { FAction(); }
-    TOnExit(const TOnExit&) = delete;
-    TOnExit& operator=(const TOnExit&) = delete;
-
-private:
-    F FAction;
-};
 
 // Sizes in pixels, not points: the designs were measured at 96 dpi and must
 // not grow with the screen's resolution.

@@ -1,33 +1,15 @@
 #include "widgets/Utilities.h"
 
-#include "platform/AppFolder.h"
+#include "core/AppFolder.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QScrollBar>
-#include <cstdint>
 
 const QString AppPath = ProgramFolder();
 TOSKind OSKind = QueryOsFamily();
 
 namespace {
-
-constexpr char16_t LastTrimmedCode = 32; // blank and every control character below it
-
-bool IsTrimmed(QChar C) {
-    return C.unicode() <= LastTrimmedCode;
-}
-
-int HexDigit(QChar C) {
-    const char16_t c = C.unicode();
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
 
 // Breaks a text into lines at CR, LF and CR LF; a NUL ends the text; a break
 // at the very end adds no empty line.
@@ -63,16 +45,6 @@ const QString CrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-QString TrimText(const QString& S) {
-    qsizetype first = 0;
-    qsizetype last = S.size();
-    while (first < last && IsTrimmed(S[first]))
-        ++first;
-    while (last > first && IsTrimmed(S[last - 1]))
-        --last;
-    return S.mid(first, last - first);
-}
-
 QString UpperCaseAscii(const QString& S) {
     QString result = S;
     for (QChar& c : result) {
@@ -83,42 +55,7 @@ QString UpperCaseAscii(const QString& S) {
 }
 
 bool IsInteger(const QString& S) {
-    const QString text = TrimText(S);
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        negative = text[i] == QLatin1Char('-');
-        ++i;
-    }
-
-    bool hex = false;
-    if (i < n && (text[i] == QLatin1Char('$') || text[i] == QLatin1Char('x') ||
-                  text[i] == QLatin1Char('X'))) {
-        hex = true;
-        ++i;
-    } else if (i + 1 < n && text[i] == QLatin1Char('0') &&
-               (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
-        hex = true;
-        i += 2;
-    }
-    if (i == n)
-        return false; // a sign or prefix with no digits
-
-    // Hexadecimal takes any 32-bit pattern ("$FFFFFFFF" is -1); decimal must
-    // fit the signed range.
-    const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 2147483648ull : 2147483647ull);
-    const int base = hex ? 16 : 10;
-    std::uint64_t value = 0;
-    for (; i < n; ++i) {
-        const int digit = HexDigit(text[i]);
-        if (digit < 0 || digit >= base)
-            return false;
-        value = value * base + static_cast<unsigned>(digit);
-        if (value > limit)
-            return false;
-    }
-    return true;
+    return ParseInteger(S).has_value();
 }
 
 QString TextBefore(const QString& S, const QString& Sub) {

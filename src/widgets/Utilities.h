@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Text.h"
 #include "platform/OsFamily.h"
 
 #include <QChar>
@@ -18,8 +19,7 @@ extern TOSKind OSKind;
 // trimming removes every character with a code from 0 to 32 at both ends;
 // upper-casing changes only the letters a to z.
 
-// S trimmed is a signed 32-bit integer: optional sign, then decimal digits,
-// or hexadecimal digits after "$", "x", "X", "0x" or "0X".
+// S is an integer by ParseInteger.
 bool IsInteger(const QString& S);
 // The part of S in front of the first Sub (case-sensitive); empty when Sub
 // does not occur.
@@ -41,8 +41,7 @@ int IndexOfText(const QStringList& List, const QString& S);
 // The last character of S; the character with code 0 when S is empty.
 QChar LastChar(const QString& S);
 
-// The trimming and upper-casing that the routines above use.
-QString TrimText(const QString& S);
+// The upper-casing that the routines above use; their trimming is TrimText.
 QString UpperCaseAscii(const QString& S);
 
 // Scrolls a scrollable widget (a scroll area, an item view or a scroll bar)

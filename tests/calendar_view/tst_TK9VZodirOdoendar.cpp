@@ -2,8 +2,8 @@
 #include "calendar_view/MonthPage.h"
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
+#include "core/Clock.h"
 #include "engine/Engine.h"
-#include "platform/Clock.h"
 #include "widgets/TK9VButton.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #include "cli/MoonleafDate.h"
+#include "core/Clock.h"
 #include "engine/Engine.h"
-#include "platform/Clock.h"
 
 #include <QDir>
 #include <QFile>

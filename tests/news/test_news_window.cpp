@@ -3,11 +3,11 @@
 #include "news/TNewsManager.h"
 #include "news/TfrmNews.h"
 #include "platform/Desktop.h"
-#include "settings/TepScheme.h"
-#include "settings/TepSchemePanel.h"
-#include "settings/TepSchemeStore.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VTreeView.h"
+#include "widgets/TepScheme.h"
+#include "widgets/TepSchemePanel.h"
+#include "widgets/TepSchemeStore.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

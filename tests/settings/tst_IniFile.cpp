@@ -1,14 +1,11 @@
 #include "SettingsTestSupport.h"
-#include "platform/IniFile.h"
+#include "core/IniFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <optional>
-
-Q_DECLARE_METATYPE(std::optional<int32_t>)
 
 class TestIniFile : public QObject {
     Q_OBJECT
@@ -192,38 +189,6 @@ private slots:
         TIniText text(QByteArray("[S]\nk=1\n"));
         QVERIFY(!text.SetValue(section, key, "2"));
         QCOMPARE(text.ToBytes(), QByteArray("[S]\nk=1\n"));
-    }
-
-    void integers_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<std::optional<int32_t>>("expected");
-        auto const none = std::optional<int32_t>();
-        QTest::newRow("3") << "3" << std::optional<int32_t>(3);
-        QTest::newRow("-5") << "-5" << std::optional<int32_t>(-5);
-        QTest::newRow("+7") << "+7" << std::optional<int32_t>(7);
-        QTest::newRow("0x2") << "0x2" << std::optional<int32_t>(2);
-        QTest::newRow("0X1f") << "0X1f" << std::optional<int32_t>(31);
-        QTest::newRow("$10") << "$10" << std::optional<int32_t>(16);
-        QTest::newRow("x10") << "x10" << std::optional<int32_t>(16);
-        QTest::newRow("-0x10") << "-0x10" << std::optional<int32_t>(-16);
-        QTest::newRow("0xFFFFFFFF is -1") << "0xFFFFFFFF" << std::optional<int32_t>(-1);
-        QTest::newRow("largest") << "2147483647" << std::optional<int32_t>(2147483647);
-        QTest::newRow("smallest") << "-2147483648" << std::optional<int32_t>(INT32_MIN);
-        QTest::newRow("one past the largest") << "2147483648" << none;
-        QTest::newRow("nine hex digits") << "0x100000000" << none;
-        QTest::newRow("many digits") << "99999999999999999999999" << none;
-        QTest::newRow("yes") << "yes" << none;
-        QTest::newRow("empty") << "" << none;
-        QTest::newRow("0x alone") << "0x" << none;
-        QTest::newRow("sign alone") << "-" << none;
-        QTest::newRow("inner blank") << "1 2" << none;
-        QTest::newRow("trailing junk") << "12a" << none;
-    }
-
-    void integers() {
-        QFETCH(QString, text);
-        QFETCH(std::optional<int32_t>, expected);
-        QCOMPARE(ParseProfileInteger(text), expected);
     }
 
     // A settings file kept as a link (a dotfiles manager) stays a link.

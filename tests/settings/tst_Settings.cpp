@@ -1,5 +1,5 @@
 #include "SettingsTestSupport.h"
-#include "platform/StartupEntry.h"
+#include "core/StartupEntry.h"
 #include "settings/Settings.h"
 #include "widgets/DlgMsg.h"
 
@@ -56,6 +56,7 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(TSettings)
+Q_DECLARE_METATYPE(TSettingsSaveStatus)
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -254,13 +255,17 @@ private slots:
     void startupEntryFailureIsShown_data() {
         QTest::addColumn<bool>("maximise");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("enable") << true << "Cannot Enable Windows StartUp!";
-        QTest::newRow("disable") << false << "Cannot Disable Windows StartUp!";
+        QTest::addColumn<TSettingsSaveStatus>("status");
+        QTest::newRow("enable") << true << "Cannot Enable Windows StartUp!"
+                                << TSettingsSaveStatus::StartUpNotEnabled;
+        QTest::newRow("disable") << false << "Cannot Disable Windows StartUp!"
+                                 << TSettingsSaveStatus::StartUpNotDisabled;
     }
 
     void startupEntryFailureIsShown() {
         QFETCH(bool, maximise);
         QFETCH(QString, heading);
+        QFETCH(TSettingsSaveStatus, status);
         if (maximise) {
             // A file in place of the autostart folder: no entry can be made.
             WriteAll(ConfigHome.filePath("autostart"), "not a folder");
@@ -281,6 +286,10 @@ private slots:
         // The settings file was written before the start-up step.
         LoadSettings();
         QCOMPARE(Settings.Maximise, maximise);
+
+        // The file layer only reports; the message is the caller's.
+        QCOMPARE(WriteSettings(), status);
+        QCOMPARE(Shown.size(), 1);
     }
 };
 

@@ -1,5 +1,5 @@
 #include "SettingsTestSupport.h"
-#include "platform/StartupEntry.h"
+#include "core/StartupEntry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,9 @@
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
+#include "core/Clock.h"
 #include "news/TfrmNews.h"
-#include "platform/Clock.h"
 #include "platform/Tray.h"
-#include "settings/Schemes.h"
 #include "settings/Settings.h"
-#include "settings/TepScheme.h"
-#include "settings/TepSchemePanel.h"
-#include "settings/TepSchemeStore.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "shell/Application.h"
 #include "shell/Forms.h"
@@ -15,7 +11,11 @@
 #include "shell/TfrmHijriSelectDlg.h"
 #include "shell/TfrmMain.h"
 #include "widgets/DlgMsg.h"
+#include "widgets/Schemes.h"
 #include "widgets/TK9VButton.h"
+#include "widgets/TepScheme.h"
+#include "widgets/TepSchemePanel.h"
+#include "widgets/TepSchemeStore.h"
 
 #include <QAction>
 #include <QComboBox>

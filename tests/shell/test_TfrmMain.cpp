@@ -1,7 +1,7 @@
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
+#include "core/Clock.h"
 #include "news/TfrmNews.h"
-#include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/Tray.h"
 #include "settings/Settings.h"
@@ -413,7 +413,7 @@ private:
 
     void Create(bool Show = true) {
         news = std::make_unique<TfrmNews>();
-        main = std::make_unique<TfrmMain>(news.get());
+        main = std::make_unique<TfrmMain>(news.get(), CorrectionInForce);
         if (Show && !main->isVisible())
             main->show();
         if (main->isVisible())

@@ -1,17 +1,17 @@
 #include "engine/HijriConversion.h"
 #include "platform/FontSubstitutes.h"
-#include "settings/Schemes.h"
 #include "settings/Settings.h"
-#include "settings/TepScheme.h"
-#include "settings/TepSchemePanel.h"
-#include "settings/TepSchemeStore.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "shell/TfrmAboutDlg.h"
 #include "shell/TfrmHijriSelectDlg.h"
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
+#include "widgets/Schemes.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VURLLabel.h"
+#include "widgets/TepScheme.h"
+#include "widgets/TepSchemePanel.h"
+#include "widgets/TepSchemeStore.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -87,7 +87,7 @@ private slots:
     void init() {
         Settings.HijriOffSet = 0;
         Wait = std::make_unique<TfrmWaitDlg>();
-        Hijri = std::make_unique<TfrmHijriSelectDlg>();
+        Hijri = std::make_unique<TfrmHijriSelectDlg>(CorrectionInForce);
         Hijri->SetWaitDlg(Wait.get());
         Hijri->Init(Date(20, 9, 1445));
         LeftOpen = false;

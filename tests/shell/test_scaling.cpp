@@ -1,8 +1,8 @@
 // The program on dense screens: pictures come in a finer drawing read only
 // where the screen asks for it, and at the scale factor this test runs at
 // (QT_SCALE_FACTOR, set by CTest) every text fits the control that shows it.
+#include "core/Clock.h"
 #include "news/TfrmNews.h"
-#include "platform/Clock.h"
 #include "platform/FontSubstitutes.h"
 #include "platform/Tray.h"
 #include "settings/TfrmPrefsDlg.h"
@@ -173,9 +173,9 @@ private slots:
     // pixels, so a text that just fits at one scale can overflow at another.
     void textsFit() {
         TfrmNews news;
-        TfrmMain main(&news);
+        TfrmMain main(&news, CorrectionInForce);
         TfrmAboutDlg about;
-        TfrmHijriSelectDlg hijri;
+        TfrmHijriSelectDlg hijri(CorrectionInForce);
         TfrmWaitDlg wait;
         TfrmPrefsDlg prefs;
         std::initializer_list<QWidget*> const windows = {&main,  &news, &about,

@@ -10,8 +10,6 @@ class tst_Utilities : public QObject {
     Q_OBJECT
 
 private slots:
-    void isInteger_data();
-    void isInteger();
     void textBeforeAfter_data();
     void textBeforeAfter();
     void replaceAll_data();
@@ -27,48 +25,6 @@ private slots:
     void startUpValues();
     void scrollToTopIsImmediate();
 };
-
-void tst_Utilities::isInteger_data() {
-    QTest::addColumn<QString>("s");
-    QTest::addColumn<bool>("result");
-    QTest::newRow("plain") << "42" << true;
-    QTest::newRow("blanks around") << " 42 " << true;
-    QTest::newRow("control characters around") << QString("\t\r\n42\x01") << true;
-    QTest::newRow("blank inside") << "4 2" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("blanks only") << "   " << false;
-    QTest::newRow("plus sign") << "+7" << true;
-    QTest::newRow("minus sign") << "-7" << true;
-    QTest::newRow("sign alone") << "-" << false;
-    QTest::newRow("two signs") << "--7" << false;
-    QTest::newRow("largest") << "2147483647" << true;
-    QTest::newRow("one more than largest") << "2147483648" << false;
-    QTest::newRow("smallest") << "-2147483648" << true;
-    QTest::newRow("one less than smallest") << "-2147483649" << false;
-    QTest::newRow("far too large") << "99999999999999999999999" << false;
-    QTest::newRow("leading zeros") << "000000000000042" << true;
-    QTest::newRow("dollar hex") << "$1F" << true;
-    QTest::newRow("x hex") << "xff" << true;
-    QTest::newRow("X hex") << "XFF" << true;
-    QTest::newRow("0x hex") << "0x7fffffff" << true;
-    QTest::newRow("0X hex") << "0XABCDEF" << true;
-    QTest::newRow("hex takes all 32 bits") << "$FFFFFFFF" << true;
-    QTest::newRow("hex over 32 bits") << "$100000000" << false;
-    QTest::newRow("negative hex") << "-$10" << true;
-    QTest::newRow("prefix alone") << "$" << false;
-    QTest::newRow("0x alone") << "0x" << false;
-    QTest::newRow("hex digit without prefix") << "1F" << false;
-    QTest::newRow("bad hex digit") << "$1G" << false;
-    QTest::newRow("decimal point") << "4.2" << false;
-    QTest::newRow("sign after prefix") << "$-1" << false;
-    QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0664\u0662") << false;
-}
-
-void tst_Utilities::isInteger() {
-    QFETCH(QString, s);
-    QFETCH(bool, result);
-    QCOMPARE(IsInteger(s), result);
-}
 
 void tst_Utilities::textBeforeAfter_data() {
     QTest::addColumn<QString>("s");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/TepSchemeStore.h"
+#include "widgets/TepSchemeStore.h"
 
 #include <QObject>
 #include <QPointer>

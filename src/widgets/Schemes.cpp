@@ -1,7 +1,7 @@
-#include "settings/Schemes.h"
+#include "widgets/Schemes.h"
 
-#include "settings/TepScheme.h"
 #include "widgets/ScaledPicture.h"
+#include "widgets/TepScheme.h"
 
 #include <QGuiApplication>
 #include <array>

@@ -1,6 +1,6 @@
-#include "settings/TepSchemePanel.h"
+#include "widgets/TepSchemePanel.h"
 
-#include "settings/Schemes.h"
+#include "widgets/Schemes.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/TepScheme.h"
+#include "widgets/TepScheme.h"
 
 #include <QColor>
 #include <QFrame>

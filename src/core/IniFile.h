@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IniText.h"
+#include "core/IniText.h"
 
 #include <QString>
 #include <cstdint>
@@ -34,10 +34,8 @@ public:
     const QString& FileName() const { return Path; }
 
     QString ReadString(const QString& Section, const QString& Key, const QString& Default) const;
-    // The value as a signed 32-bit integer: "0x"/"0X" (and "$", "x", "X")
-    // introduce hexadecimal digits, otherwise an optional sign and decimal
-    // digits; text that is not such an integer, or does not fit in 32 bits,
-    // gives Default.
+    // The value read by ParseInteger; text that is not such an integer gives
+    // Default.
     int32_t ReadInteger(const QString& Section, const QString& Key, int32_t Default) const;
     // True when the integer read is not 0.
     bool ReadBool(const QString& Section, const QString& Key, bool Default) const;
@@ -57,9 +55,6 @@ private:
     TIniText Text;
     bool Readable = true;
 };
-
-// The conversion ReadInteger uses: the whole text must be the integer.
-std::optional<int32_t> ParseProfileInteger(const QString& Text);
 
 // The classic profile calls, each a whole read or a whole atomic write.
 QString GetPrivateProfileString(const QString& Section, const QString& Key, const QString& Default,

@@ -1,4 +1,4 @@
-#include "settings/TepSchemeStore.h"
+#include "widgets/TepSchemeStore.h"
 
 #include <QWidget>
 

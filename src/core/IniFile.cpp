@@ -1,4 +1,6 @@
-#include "platform/IniFile.h"
+#include "core/IniFile.h"
+
+#include "core/Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,24 +8,6 @@
 #include <QSaveFile>
 
 namespace {
-
-constexpr int64_t Int32Range = int64_t{1} << 32;          // hexadecimal digits give a bit pattern
-constexpr int64_t MaxPositive = 2147483647;               // largest signed 32-bit value
-constexpr int64_t MaxNegativeMagnitude = MaxPositive + 1; // magnitude of the smallest one
-constexpr int HexBase = 16;
-constexpr int DecimalBase = 10;
-
-int DigitValue(QChar C, int Base) {
-    auto const u = C.unicode();
-    int digit = -1;
-    if (u >= '0' && u <= '9')
-        digit = u - '0';
-    else if (u >= 'a' && u <= 'f')
-        digit = u - 'a' + 10;
-    else if (u >= 'A' && u <= 'F')
-        digit = u - 'A' + 10;
-    return digit < Base ? digit : -1;
-}
 
 // Where the file really lives: a settings file that is a symbolic link (kept
 // by a dotfiles manager, say) is written through, not replaced by a file.
@@ -53,44 +37,6 @@ QString ProfileFilePath(const QString& FileName) {
     return ConfigHomeFolder() + QLatin1Char('/') + FileName;
 }
 
-std::optional<int32_t> ParseProfileInteger(const QString& Text) {
-    auto const text = Text.trimmed();
-    qsizetype pos = 0;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == QLatin1Char('+') || text[pos] == QLatin1Char('-'))) {
-        negative = text[pos] == QLatin1Char('-');
-        ++pos;
-    }
-    int base = DecimalBase;
-    if (pos < text.size() && (text[pos] == QLatin1Char('$') || text[pos] == QLatin1Char('x') ||
-                              text[pos] == QLatin1Char('X'))) {
-        base = HexBase;
-        pos += 1;
-    } else if (pos + 1 < text.size() && text[pos] == QLatin1Char('0') &&
-               (text[pos + 1] == QLatin1Char('x') || text[pos + 1] == QLatin1Char('X'))) {
-        base = HexBase;
-        pos += 2;
-    }
-    if (pos >= text.size())
-        return std::nullopt;
-    auto const limit = base == HexBase ? Int32Range - 1
-                       : negative      ? MaxNegativeMagnitude
-                                       : MaxPositive;
-    int64_t magnitude = 0;
-    for (; pos < text.size(); ++pos) {
-        auto const digit = DigitValue(text[pos], base);
-        if (digit < 0)
-            return std::nullopt;
-        magnitude = magnitude * base + digit;
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    // Eight hexadecimal digits fill all 32 bits: $FFFFFFFF is -1.
-    auto const bits = static_cast<uint32_t>(magnitude);
-    auto const value = static_cast<int32_t>(negative ? 0u - bits : bits);
-    return value;
-}
-
 TIniFile::TIniFile(const QString& FileName) : Path(ProfileFilePath(FileName)) {
     QFile file(Path);
     if (!file.exists())
@@ -112,7 +58,7 @@ int32_t TIniFile::ReadInteger(const QString& Section, const QString& Key, int32_
     auto const value = Text.Value(Section, Key);
     if (!value)
         return Default;
-    return ParseProfileInteger(*value).value_or(Default);
+    return ParseInteger(*value).value_or(Default);
 }
 
 bool TIniFile::ReadBool(const QString& Section, const QString& Key, bool Default) const {

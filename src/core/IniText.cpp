@@ -1,4 +1,6 @@
-#include "platform/IniText.h"
+#include "core/IniText.h"
+
+#include "core/Text.h"
 
 #include <QStringDecoder>
 
@@ -8,32 +10,7 @@ constexpr char SectionOpen = '[';
 constexpr char SectionClose = ']';
 constexpr char KeySeparator = '=';
 constexpr char CommentStart = ';';
-constexpr char BlankLimit = ' '; // every code up to and including the blank is trimmed
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
-
-bool IsBlank(char C) {
-    return static_cast<unsigned char>(C) <= static_cast<unsigned char>(BlankLimit);
-}
-
-QByteArray Trimmed(const QByteArray& Text) {
-    qsizetype first = 0;
-    qsizetype last = Text.size();
-    while (first < last && IsBlank(Text[first]))
-        ++first;
-    while (last > first && IsBlank(Text[last - 1]))
-        --last;
-    return Text.mid(first, last - first);
-}
-
-QString TrimmedText(const QString& Text) {
-    qsizetype first = 0;
-    qsizetype last = Text.size();
-    while (first < last && Text[first].unicode() <= BlankLimit)
-        ++first;
-    while (last > first && Text[last - 1].unicode() <= BlankLimit)
-        --last;
-    return Text.mid(first, last - first);
-}
 
 // One pair of matching quotes around a value is not part of it.
 QByteArray Unquoted(const QByteArray& Value) {
@@ -48,7 +25,7 @@ QString OneLine(const QString& Text) {
     QString line = Text;
     line.replace(QLatin1Char('\r'), QLatin1Char(' '));
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return TrimmedText(line);
+    return TrimText(line);
 }
 
 // QString::fromUtf8 drops a U+FEFF at the start, so a name written with one
@@ -75,7 +52,7 @@ struct TParsedLine {
 TParsedLine Parse(QByteArray Text, bool FirstLine) {
     if (FirstLine && Text.startsWith(Utf8Bom))
         Text.remove(0, Utf8Bom.size());
-    auto const line = Trimmed(Text);
+    auto const line = TrimText(Text);
     TParsedLine parsed;
     if (line.isEmpty() || line.front() == CommentStart)
         return parsed;
@@ -83,15 +60,15 @@ TParsedLine Parse(QByteArray Text, bool FirstLine) {
         auto const close = line.indexOf(SectionClose);
         auto const name = close < 0 ? line.mid(1) : line.mid(1, close - 1);
         parsed.Kind = TLineKind::Section;
-        parsed.Name = Trimmed(name);
+        parsed.Name = TrimText(name);
         return parsed;
     }
     auto const separator = line.indexOf(KeySeparator);
     if (separator < 0)
         return parsed;
     parsed.Kind = TLineKind::Key;
-    parsed.Name = Trimmed(line.left(separator));
-    parsed.Value = Unquoted(Trimmed(line.mid(separator + 1)));
+    parsed.Name = TrimText(line.left(separator));
+    parsed.Value = Unquoted(TrimText(line.mid(separator + 1)));
     return parsed;
 }
 
@@ -139,10 +116,10 @@ qsizetype TIniText::FindKey(qsizetype Header, const QString& Key) const {
 }
 
 std::optional<QString> TIniText::Value(const QString& Section, const QString& Key) const {
-    auto const header = FindSection(TrimmedText(Section));
+    auto const header = FindSection(TrimText(Section));
     if (header < 0)
         return std::nullopt;
-    auto const line = FindKey(header, TrimmedText(Key));
+    auto const line = FindKey(header, TrimText(Key));
     if (line < 0)
         return std::nullopt;
     return Decoded(Parse(Lines[line].Text, false).Value);

@@ -1,4 +1,4 @@
-#include "platform/AppFolder.h"
+#include "core/AppFolder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "settings/TepScheme.h"
+#include "widgets/TepScheme.h"
 
 #include <QWidget>
 

@@ -1,10 +1,9 @@
-#include "platform/StartupEntry.h"
+#include "core/StartupEntry.h"
 
-#include "platform/IniFile.h"
+#include "core/IniFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <algorithm>
 
 namespace {

@@ -1,7 +1,7 @@
-#include "settings/Schemes.h"
-#include "settings/TepScheme.h"
-#include "settings/TepSchemePanel.h"
-#include "settings/TepSchemeStore.h"
+#include "widgets/Schemes.h"
+#include "widgets/TepScheme.h"
+#include "widgets/TepSchemePanel.h"
+#include "widgets/TepSchemeStore.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <type_traits>
+
+// The five preferences kept between runs.
+struct TSettings {
+    bool Maximise;       // start at login (shown as "Start with Windows")
+    bool NewsOnStart;    // open the news window at start-up
+    int32_t HijriOffSet; // days added to every computed Hijri date, -2..+2
+    uint8_t ColorScheme; // colour scheme index, see SchemePicture
+    uint8_t ColorWordHL; // news tree highlight index, see SchemeHighlightColor
+
+    bool operator==(const TSettings&) const = default;
+};
+static_assert(std::is_trivially_copyable_v<TSettings>);
+
+extern TSettings Settings; // the one instance, filled by LoadSettings
+
+inline constexpr char SettingsFileName[] = "Moonleaf.ini";
+inline constexpr char StartUpValueName[] = "Moonleaf";
+
+inline constexpr int32_t HijriOffSetMin = -2;
+inline constexpr int32_t HijriOffSetMax = 2;
+
+// How a save went. The file is written first and in one piece; the
+// start-up entry follows only when the file was written.
+enum class TSettingsSaveStatus {
+    Saved,
+    FileNotWritten,     // the old file stays whole; the start-up entry is untouched
+    StartUpNotEnabled,  // the file is written; the start-up entry could not be made
+    StartUpNotDisabled, // the file is written; the start-up entry could not be removed
+};
+
+// The correction in force for the windows: the record's value at the moment
+// of the call. The composition root hands this one source to its readers and
+// says when each of them samples it.
+int32_t CorrectionInForce();
+
+void DefaultSettings(TSettings& S);
+
+// Fills Settings from the settings file. Never fails: a missing or unreadable
+// file, section or key, or a value that is not an integer, gives the default.
+void LoadSettings();
+
+// Writes Settings to the settings file in one atomic step, then creates or
+// removes the start-up entry to match Maximise. Shows nothing: the caller
+// tells the user (see SaveSettings).
+TSettingsSaveStatus WriteSettings();
+
+// Where the settings file is.
+QString SettingsFilePath();
+
+// The command the start-up entry runs: the program's folder and its own file name.
+QString StartUpCommand();
+
+// Create or delete the start-up entry Name; false when that failed.
+bool EnableWindowsStartUp(const QString& Name, const QString& Command);
+bool DisableWindowsStartUp(const QString& Name);

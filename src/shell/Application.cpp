@@ -1,7 +1,7 @@
 #include "shell/Application.h"
 
 #include "engine/EngineMessages.h"
-#include "news/TfrmNews.h"
+#include "news/NewsWindow.h"
 #include "platform/FontSubstitutes.h"
 #include "platform/InstanceGuard.h"
 #include "platform/MessageBox.h"
@@ -19,7 +19,7 @@
 #include <exception>
 #include <utility>
 
-TfrmNews* frmNews = nullptr;
+INewsWindow* frmNews = nullptr;
 TfrmMain* frmMain = nullptr;
 TfrmAboutDlg* frmAboutDlg = nullptr;
 TfrmHijriSelectDlg* frmHijriSelectDlg = nullptr;
@@ -181,8 +181,14 @@ void CreateMainForms() {
 void CreateNewsForm() {
     if (!frmMain || frmNews)
         return;
-    frmNews = new TfrmNews();
-    frmNews->hide();
+    QString error;
+    frmNews = MakeNewsWindow(&error);
+    if (!frmNews) {
+        // Without its module the program lacks only the news window; the
+        // news commands then do nothing.
+        std::fprintf(stderr, "moonleaf: no news window: %s\n", qPrintable(error));
+        return;
+    }
     frmMain->AttachNews(frmNews);
 }
 

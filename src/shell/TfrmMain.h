@@ -26,7 +26,7 @@ class TK9VZodirOdoendar;
 class TepScheme;
 class TepSchemePanel;
 class TepSchemeStore;
-class TfrmNews;
+class INewsWindow;
 
 // The main window: the month calendar with its inputs and description line,
 // the main menu, the tray icon with its menu and tip, the preferences it
@@ -53,13 +53,13 @@ public:
     // News is the news window, already created and hidden, or null when it
     // comes later (AttachNews); SecondInstance suppresses the news fetch at
     // start-up.
-    explicit TfrmMain(TfrmNews* News, bool SecondInstance = false, QWidget* Parent = nullptr);
+    explicit TfrmMain(INewsWindow* News, bool SecondInstance = false, QWidget* Parent = nullptr);
     ~TfrmMain() override;
 
     void ApplyPreferences(TSettings S);
     // Takes the news window made after the main window: its start-up
     // choice is stored from now on, and it gets the preferences' colours.
-    void AttachNews(TfrmNews* News);
+    void AttachNews(INewsWindow* News);
     // The news check at start-up: when the settings ask for news and this
     // is the first copy, the news window shows if the server answers.
     void NewsAtStartUp();
@@ -165,7 +165,7 @@ private:
     void ReqFontMissing(const QString& FontName);
     void CommitDataRequest(QSessionManager& Manager);
 
-    TfrmNews* FNews;
+    INewsWindow* FNews;
     std::unique_ptr<TAppReqFonts> FReqFonts;
     QString FTipText;
     QTimer* FTrayWatch = nullptr;

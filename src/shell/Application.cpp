@@ -14,6 +14,7 @@
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
 
+#include <QProxyStyle>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -51,6 +52,22 @@ void AfterFirstPaint(TfrmMain* Window, std::function<void()> Action) {
     QObject::connect(Window, &TfrmMain::FirstPainted, Window, std::move(Action),
                      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
+
+// The application's style with one change: the menu bar's extension button
+// (made by every QMenuBar's constructor, so before the first paint) gets its
+// arrow from the style's built-in drawing. The toolkit's own icon for it is
+// read from a file by an image reader that loads every image plug-in (GIF,
+// ICO, JPEG and their libraries) to ask each whether it can read a PNG.
+class TMoonleafStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap Icon, const QStyleOption* Option,
+                       const QWidget* Widget) const override {
+        if (Icon == SP_ToolBarHorizontalExtensionButton ||
+            Icon == SP_ToolBarVerticalExtensionButton)
+            return QIcon(baseStyle()->standardPixmap(Icon, Option, Widget));
+        return QProxyStyle::standardIcon(Icon, Option, Widget);
+    }
+};
 
 } // namespace
 
@@ -109,6 +126,7 @@ int RunMoonleaf(int argc, char** argv) {
     // The program lives in the tray: closing its last window (a message, a
     // dialog) must not end it. The main window's close ends it explicitly.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new TMoonleafStyle());
     RegisterFontSubstitutes();
     InstallEngineMessageBoxes();
 

@@ -21,7 +21,8 @@ class TepSchemePanel;
 // The news window "Orvanta Direct": the publisher's news and web-site
 // directory as a tree, updated on request, at start-up when the settings ask
 // for it, and every five minutes; a click opens the node's page. Created once,
-// hidden, at program start; closing it only hides it.
+// hidden, at the first news use (the program opens it from the news module,
+// NewsWindow.h); closing it only hides it.
 class TfrmNews : public QWidget, public INewsWindow {
     Q_OBJECT
     Q_PROPERTY(bool ShowAtStartUp MEMBER ShowAtStartUp)

@@ -60,6 +60,10 @@ void AfterFirstPaint(TfrmMain* Window, std::function<void()> Action) {
 // ICO, JPEG and their libraries) to ask each whether it can read a PNG.
 class TMoonleafStyle : public QProxyStyle {
 public:
+    // Around the style the toolkit chose (-style, QT_STYLE_OVERRIDE, the
+    // desktop's), not the desktop's default a bare proxy would make.
+    TMoonleafStyle() : QProxyStyle(QApplication::style()->name()) {}
+
     QIcon standardIcon(StandardPixmap Icon, const QStyleOption* Option,
                        const QWidget* Widget) const override {
         if (Icon == SP_ToolBarHorizontalExtensionButton ||

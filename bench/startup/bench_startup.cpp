@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -103,6 +105,20 @@ double CpuSeconds(qint64 Pid) {
     return static_cast<double>(ticks) / sysconf(_SC_CLK_TCK);
 }
 
+// The shared libraries (and plug-ins) a process has mapped, by file name.
+QSet<QString> MappedLibraries(qint64 Pid) {
+    QSet<QString> names;
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(Pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return names;
+    for (auto const& line : maps.readAll().split('\n')) {
+        auto const slash = line.indexOf('/');
+        if (slash >= 0 && line.contains(".so"))
+            names.insert(QFileInfo(QString::fromUtf8(line.mid(slash))).fileName());
+    }
+    return names;
+}
+
 long IdleResident(const char* Program) {
     TSandbox sandbox(false);
     QProcess process;
@@ -143,12 +159,22 @@ int main(int argc, char** argv) {
         ->Iterations(10);
     benchmark::Initialize(&argc, argv);
     // One start of each first: font and file caches warm for both alike.
-    for (auto const* program : {BASELINE_PROGRAM, MOONLEAF_PROGRAM}) {
+    // It also tells what each has mapped when it has painted: whatever
+    // Moonleaf maps beyond the bare window was loaded for its first paint.
+    QSet<QString> mapped[2];
+    for (int own : {0, 1}) {
         TSandbox sandbox(false);
         QProcess process;
-        StartUntilPainted(process, program, sandbox);
+        if (StartUntilPainted(process, own ? MOONLEAF_PROGRAM : BASELINE_PROGRAM, sandbox) >= 0)
+            mapped[own] = MappedLibraries(process.processId());
         Stop(process);
     }
+    auto beyond = QStringList((mapped[1] - mapped[0]).values());
+    beyond.sort();
+    std::printf("libraries mapped at first paint: baseline %lld, Moonleaf %lld; beyond the "
+                "baseline: %s\n",
+                static_cast<long long>(mapped[0].size()), static_cast<long long>(mapped[1].size()),
+                beyond.isEmpty() ? "none" : qPrintable(beyond.join(QStringLiteral(", "))));
     benchmark::RunSpecifiedBenchmarks();
 
     // The ratio from starts taken in turns, baseline and Moonleaf, and their

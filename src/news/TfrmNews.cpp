@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -163,6 +164,18 @@ void TfrmNews::SetHotTrackColor(const QColor& Color) {
 
 void TfrmNews::SetScheme(TepScheme* Scheme) {
     spnlName->SetScheme(Scheme); // repaints the strip itself
+}
+
+void TfrmNews::SetOnStartUpChange(QObject* Context, std::function<void(QObject*, bool)> Handler) {
+    connect(this, &TfrmNews::OnStartUpChange, Context, std::move(Handler));
+}
+
+// The entry point of the news module; default visibility, as the program
+// looks it up by name.
+extern "C" INewsWindow* moonleaf_make_news_window() {
+    auto* window = new TfrmNews();
+    window->hide();
+    return window;
 }
 
 void TfrmNews::btnUpdateClick() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "news/NewsWindow.h"
+
 #include <QIcon>
 #include <QList>
 #include <QWidget>
@@ -19,8 +21,9 @@ class TepSchemePanel;
 // The news window "Orvanta Direct": the publisher's news and web-site
 // directory as a tree, updated on request, at start-up when the settings ask
 // for it, and every five minutes; a click opens the node's page. Created once,
-// hidden, at program start; closing it only hides it.
-class TfrmNews : public QWidget {
+// hidden, at the first news use (the program opens it from the news module,
+// NewsWindow.h); closing it only hides it.
+class TfrmNews : public QWidget, public INewsWindow {
     Q_OBJECT
     Q_PROPERTY(bool ShowAtStartUp MEMBER ShowAtStartUp)
 
@@ -35,10 +38,14 @@ public:
 
     // Shows the window and updates it when the news server answers; does
     // nothing, and reports nothing, when it does not.
-    void ShowNewsAtStartUp();
-    void SetHotTrackColor(const QColor& Color);
+    void ShowNewsAtStartUp() override;
+    void SetHotTrackColor(const QColor& Color) override;
     // Paints the caption strip from Scheme from now on, at once.
-    void SetScheme(TepScheme* Scheme);
+    void SetScheme(TepScheme* Scheme) override;
+
+    QWidget* Window() override { return this; }
+    void SetShowAtStartUp(bool Value) override { ShowAtStartUp = Value; }
+    void SetOnStartUpChange(QObject* Context, std::function<void(QObject*, bool)> Handler) override;
 
     const TNewsManager& NewsManager() const { return *FNewsManager; }
 

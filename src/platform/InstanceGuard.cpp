@@ -1,9 +1,15 @@
 #include "platform/InstanceGuard.h"
 
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -17,14 +23,29 @@ QString LockFolder() {
 
 constexpr char Knock[] = "Moonleaf1\n";
 
+// The socket's address; false when the path does not fit (a run-time folder
+// that deep leaves the program without the knock, not without a start).
+bool SocketAddress(const QString& Path, sockaddr_un& Address) {
+    auto const bytes = QFile::encodeName(Path);
+    std::memset(&Address, 0, sizeof Address);
+    Address.sun_family = AF_UNIX;
+    if (bytes.isEmpty() || size_t(bytes.size()) >= sizeof Address.sun_path)
+        return false;
+    std::memcpy(Address.sun_path, bytes.constData(), size_t(bytes.size()));
+    return true;
+}
+
 } // namespace
 
 TInstanceGuard::TInstanceGuard(const QString& Name, QObject* Parent)
     : QObject(Parent), FName(Name) {}
 
 TInstanceGuard::~TInstanceGuard() {
-    if (FServer)
-        FServer->close();
+    if (FServer < 0)
+        return;
+    delete FServerNotifier;
+    ::close(FServer);
+    ::unlink(QFile::encodeName(ServerName()).constData());
 }
 
 QString TInstanceGuard::LockFilePath() const {
@@ -53,33 +74,62 @@ bool TInstanceGuard::Acquire() {
         return false;
     }
     FHeld = true;
-    FServer = new QLocalServer(this);
-    FServer->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket left behind by a copy that was killed would block listening;
-    // holding the lock means nobody else owns it.
-    QLocalServer::removeServer(ServerName());
-    connect(FServer, &QLocalServer::newConnection, this, [this] {
-        while (auto* socket = FServer->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                // Any knock counts; what it says is not trusted or parsed.
-                socket->readAll();
-                socket->disconnectFromServer();
-                emit InstanceMessage();
+    sockaddr_un address;
+    if (!SocketAddress(ServerName(), address))
+        return true;
+    auto const fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return true;
+    // A socket left behind by a copy that was killed would block binding;
+    // holding the lock means nobody else owns it. Only the user may knock.
+    ::unlink(address.sun_path);
+    auto const oldMask = ::umask(077);
+    auto const bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::umask(oldMask);
+    if (!bound || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return true;
+    }
+    FServer = fd;
+    FServerNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(FServerNotifier, &QSocketNotifier::activated, this, [this] {
+        for (;;) {
+            auto const client = ::accept4(FServer, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (client < 0)
+                return; // EAGAIN: all taken; anything else: try again next time
+            auto* notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
+            connect(notifier, &QSocketNotifier::activated, this, [this, notifier, client] {
+                // Any knock counts; what it says is not trusted or parsed. A
+                // connection closed without a byte is no knock.
+                char buffer[64];
+                auto const got = ::read(client, buffer, sizeof buffer);
+                if (got < 0 && (errno == EAGAIN || errno == EINTR))
+                    return;
+                notifier->setEnabled(false);
+                notifier->deleteLater();
+                ::close(client);
+                if (got > 0)
+                    emit InstanceMessage();
             });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
-    FServer->listen(ServerName());
     return true;
 }
 
 bool TInstanceGuard::NotifyFirstInstance(int TimeoutMs) const {
-    QLocalSocket socket;
-    socket.connectToServer(ServerName());
-    if (!socket.waitForConnected(TimeoutMs))
+    sockaddr_un address;
+    if (!SocketAddress(ServerName(), address))
         return false;
-    socket.write(Knock);
-    auto const sent = socket.waitForBytesWritten(TimeoutMs);
-    socket.disconnectFromServer();
+    auto const fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    // A Unix socket's connect and send wait only while the first copy's queue
+    // is full, and then no longer than the send time-out.
+    timeval timeout{TimeoutMs / 1000, (TimeoutMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    auto const sent =
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::send(fd, Knock, sizeof Knock - 1, MSG_NOSIGNAL) == ssize_t(sizeof Knock - 1);
+    ::close(fd);
     return sent;
 }

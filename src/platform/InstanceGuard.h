@@ -5,12 +5,15 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // One copy of the program per user: a lock file stands in for the named
 // mutex, a local socket of the same name for the message that nudges the
 // copy that holds it. The lock of a copy that died without cleaning up is
-// stale and taken over (the process it names no longer runs).
+// stale and taken over (the process it names no longer runs). The socket is
+// a plain Unix socket watched by the event loop rather than Qt Network's
+// local server: that library, and the proxy and Kerberos libraries behind
+// it, would otherwise be mapped at every start for one knock.
 class TInstanceGuard : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +36,7 @@ signals:
 private:
     QString FName;
     std::unique_ptr<QLockFile> FLock;
-    QLocalServer* FServer = nullptr;
+    int FServer = -1;
+    QSocketNotifier* FServerNotifier = nullptr;
     bool FHeld = false;
 };

@@ -2,7 +2,7 @@
 
 #include "core/SettingsFile.h"
 #include "engine/EngineMessages.h"
-#include "news/TfrmNews.h"
+#include "news/NewsWindow.h"
 #include "platform/FontSubstitutes.h"
 #include "platform/InstanceGuard.h"
 #include "platform/MessageBox.h"
@@ -15,12 +15,13 @@
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
 
+#include <QProxyStyle>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <utility>
 
-TfrmNews* frmNews = nullptr;
+INewsWindow* frmNews = nullptr;
 TfrmMain* frmMain = nullptr;
 TfrmAboutDlg* frmAboutDlg = nullptr;
 TfrmHijriSelectDlg* frmHijriSelectDlg = nullptr;
@@ -52,6 +53,26 @@ void AfterFirstPaint(TfrmMain* Window, std::function<void()> Action) {
     QObject::connect(Window, &TfrmMain::FirstPainted, Window, std::move(Action),
                      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
+
+// The application's style with one change: the menu bar's extension button
+// (made by every QMenuBar's constructor, so before the first paint) gets its
+// arrow from the style's built-in drawing. The toolkit's own icon for it is
+// read from a file by an image reader that loads every image plug-in (GIF,
+// ICO, JPEG and their libraries) to ask each whether it can read a PNG.
+class TMoonleafStyle : public QProxyStyle {
+public:
+    // Around the style the toolkit chose (-style, QT_STYLE_OVERRIDE, the
+    // desktop's), not the desktop's default a bare proxy would make.
+    TMoonleafStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    QIcon standardIcon(StandardPixmap Icon, const QStyleOption* Option,
+                       const QWidget* Widget) const override {
+        if (Icon == SP_ToolBarHorizontalExtensionButton ||
+            Icon == SP_ToolBarVerticalExtensionButton)
+            return QIcon(baseStyle()->standardPixmap(Icon, Option, Widget));
+        return QProxyStyle::standardIcon(Icon, Option, Widget);
+    }
+};
 
 } // namespace
 
@@ -110,6 +131,7 @@ int RunMoonleaf(int argc, char** argv) {
     // The program lives in the tray: closing its last window (a message, a
     // dialog) must not end it. The main window's close ends it explicitly.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new TMoonleafStyle());
     RegisterFontSubstitutes();
     InstallEngineMessageBoxes();
 
@@ -198,8 +220,14 @@ void CreateMainForms() {
 void CreateNewsForm() {
     if (!frmMain || frmNews)
         return;
-    frmNews = new TfrmNews();
-    frmNews->hide();
+    QString error;
+    frmNews = MakeNewsWindow(&error);
+    if (!frmNews) {
+        // Without its module the program lacks only the news window; the
+        // news commands then do nothing.
+        std::fprintf(stderr, "moonleaf: no news window: %s\n", qPrintable(error));
+        return;
+    }
     frmMain->AttachNews(frmNews);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/HijriConversion.h"
 #include "engine/HijriEvents.h"
 #include "engine/TodayText.h"
-#include "news/TfrmNews.h"
+#include "news/NewsWindow.h"
 #include "platform/FontSubstitutes.h"
 #include "platform/Tray.h"
 #include "settings/TfrmPrefsDlg.h"
@@ -115,7 +115,7 @@ void Guarded(const std::function<void()>& Step) {
 
 } // namespace
 
-TfrmMain::TfrmMain(TfrmNews* News, TCorrectionSource Correction, bool SecondInstance,
+TfrmMain::TfrmMain(INewsWindow* News, TCorrectionSource Correction, bool SecondInstance,
                    QWidget* Parent)
     : QMainWindow(Parent), FNews(News), FCorrection(std::move(Correction)) {
     setObjectName(QStringLiteral("frmMain"));
@@ -335,13 +335,14 @@ void TfrmMain::FormCreate(bool SecondInstance) {
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TfrmMain::CommitDataRequest);
 }
 
-void TfrmMain::AttachNews(TfrmNews* News) {
+void TfrmMain::AttachNews(INewsWindow* News) {
     if (FNews || !News)
         return;
     FNews = News;
-    connect(FNews, &TfrmNews::OnStartUpChange, this, &TfrmMain::NewsOnStartChanged);
+    FNews->SetOnStartUpChange(
+        this, [this](QObject* Sender, bool Value) { NewsOnStartChanged(Sender, Value); });
     FNews->SetHotTrackColor(SchemeHighlightColor(Settings.ColorWordHL));
-    FNews->ShowAtStartUp = Settings.NewsOnStart;
+    FNews->SetShowAtStartUp(Settings.NewsOnStart);
     FNews->SetScheme(Scheme);
 }
 
@@ -428,7 +429,7 @@ void TfrmMain::ApplyPreferences(TSettings S) {
     SchemeStore->SetWallPaper(SchemePicture(S.ColorScheme));
     if (FNews) {
         FNews->SetHotTrackColor(SchemeHighlightColor(S.ColorWordHL));
-        FNews->ShowAtStartUp = S.NewsOnStart;
+        FNews->SetShowAtStartUp(S.NewsOnStart);
         FNews->SetScheme(Scheme);
     }
     Lunex->SetHijriOffSet(S.HijriOffSet);
@@ -494,9 +495,9 @@ void TfrmMain::OrvantaDirectNews2Click() {
     CreateNewsForm(); // on first use, when the start has not made it yet
     if (!FNews)
         return;
-    FNews->show();
-    FNews->raise();
-    FNews->activateWindow();
+    FNews->Window()->show();
+    FNews->Window()->raise();
+    FNews->Window()->activateWindow();
 }
 
 void TfrmMain::pmnuiShowCalClick() {

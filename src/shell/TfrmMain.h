@@ -27,7 +27,7 @@ class TK9VZodirOdoendar;
 class TepScheme;
 class TepSchemePanel;
 class TepSchemeStore;
-class TfrmNews;
+class INewsWindow;
 
 // The main window: the month calendar with its inputs and description line,
 // the main menu, the tray icon with its menu and tip, the preferences it
@@ -54,14 +54,14 @@ public:
     // News is the news window, already created and hidden, or null when it
     // comes later (AttachNews); SecondInstance suppresses the news fetch at
     // start-up. Correction: read once for the start date and at every tray tip.
-    TfrmMain(TfrmNews* News, TCorrectionSource Correction, bool SecondInstance = false,
+    TfrmMain(INewsWindow* News, TCorrectionSource Correction, bool SecondInstance = false,
              QWidget* Parent = nullptr);
     ~TfrmMain() override;
 
     void ApplyPreferences(TSettings S);
     // Takes the news window made after the main window: its start-up
     // choice is stored from now on, and it gets the preferences' colours.
-    void AttachNews(TfrmNews* News);
+    void AttachNews(INewsWindow* News);
     // The news check at start-up: when the settings ask for news and this
     // is the first copy, the news window shows if the server answers.
     void NewsAtStartUp();
@@ -167,7 +167,7 @@ private:
     void ReqFontMissing(const QString& FontName);
     void CommitDataRequest(QSessionManager& Manager);
 
-    TfrmNews* FNews;
+    INewsWindow* FNews;
     TCorrectionSource FCorrection;
     std::unique_ptr<TAppReqFonts> FReqFonts;
     QString FTipText;

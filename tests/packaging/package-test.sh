@@ -51,6 +51,14 @@ else
 fi
 if [[ $with_gui == 1 ]]; then
     [[ -x $root/usr/bin/moonleaf ]] || fail "usr/bin/moonleaf missing"
+    # The news window is a module the program opens from its library folder,
+    # found from the program's own place; its libraries count as the package's.
+    module=
+    for candidate in "$root"/usr/lib/moonleaf/moonleaf_news.so "$root"/usr/lib/*/moonleaf/moonleaf_news.so; do
+        [[ -f $candidate ]] && module=$candidate
+    done
+    [[ -n $module ]] || fail "no moonleaf/moonleaf_news.so in usr/lib"
+    [[ $depends == *libqt6network6* ]] || fail "Depends lacks the news module's libqt6network6: $depends"
 fi
 
 desktop=$root/usr/share/applications/$app_id.desktop

@@ -107,7 +107,7 @@ private slots:
     void schemePreviewAndCancel() {
         auto const green = SchemePicture(siGreen).cacheKey();
         auto const purple = SchemePicture(siPurple).cacheKey();
-        auto* newsStrip = frmNews->findChild<TepSchemePanel*>(QStringLiteral("spnlName"));
+        auto* newsStrip = frmNews->Window()->findChild<TepSchemePanel*>(QStringLiteral("spnlName"));
         QVERIFY(newsStrip);
         QCOMPARE(newsStrip->Scheme(), frmMain->Scheme);
         qint64 previewed = 0;
@@ -186,11 +186,11 @@ private slots:
 
     void newsCommandsShowTheNewsWindow() {
         frmMain->OrvantaDirectNews2->trigger();
-        QVERIFY(frmNews->isVisible());
-        frmNews->hide();
+        QVERIFY(frmNews->Window()->isVisible());
+        frmNews->Window()->hide();
         frmMain->OrvantaDirectNews1->trigger();
-        QVERIFY(frmNews->isVisible());
-        frmNews->hide();
+        QVERIFY(frmNews->Window()->isVisible());
+        frmNews->Window()->hide();
     }
 
 private:

@@ -7,6 +7,10 @@
 #include <QtTest>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +50,30 @@ private slots:
         QCOMPARE(first.readAll().trimmed(), QByteArray("knocked"));
         first.kill();
         first.waitForFinished();
+    }
+
+    // A caller that connects and hangs up without a byte is no knock, and
+    // the guard still hears the real one after it.
+    void silentConnectionIsNoKnock() {
+        TInstanceGuard first(GuardName);
+        QVERIFY(first.Acquire());
+        QSignalSpy knocks(&first, &TInstanceGuard::InstanceMessage);
+
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        auto const path = QFile::encodeName(first.ServerName());
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        auto const fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+        ::close(fd);
+        QTest::qWait(200);
+        QCOMPARE(knocks.count(), 0);
+
+        TInstanceGuard second(GuardName);
+        QVERIFY(!second.Acquire());
+        QVERIFY(second.NotifyFirstInstance());
+        QVERIFY(knocks.wait(5000));
+        QCOMPARE(knocks.count(), 1);
     }
 
     // A copy killed without cleaning up leaves its lock and its socket

@@ -232,3 +232,14 @@ sni() {
 window_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
 }
+
+# tray_command DOWNS: opens the tray menu of the icon window $icon and picks
+# the item DOWNS down.
+tray_command() {
+    xdotool mousemove --window "$icon" 8 8 click 3
+    sleep 0.7
+    for ((i = 0; i < $1; i++)); do
+        xdotool key Down
+    done
+    xdotool key Return
+}

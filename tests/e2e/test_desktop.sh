@@ -56,14 +56,6 @@ if [[ -n $shots ]]; then
     import -window root -crop 460x140+564+0 "$shots/tray-tip.png"
 fi
 before=$(window_digest "$window")
-tray_command() { # tray_command DOWNS: opens the tray menu and picks the item DOWNS down
-    xdotool mousemove --window "$icon" 8 8 click 3
-    sleep 0.7
-    for ((i = 0; i < $1; i++)); do
-        xdotool key Down
-    done
-    xdotool key Return
-}
 tray_command 2
 wait_for 10 has_visible_window "Select Hijri date" || fail "View Hijri Date did not open its dialog"
 dialog=$(visible_window "Select Hijri date")

@@ -45,14 +45,6 @@ icon=$(tray_icon "$name")
 shot "$window" main
 shot "$icon" tray-icon
 
-tray_command() { # tray_command DOWNS: opens the tray menu and picks the item DOWNS down
-    xdotool mousemove --window "$icon" 8 8 click 3
-    sleep 0.7
-    for ((i = 0; i < $1; i++)); do
-        xdotool key Down
-    done
-    xdotool key Return
-}
 
 echo "-- the Hijri month dialog; OK shows the page of 1 Muharram with its picture"
 tray_command 2

@@ -3,8 +3,9 @@
 # tray, the program on the toolkit's Wayland platform.
 #   test_desktop_wayland.sh PROGRAM ICON_FOLDER [SCREENSHOT_FOLDER]
 # Checks that the tray icon shows in waybar and that the main window, the
-# message box, the Hijri month dialog and the preferences open, with a
-# screenshot of each.
+# message box, the Hijri month dialog, the preferences and the About dialog
+# open, with a screenshot of each. The wait window is left out: it shows only
+# for the moment a search takes, too short for any screenshot.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
@@ -140,6 +141,23 @@ sleep 0.5
 shoot "Preferences" wayland-preferences
 close_window "Preferences"
 wait_for 10 eval '! shows "Preferences"' || fail "the preferences did not close"
+
+echo "-- the menu bar opens the About dialog from the keyboard"
+# Headless sway has no pointer, so the menu bar is walked by keyboard: F10
+# opens the first menu (File), Right moves along File, Tools, Options to
+# Help, whose first item is "About Moonleaf". The pauses let each popup
+# surface map and take the keyboard before the next key arrives.
+about="Moonleaf Islamic Calendar  - Version 1.4"
+focus "Veruz Ididadoz"
+wtype -s 1000 -k F10 -s 500 -k Right -s 300 -k Right -s 300 -k Right -s 500 -k Return
+wait_for 10 shows "$about" || fail "F10, Right and Enter did not open the About dialog"
+sleep 0.5
+shoot "$about" wayland-about
+focus "$about"
+# OK is the dialog's only button and holds the focus: Enter presses it.
+wtype -s 1000 -k Return
+wait_for 10 eval '! shows "$about"' || fail "Enter did not close the About dialog"
+shows "Veruz Ididadoz" || fail "the main window went with the About dialog"
 
 echo "-- Exit ends the program"
 sni click "Exit Veruz Ididadoz"

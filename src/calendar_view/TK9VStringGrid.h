@@ -20,11 +20,10 @@ struct TGridDrawState {
 
 // A grid of text cells with a fixed header row, in the manner of a string
 // grid: cells of fixed pixel sizes separated by grid lines of a set width,
-// one current cell moved by clicks, arrow keys or the owner, and two hooks.
-// The select-cell hook is asked before every move, by the user or the owner,
-// and may refuse it; the draw-cell hook paints over each cell's default look.
-// Every cell also carries one optional integer the owner may use as a cache;
-// writing it never repaints, so it can be filled while painting.
+// one current cell moved by clicks, arrow keys or the owner, and hooks for
+// the owner. The select-cell hook is asked before every move, by the user or
+// the owner, and may refuse it; the draw-cell hook paints over each cell's
+// default look.
 class TK9VStringGrid : public QFrame {
     Q_OBJECT
 

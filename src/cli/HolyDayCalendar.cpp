@@ -2,6 +2,7 @@
 
 #include "engine/CalendarNames.h"
 #include "engine/HijriEvents.h"
+#include "engine/TodayText.h"
 
 #include <array>
 #include <cstdio>
@@ -91,7 +92,7 @@ std::string HolyDayCalendar(int32_t HijriYear, int Correction, const std::vector
         if (!(day.LastHijri == day.FirstHijri))
             description += " - " + HijriDateToStr(day.LastHijri);
         if (Correction != 0)
-            description += "\nHijri Date Adjusted by " + std::to_string(Correction) + " day(s)";
+            description += "\n" + CorrectionLine(Correction);
         AppendLine(out, "BEGIN:VEVENT");
         AppendLine(out, "UID:" + HolyDayUid(HijriYear, day.Event, ++occurrences.at(day.Event)));
         AppendLine(out, "DTSTAMP:" + stamp);

@@ -299,9 +299,9 @@ std::string DayText(const TDay& Day) {
             text.erase(at, 1);
         return text;
     }
-    text = HijriDateToStr(Day.Hijri) + " = " + GregorianDateToStr(Day.Gregorian);
+    text = BothDatesText(Day.Hijri, Day.Gregorian);
     if (Day.Correction != 0)
-        text += "\nHijri Date Adjusted by " + std::to_string(Day.Correction) + " day(s)";
+        text += "\n" + CorrectionLine(Day.Correction);
     auto const description = HijriEventDescriptionOf(Day.Hijri);
     if (!description.empty())
         text += "\n" + description;

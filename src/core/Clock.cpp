@@ -7,7 +7,6 @@ std::function<QDateTime()>& Source() {
     static std::function<QDateTime()> source;
     return source;
 }
-const QDate DateTimeOrigin(1899, 12, 30);
 } // namespace
 
 QDateTime CurrentDateTime() {
@@ -15,18 +14,15 @@ QDateTime CurrentDateTime() {
     return source ? source() : QDateTime::currentDateTime();
 }
 
-TDateTime ToDateTimeValue(const QDateTime& Value) {
-    auto const days = static_cast<double>(DateTimeOrigin.daysTo(Value.date()));
-    auto const fraction = Value.time().msecsSinceStartOfDay() / 86400000.0;
-    // Before the origin the fraction still counts forward from midnight, so
-    // its sign follows the date part.
-    return days < 0 ? days - fraction : days + fraction;
-}
-
 TDatePack CurrentDatePack() {
-    TDatePack today;
-    DateTimeToDatePack(today, ToDateTimeValue(CurrentDateTime()));
-    return today;
+    // The clock's own year, month and day: both sides count the proleptic
+    // Gregorian calendar, so a detour through a day count adds nothing.
+    auto const date = CurrentDateTime().date();
+    // The engine's dates start at 1 January of year 1; anything else is the
+    // empty date.
+    if (!date.isValid() || date.year() < 1)
+        return TDatePack{};
+    return TDatePack{date.day(), date.month(), date.year()};
 }
 
 void SetClockSource(std::function<QDateTime()> Source_) {

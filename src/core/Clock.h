@@ -9,8 +9,6 @@
 QDateTime CurrentDateTime();
 // Today as a Gregorian date record.
 TDatePack CurrentDatePack();
-// Days since 30 December 1899 with the time of day as fraction.
-TDateTime ToDateTimeValue(const QDateTime& Value);
 
 // Tests replace the clock; an empty function restores the system clock.
 void SetClockSource(std::function<QDateTime()> Source);

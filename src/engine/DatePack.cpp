@@ -59,7 +59,7 @@ int DaysInGregorianMonth(int32_t Year, int32_t Month) {
     if (Month < 1 || Month > 12)
         throw std::out_of_range("DaysInGregorianMonth: month outside 1..12");
     if (Month == 2)
-        return IsLeapYear(Year) ? 29 : 28; // with the year range of the run-time library
+        return IsLeapYear(Year) ? 29 : 28; // throws for a year outside 0..65535
     return GregorianMonthLength(Year, Month);
 }
 

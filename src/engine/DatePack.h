@@ -24,8 +24,8 @@ void DateTimeToDatePack(TDatePack& Out, TDateTime Value);
 bool SameDatePack(const TDatePack& A, const TDatePack& B);
 bool IsEmptyDatePack(const TDatePack& D);
 
-// Accepts years 0..65535 like the run-time library it stands for; other years
-// throw std::out_of_range.
+// Accepts years 0..65535 and throws std::out_of_range for any other
+// year.
 bool IsLeapYear(int32_t Year);
 // The same rule for any year, unchecked: the conversion also meets years
 // outside that range (the start of the Hijri year of an early date).

@@ -47,8 +47,6 @@ public:
     void SetShowAtStartUp(bool Value) override { ShowAtStartUp = Value; }
     void SetOnStartUpChange(QObject* Context, std::function<void(QObject*, bool)> Handler) override;
 
-    const TNewsManager& NewsManager() const { return *FNewsManager; }
-
 signals:
     // The start-up check box changed, or the window closed: Value is the
     // current ShowAtStartUp, for the main window to store and save.

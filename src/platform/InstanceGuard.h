@@ -23,7 +23,6 @@ public:
     // True for the first copy: it now holds the lock and listens for the
     // others. False when another live copy holds it.
     bool Acquire();
-    bool Held() const { return FHeld; }
     // Sent by a second copy; false when nobody was listening.
     bool NotifyFirstInstance(int TimeoutMs = 1000) const;
 

@@ -2,20 +2,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <utility>
 
 namespace {
 
-TMessageBoxHook& Hook() {
-    static TMessageBoxHook hook;
-    return hook;
-}
-
 void Show(const QString& Text, QMessageBox::Icon Icon) {
-    if (auto const& hook = Hook()) {
-        hook(Text);
-        return;
-    }
     // Owned by the window the user works in, so that it can never hide
     // behind it; with none (the second-copy notice comes before any window)
     // it stands alone and on top, or it may open unseen behind other programs.
@@ -36,8 +26,4 @@ void ShowMessage(const QString& Text) {
 
 void ShowInformation(const QString& Text) {
     Show(Text, QMessageBox::Information);
-}
-
-TMessageBoxHook SetMessageBoxHook(TMessageBoxHook NewHook) {
-    return std::exchange(Hook(), std::move(NewHook));
 }

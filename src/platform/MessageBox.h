@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 // The plain message boxes of the program: the toolkit's own, titled with the
 // application's name, one OK button. Used where the program's message dialog
@@ -10,7 +9,3 @@ void ShowMessage(const QString& Text);
 void ShowInformation(const QString& Text);
 
 inline constexpr char ApplicationTitle[] = "Moonleaf";
-
-// Tests see the text instead of a box; an empty function restores the box.
-using TMessageBoxHook = std::function<void(const QString&)>;
-TMessageBoxHook SetMessageBoxHook(TMessageBoxHook Hook);

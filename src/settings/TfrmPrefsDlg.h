@@ -48,8 +48,6 @@ public:
     // copy; the correction and the news highlight stay as they are.
     void ReadControls();
 
-    const TSettings& WorkingCopy() const { return FWorking; }
-
     QFrame* pnlRightBtns = nullptr;
     TK9VButton* btnOK = nullptr;
     TK9VButton* btnCancel = nullptr;

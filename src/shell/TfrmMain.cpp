@@ -447,8 +447,7 @@ void TfrmMain::LunexDaySelect(QObject*, const TDatePack& HDate, const TDatePack&
         lblDescr->setText(HDateStr); // a holy day: its description says it all
         return;
     }
-    lblDescr->setText(HDateStr + QStringLiteral(" = ") +
-                      QString::fromStdString(GregorianDateToStr(GDate)));
+    lblDescr->setText(QString::fromStdString(BothDatesText(HDate, GDate)));
 }
 
 void TfrmMain::K9VButton1Click() {

@@ -41,8 +41,8 @@ void TK9VMenuPainter::PaintItem(QPainter& Painter, QRect R, const QString& Capti
     const QString text = RemoveAll(Caption, QStringLiteral("&"));
     const bool separator = Caption == QLatin1String(SeparatorCaption);
 
-    // Each step paints over the one before, as the original painter did:
-    // a disabled, selected item ends in the disabled look.
+    // Each step paints over the one before, so a disabled, selected item
+    // ends in the disabled look.
     Painter.fillRect(R, FBackColor);
     DrawCaption(Painter, R, text, FFontColor, FBackColor, Font, textLeft);
 

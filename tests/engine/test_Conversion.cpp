@@ -242,6 +242,31 @@ private slots:
             QString::fromStdString(TodayText(TDatePack{date[2], date[1], date[0]}, date[3], h)),
             text);
     }
+
+    // The two lines the tray tip, the main window and the command line share;
+    // no line break of their own, each caller adds its own.
+    void dayDescriptionLines_data() {
+        QTest::addColumn<QList<int>>("dates"); // Hijri d, m, y, Gregorian d, m, y, correction
+        QTest::addColumn<QString>("bothDates");
+        QTest::addColumn<QString>("correctionLine");
+        QTest::newRow("ordinals, negative correction")
+            << QList<int>{1, 9, 1445, 11, 3, 2024, -1}
+            << "1st Ramadhan, 1445 A.H. = 11th March, 2024 C.E."
+            << "Hijri Date Adjusted by -1 day(s)";
+        QTest::newRow("positive correction has no plus sign")
+            << QList<int>{23, 1, 1425, 14, 3, 2004, 2}
+            << "23rd Muharram, 1425 A.H. = 14th March, 2004 C.E."
+            << "Hijri Date Adjusted by 2 day(s)";
+    }
+    void dayDescriptionLines() {
+        QFETCH(QList<int>, dates);
+        QFETCH(QString, bothDates);
+        QFETCH(QString, correctionLine);
+        QCOMPARE(QString::fromStdString(BothDatesText(TDatePack{dates[0], dates[1], dates[2]},
+                                                      TDatePack{dates[3], dates[4], dates[5]})),
+                 bothDates);
+        QCOMPARE(QString::fromStdString(CorrectionLine(dates[6])), correctionLine);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestConversion)

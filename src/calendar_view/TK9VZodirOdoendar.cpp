@@ -1,7 +1,7 @@
 #include "calendar_view/TK9VZodirOdoendar.h"
 
 #include "calendar_view/EDateTimeError.h"
-#include "calendar_view/MonthPage.h"
+#include "engine/MonthPage.h"
 #include "calendar_view/TK9VStringGrid.h"
 #include "core/Clock.h"
 #include "engine/CalendarNames.h"
@@ -46,7 +46,6 @@ const std::array<QString, TK9VZodirOdoendar::GridCols> WeekdayNames = {
     QStringLiteral("Sunday"),    QStringLiteral("Monday"),   QStringLiteral("Tuesday"),
     QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
     QStringLiteral("Saturday")};
-constexpr int DaysPerWeekStep = 7;
 
 // A font of the given point size as the pixel height a 96 dpi screen gives
 // it, so that the texts fit the fixed cells on every screen.
@@ -425,10 +424,10 @@ bool TK9VZodirOdoendar::grdMainKeyDown(QKeyEvent& Event) {
         step = 1;
         break;
     case Qt::Key_Up:
-        step = -DaysPerWeekStep;
+        step = -DaysPerWeek;
         break;
     case Qt::Key_Down:
-        step = DaysPerWeekStep;
+        step = DaysPerWeek;
         break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
@@ -455,8 +454,7 @@ bool TK9VZodirOdoendar::grdMainKeyDown(QKeyEvent& Event) {
     // From a blank cell the keys stay on the page: a cell before the 1st
     // counts as a day before it, one after the last as a day after it, and
     // the move ends on the nearest day of the month.
-    const int firstCol = DayOfWeek(FYear, FMonth, 1) - 1;
-    const int cellDay = (row - grdMain->FixedRows()) * GridCols + col - firstCol + 1;
+    const int cellDay = DayInCell(FYear, FMonth, TCellPos{col, row});
     ChooseDate(QDate(FYear, FMonth, std::clamp(cellDay + step, 1, days)));
     return true;
 }

@@ -1,5 +1,5 @@
 #include "calendar_view/EDateTimeError.h"
-#include "calendar_view/MonthPage.h"
+#include "engine/MonthPage.h"
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "core/Clock.h"

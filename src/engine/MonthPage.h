@@ -19,3 +19,7 @@ struct TCellPos {
 
 // The 1st stands in week row 1; a new row starts on every Sunday after it.
 TCellPos DayCellOf(int32_t Year, int32_t Month, int32_t Day);
+
+// The day that stands, or would stand, in Cell: below 1 for a blank cell
+// before the 1st, past the month's length for one after its last day.
+int DayInCell(int32_t Year, int32_t Month, TCellPos Cell);

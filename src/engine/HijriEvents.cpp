@@ -54,10 +54,19 @@ int FindHijriEvent(int Month, int Day) {
     return NoHijriEvent;
 }
 
-std::string HijriEventName(int Month, int Day) {
+namespace {
+
+// One text of the event on the day, or empty on a day without one.
+std::string EventText(int Month, int Day, std::string_view THijriEvent::*Field) {
     auto const index = FindHijriEvent(Month, Day);
     return index == NoHijriEvent ? std::string()
-                                 : std::string(HijriEvents[static_cast<size_t>(index)].Name);
+                                 : std::string(HijriEvents[static_cast<size_t>(index)].*Field);
+}
+
+} // namespace
+
+std::string HijriEventName(int Month, int Day) {
+    return EventText(Month, Day, &THijriEvent::Name);
 }
 
 std::string HijriEventNameOf(const TDatePack& Hijri) {
@@ -65,9 +74,7 @@ std::string HijriEventNameOf(const TDatePack& Hijri) {
 }
 
 std::string HijriEventDescription(int Month, int Day) {
-    auto const index = FindHijriEvent(Month, Day);
-    return index == NoHijriEvent ? std::string()
-                                 : std::string(HijriEvents[static_cast<size_t>(index)].Description);
+    return EventText(Month, Day, &THijriEvent::Description);
 }
 
 std::string HijriEventDescriptionOf(const TDatePack& Hijri) {

@@ -1,4 +1,4 @@
-#include "SettingsTestSupport.h"
+#include "ConfigFolder.h"
 #include "core/StartupEntry.h"
 #include "settings/Settings.h"
 #include "widgets/DlgMsg.h"
@@ -294,4 +294,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSettings)
-#include "tst_Settings.moc"
+#include "test_Settings.moc"

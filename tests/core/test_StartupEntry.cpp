@@ -1,4 +1,4 @@
-#include "SettingsTestSupport.h"
+#include "ConfigFolder.h"
 #include "core/StartupEntry.h"
 
 #include <QDir>
@@ -110,4 +110,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestStartupEntry)
-#include "tst_StartupEntry.moc"
+#include "test_StartupEntry.moc"

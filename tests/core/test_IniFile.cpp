@@ -1,4 +1,4 @@
-#include "SettingsTestSupport.h"
+#include "ConfigFolder.h"
 #include "core/IniFile.h"
 
 #include <QDir>
@@ -236,4 +236,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestIniFile)
-#include "tst_IniFile.moc"
+#include "test_IniFile.moc"

@@ -193,4 +193,4 @@ private slots:
 };
 
 QTEST_MAIN(TestScaling)
-#include "test_scaling.moc"
+#include "test_Scaling.moc"

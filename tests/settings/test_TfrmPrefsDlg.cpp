@@ -1,4 +1,4 @@
-#include "SettingsTestSupport.h"
+#include "ConfigFolder.h"
 #include "settings/Settings.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "widgets/DlgMsg.h"
@@ -373,4 +373,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPrefsDlg)
-#include "test_prefsdlg.moc"
+#include "test_TfrmPrefsDlg.moc"

@@ -1,3 +1,4 @@
+#include "ConfigFolder.h"
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "core/Clock.h"
@@ -19,10 +20,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -34,12 +33,10 @@ class TestCommands : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
-        QFile file(config->filePath(QStringLiteral("Moonleaf.ini")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[General]\nMaximise=0\nNewsOnStart=0\n[ColorScheme]\nColorScheme=0\n");
-        file.close();
+        config = std::make_unique<TConfigFolder>();
+        config->Use();
+        config->WriteSettings(
+            "[General]\nMaximise=0\nNewsOnStart=0\n[ColorScheme]\nColorScheme=0\n");
         SetClockSource([] { return QDateTime(QDate(2024, 3, 20), QTime(12, 0)); });
         SetSystemTrayAvailableSource([] { return true; });
         SetMsgDlgHook([](TfrmMsgDlg&) { return mrOk; });
@@ -133,9 +130,7 @@ private slots:
         frmMain->Preferences1->trigger();
         QCOMPARE(Settings.HijriOffSet, -2);
         QCOMPARE(frmMain->Lunex->HijriOffSet(), -2);
-        QFile file(config->filePath(QStringLiteral("Moonleaf.ini")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("HijriOffSet=-2"));
+        QVERIFY(config->ReadSettings().contains("HijriOffSet=-2"));
         frmMain->tmrHintTimer();
         QVERIFY(frmMain->TipText().endsWith(QStringLiteral("Hijri Date Adjusted by -2 day(s)")));
     }
@@ -208,7 +203,7 @@ private:
         poll->start();
     }
 
-    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<TConfigFolder> config;
 };
 
 int main(int argc, char** argv) {

@@ -54,12 +54,7 @@ private slots:
     // day current, and nothing is described until the user picks a day.
     void hijriMonthOpensItsFirstDay() {
         frmMain->lblDescr->setText(QStringLiteral("stale"));
-        WhenShown(frmHijriSelectDlg, [] {
-            frmHijriSelectDlg->spnYear->setValue(1215);
-            frmHijriSelectDlg->cbxMonth->setCurrentIndex(0);
-            QTest::mouseClick(frmHijriSelectDlg->btnOK, Qt::LeftButton);
-        });
-        frmMain->ViewcalendarHijriDate1->trigger();
+        ChooseHijriMonth(frmMain->ViewcalendarHijriDate1, 1215, 0);
         QCOMPARE(frmMain->Lunex->Year(), 1800);
         QCOMPARE(frmMain->Lunex->Month(), 5);
         auto* grid = frmMain->Lunex->grdMain;
@@ -77,12 +72,7 @@ private slots:
 
     // A month whose first day no day converts to still opens the right page.
     void hijriMonthWithoutAFirstDay() {
-        WhenShown(frmHijriSelectDlg, [] {
-            frmHijriSelectDlg->spnYear->setValue(1475);
-            frmHijriSelectDlg->cbxMonth->setCurrentIndex(5);
-            QTest::mouseClick(frmHijriSelectDlg->btnOK, Qt::LeftButton);
-        });
-        frmMain->pmnuiViewHijriDate->trigger();
+        ChooseHijriMonth(frmMain->pmnuiViewHijriDate, 1475, 5);
         QCOMPARE(frmMain->Lunex->Year(), 2053);
         QCOMPARE(frmMain->Lunex->Month(), 1);
     }
@@ -189,6 +179,17 @@ private slots:
     }
 
 private:
+    // Picks a Hijri year and month (0 = Muharram) in the dialog that Command
+    // opens, as the user does, and presses OK.
+    static void ChooseHijriMonth(QAction* Command, int Year, int MonthIndex) {
+        WhenShown(frmHijriSelectDlg, [=] {
+            frmHijriSelectDlg->spnYear->setValue(Year);
+            frmHijriSelectDlg->cbxMonth->setCurrentIndex(MonthIndex);
+            QTest::mouseClick(frmHijriSelectDlg->btnOK, Qt::LeftButton);
+        });
+        Command->trigger();
+    }
+
     // Runs Action once Window is shown (a modal dialog blocks the caller).
     static void WhenShown(QWidget* Window, std::function<void()> Action) {
         auto* poll = new QTimer(Window);

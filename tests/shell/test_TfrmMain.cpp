@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -368,6 +369,18 @@ private slots:
         main->tmrHintTimer();
         QCOMPARE(main->TipText(), tip);
         QVERIFY(main->TipText().size() <= TfrmMain::TipLimit);
+    }
+
+    // The tray icon gets the tip's lines with line feeds alone: this
+    // desktop's tips show a carriage return as a box.
+    void trayIconTipBreaksLinesAtLineFeeds() {
+        Create();
+        SetClockSource([] { return At(2004, 2, 21); });
+        Settings.HijriOffSet = 0;
+        main->tmrHintTimer();
+        QCOMPARE(main->TrayIcon->toolTip(),
+                 QStringLiteral("1st Muharram, 1425 A.H.\n21st February, 2004 C.E.\n\n"
+                                "** Today is New Year"));
     }
 
     void menusInTheirOrder() {

@@ -1,3 +1,4 @@
+#include "ConfigFolder.h"
 #include "cli/MoonleafDate.h"
 #include "core/Clock.h"
 #include "engine/Engine.h"
@@ -124,13 +125,13 @@ QString ReadIcs(const QString& Path, QList<TIcsEvent>& Events) {
 class TestMoonleafDate : public QObject {
     Q_OBJECT
 
-    QTemporaryDir config; // stands in for ~/.config: no user settings leak in
+    TConfigFolder config; // no user settings leak in
 
     TRun RunProgram(const QStringList& Arguments, const QString& Today = {},
                     const QString& ConfigHome = {}, const QString& OutputFile = {}) {
         QProcess process;
         auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", ConfigHome.isEmpty() ? config.path() : ConfigHome);
+        environment.insert("XDG_CONFIG_HOME", ConfigHome.isEmpty() ? config.Path() : ConfigHome);
         environment.remove(TodayVariable);
         if (!Today.isEmpty())
             environment.insert(TodayVariable, Today);
@@ -158,8 +159,7 @@ class TestMoonleafDate : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        config.Use();
         qunsetenv(TodayVariable);
     }
     void cleanup() { SetClockSource({}); }
@@ -215,44 +215,40 @@ private slots:
     void storedCorrection_data() {
         QTest::addColumn<QByteArray>("file"); // empty: no settings file
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("correction");
-        QTest::newRow("no file") << QByteArray() << QStringList() << 0;
+        QTest::addColumn<QString>("tip"); // on 11 March 2024
+        auto const uncorrected = QStringLiteral(
+            "1st Ramadhan, 1445 A.H.\n11th March, 2024 C.E.\n\n** Today is Ramadhan");
+        QTest::newRow("no file") << QByteArray() << QStringList() << uncorrected;
         QTest::newRow("stored -1")
-            << QByteArray("[General]\r\nHijriOffSet=-1\r\n") << QStringList() << -1;
+            << QByteArray("[General]\r\nHijriOffSet=-1\r\n") << QStringList()
+            << "30th Sha'ban, 1445 A.H.\n11th March, 2024 C.E.\nHijri Date Adjusted by -1 day(s)";
         QTest::newRow("stored 2 among other keys")
             << QByteArray("[General]\nMaximise=0\nHijriOffSet=2\n[ColorScheme]\nColorScheme=3\n")
-            << QStringList() << 2;
+            << QStringList()
+            << "3rd Ramadhan, 1445 A.H.\n11th March, 2024 C.E.\nHijri Date Adjusted by 2 day(s)";
         QTest::newRow("stored 3 is out of range")
-            << QByteArray("[General]\nHijriOffSet=3\n") << QStringList() << 0;
+            << QByteArray("[General]\nHijriOffSet=3\n") << QStringList() << uncorrected;
         QTest::newRow("--offset overrides")
-            << QByteArray("[General]\nHijriOffSet=-1\n") << QStringList{"--offset", "1"} << 1;
+            << QByteArray("[General]\nHijriOffSet=-1\n") << QStringList{"--offset", "1"}
+            << "2nd Ramadhan, 1445 A.H.\n11th March, 2024 C.E.\nHijri Date Adjusted by 1 day(s)";
     }
     void storedCorrection() {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, arguments);
-        QFETCH(int, correction);
-        QTemporaryDir home;
-        auto const path = home.filePath("Moonleaf.ini");
-        if (!file.isEmpty()) {
-            QFile settings(path);
-            QVERIFY(settings.open(QIODevice::WriteOnly));
-            settings.write(file);
-        }
-        auto const today = Date(2024, 3, 11);
-        auto const run = RunProgram(arguments, Iso(today), home.path());
+        QFETCH(QString, tip);
+        TConfigFolder home;
+        if (!file.isEmpty())
+            home.WriteSettings(file);
+        auto const run = RunProgram(arguments, QStringLiteral("2024-03-11"), home.Path());
         QCOMPARE(run.Err, QString());
-        QCOMPARE(run.Out, TipText(today, correction) + "\n");
+        QCOMPARE(run.Out, tip + "\n");
 
         QStringList const expectedEntries =
             file.isEmpty() ? QStringList() : QStringList{"Moonleaf.ini"};
         QCOMPARE(
-            QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QDir(home.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             expectedEntries);
-        if (!file.isEmpty()) {
-            QFile settings(path);
-            QVERIFY(settings.open(QIODevice::ReadOnly));
-            QCOMPARE(settings.readAll(), file);
-        }
+        QCOMPARE(home.ReadSettings(), file);
     }
 
     void gregorianToHijri_data() {
@@ -352,7 +348,8 @@ private slots:
         QCOMPARE(holyDay.Out.count('\n'), 1);
         auto const day = QJsonDocument::fromJson(holyDay.Out.toUtf8()).object();
         QCOMPARE(day["text"].toString(), "1st Muharram, 1446 A.H.");
-        QCOMPARE(day["tooltip"].toString(), TipText(Date(2024, 7, 7), 0));
+        QCOMPARE(day["tooltip"].toString(),
+                 "1st Muharram, 1446 A.H.\n7th July, 2024 C.E.\n\n** Today is New Year");
         QCOMPARE(day["class"].toString(), "holy-day");
         QCOMPARE(day["hijri"].toString(), "1446-01-01");
         QCOMPARE(day["hijri_month_name"].toString(), "Muharram");

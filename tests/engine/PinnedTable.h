@@ -20,6 +20,7 @@
 // year", kind E (exact), A (after) or N (not found).
 
 #include "engine/DatePack.h"
+#include "engine/HijriConversion.h"
 
 #include <cstdint>
 #include <istream>
@@ -69,6 +70,23 @@ inline TDatePack MonthAt(int index) {
 }
 inline int IndexOf(const TDatePack& d) {
     return (d.Year - FirstSearchYear) * 12 + d.Month - 1;
+}
+
+// The digest of every day of the years From..To converted with Correction.
+// The first day converting to day 1 of each month of the search range goes
+// into FirstDays (MonthCount() entries) where none is there yet.
+inline uint64_t DigestYears(int From, int To, int Correction,
+                            std::vector<std::optional<int64_t>>& FirstDays) {
+    Digest digest;
+    for (auto day = DayNumber(From, 1, 1); day <= DayNumber(To, 12, 31); ++day) {
+        TDatePack h{};
+        GregorianToHijri(DateFromDayNumber(day), Correction, h);
+        digest.Add(h);
+        auto const index = IndexOf(h);
+        if (h.Day == 1 && index >= 0 && index < MonthCount() && !FirstDays[index])
+            FirstDays[index] = day;
+    }
+    return digest.Value();
 }
 
 inline void WriteFirstDays(std::ostream& out, const std::vector<std::optional<int64_t>>& days) {

@@ -2,6 +2,7 @@
 // every day of 1..9999 and every first day of a month of 1215..6060, forward,
 // and the reverse search's result for each of those first days, with every
 // correction. A change of any converted day fails here.
+#include "CorrectionRows.h"
 #include "PinnedTable.h"
 #include "engine/CalendarNames.h"
 #include "engine/EngineMessages.h"
@@ -53,11 +54,7 @@ private slots:
         QCOMPARE(*FirstDays().front(), DayNumber(1800, 5, 24)); // 1 Muharram 1215
     }
 
-    void everyDayConvertsAsRecorded_data() {
-        QTest::addColumn<int>("correction");
-        for (int c = -MaxHijriOffset; c <= MaxHijriOffset; ++c)
-            QTest::addRow("correction %d", c) << c;
-    }
+    void everyDayConvertsAsRecorded_data() { AddCorrectionRows(); }
     void everyDayConvertsAsRecorded() {
         QFETCH(int, correction);
         auto in = Open("digests.txt");
@@ -69,18 +66,9 @@ private slots:
             if (c != correction)
                 continue;
             ++centuries;
-            pinned::Digest digest;
-            for (auto day = DayNumber(from, 1, 1); day <= DayNumber(to, 12, 31); ++day) {
-                TDatePack h{};
-                GregorianToHijri(DateFromDayNumber(day), correction, h);
-                digest.Add(h);
-                auto const index = pinned::IndexOf(h);
-                if (h.Day == 1 && index >= 0 && index < pinned::MonthCount() && !firstDays[index])
-                    firstDays[index] = day;
-            }
+            auto const digest = pinned::DigestYears(from, to, correction, firstDays);
             char own[17];
-            std::snprintf(own, sizeof own, "%016llx",
-                          static_cast<unsigned long long>(digest.Value()));
+            std::snprintf(own, sizeof own, "%016llx", static_cast<unsigned long long>(digest));
             if (recorded != own)
                 QFAIL(qPrintable(QString("years %1..%2 convert differently").arg(from).arg(to)));
         }
@@ -93,11 +81,7 @@ private slots:
                 QFAIL(qPrintable("day 1 of " + Text(pinned::MonthAt(index)) + " moved"));
     }
 
-    void everyFirstDayIsFoundAsRecorded_data() {
-        QTest::addColumn<int>("correction");
-        for (int c = -MaxHijriOffset; c <= MaxHijriOffset; ++c)
-            QTest::addRow("correction %d", c) << c;
-    }
+    void everyFirstDayIsFoundAsRecorded_data() { AddCorrectionRows(); }
     void everyFirstDayIsFoundAsRecorded() {
         QFETCH(int, correction);
         std::map<int, std::pair<THijriSearchResult, TDatePack>> recorded;

@@ -1,3 +1,4 @@
+#include "CorrectionRows.h"
 #include "engine/DatePack.h"
 #include "engine/EngineMessages.h"
 #include "engine/HijriConversion.h"
@@ -108,11 +109,7 @@ private slots:
     // Every day of five centuries with every correction gives a Hijri date in
     // range with no year 0, and the months that appear are found again by the
     // reverse search of their first day.
-    void everyDayConvertsAndFindsItsMonthAgain_data() {
-        QTest::addColumn<int>("correction");
-        for (int c = -MaxHijriOffset; c <= MaxHijriOffset; ++c)
-            QTest::addRow("correction %d", c) << c;
-    }
+    void everyDayConvertsAndFindsItsMonthAgain_data() { AddCorrectionRows(); }
     void everyDayConvertsAndFindsItsMonthAgain() {
         QFETCH(int, correction);
         std::set<std::pair<int, int>> firstDays; // (year, month) whose day 1 some day gives

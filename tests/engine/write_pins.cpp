@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     SetEngineMessageHandler([&](const std::string&) { ++messages; });
 
     std::vector<std::optional<int64_t>> firstDays(pinned::MonthCount());
+    std::vector<std::optional<int64_t>> unrecorded(pinned::MonthCount()); // other corrections
     {
         std::ofstream out(folder + "/digests.txt");
         for (int correction = -MaxHijriOffset; correction <= MaxHijriOffset; ++correction) {
@@ -27,18 +28,10 @@ int main(int argc, char** argv) {
             auto const last = correction == 0 ? pinned::LastDigestYear : pinned::LastBusyYear;
             for (int from = first; from <= last; from += pinned::CenturyYears) {
                 auto const to = std::min(last, from + pinned::CenturyYears - 1);
-                pinned::Digest digest;
-                for (auto day = DayNumber(from, 1, 1); day <= DayNumber(to, 12, 31); ++day) {
-                    TDatePack h{};
-                    GregorianToHijri(DateFromDayNumber(day), correction, h);
-                    digest.Add(h);
-                    auto const index = pinned::IndexOf(h);
-                    if (correction == 0 && h.Day == 1 && index >= 0 &&
-                        index < pinned::MonthCount() && !firstDays[index])
-                        firstDays[index] = day;
-                }
+                auto const digest = pinned::DigestYears(from, to, correction,
+                                                        correction == 0 ? firstDays : unrecorded);
                 out << correction << ' ' << from << ' ' << to << ' ' << std::hex << std::setw(16)
-                    << std::setfill('0') << digest.Value() << std::dec << '\n';
+                    << std::setfill('0') << digest << std::dec << '\n';
             }
         }
     }

@@ -1,3 +1,4 @@
+#include "ConfigFolder.h"
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "core/Clock.h"
@@ -19,10 +20,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -34,12 +33,10 @@ class TestCommands : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
-        QFile file(config->filePath(QStringLiteral("Moonleaf.ini")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[General]\nMaximise=0\nNewsOnStart=0\n[ColorScheme]\nColorScheme=0\n");
-        file.close();
+        config = std::make_unique<TConfigFolder>();
+        config->Use();
+        config->WriteSettings(
+            "[General]\nMaximise=0\nNewsOnStart=0\n[ColorScheme]\nColorScheme=0\n");
         SetClockSource([] { return QDateTime(QDate(2024, 3, 20), QTime(12, 0)); });
         SetSystemTrayAvailableSource([] { return true; });
         SetMsgDlgHook([](TfrmMsgDlg&) { return mrOk; });
@@ -57,12 +54,7 @@ private slots:
     // day current, and nothing is described until the user picks a day.
     void hijriMonthOpensItsFirstDay() {
         frmMain->lblDescr->setText(QStringLiteral("stale"));
-        WhenShown(frmHijriSelectDlg, [] {
-            frmHijriSelectDlg->spnYear->setValue(1215);
-            frmHijriSelectDlg->cbxMonth->setCurrentIndex(0);
-            QTest::mouseClick(frmHijriSelectDlg->btnOK, Qt::LeftButton);
-        });
-        frmMain->ViewcalendarHijriDate1->trigger();
+        ChooseHijriMonth(frmMain->ViewcalendarHijriDate1, 1215, 0);
         QCOMPARE(frmMain->Lunex->Year(), 1800);
         QCOMPARE(frmMain->Lunex->Month(), 5);
         auto* grid = frmMain->Lunex->grdMain;
@@ -80,12 +72,7 @@ private slots:
 
     // A month whose first day no day converts to still opens the right page.
     void hijriMonthWithoutAFirstDay() {
-        WhenShown(frmHijriSelectDlg, [] {
-            frmHijriSelectDlg->spnYear->setValue(1475);
-            frmHijriSelectDlg->cbxMonth->setCurrentIndex(5);
-            QTest::mouseClick(frmHijriSelectDlg->btnOK, Qt::LeftButton);
-        });
-        frmMain->pmnuiViewHijriDate->trigger();
+        ChooseHijriMonth(frmMain->pmnuiViewHijriDate, 1475, 5);
         QCOMPARE(frmMain->Lunex->Year(), 2053);
         QCOMPARE(frmMain->Lunex->Month(), 1);
     }
@@ -133,9 +120,7 @@ private slots:
         frmMain->Preferences1->trigger();
         QCOMPARE(Settings.HijriOffSet, -2);
         QCOMPARE(frmMain->Lunex->HijriOffSet(), -2);
-        QFile file(config->filePath(QStringLiteral("Moonleaf.ini")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("HijriOffSet=-2"));
+        QVERIFY(config->ReadSettings().contains("HijriOffSet=-2"));
         frmMain->tmrHintTimer();
         QVERIFY(frmMain->TipText().endsWith(QStringLiteral("Hijri Date Adjusted by -2 day(s)")));
     }
@@ -194,6 +179,17 @@ private slots:
     }
 
 private:
+    // Picks a Hijri year and month (0 = Muharram) in the dialog that Command
+    // opens, as the user does, and presses OK.
+    static void ChooseHijriMonth(QAction* Command, int Year, int MonthIndex) {
+        WhenShown(frmHijriSelectDlg, [=] {
+            frmHijriSelectDlg->spnYear->setValue(Year);
+            frmHijriSelectDlg->cbxMonth->setCurrentIndex(MonthIndex);
+            QTest::mouseClick(frmHijriSelectDlg->btnOK, Qt::LeftButton);
+        });
+        Command->trigger();
+    }
+
     // Runs Action once Window is shown (a modal dialog blocks the caller).
     static void WhenShown(QWidget* Window, std::function<void()> Action) {
         auto* poll = new QTimer(Window);
@@ -208,7 +204,7 @@ private:
         poll->start();
     }
 
-    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<TConfigFolder> config;
 };
 
 int main(int argc, char** argv) {

@@ -1,3 +1,4 @@
+#include "ConfigFolder.h"
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "core/Clock.h"
@@ -17,7 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
-#include <QTemporaryDir>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -40,11 +41,11 @@ class TestTfrmMain : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
+        config = std::make_unique<TConfigFolder>();
+        config->Use();
         // No news server is asked: news at start-up off; where a start with
         // no settings file turns it on, the server refuses at once.
-        WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n");
+        config->WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n");
         qputenv("MOONLEAF_NEWS_SERVER", "127.0.0.1:1");
         SetClockSource([] { return At(2024, 3, 20); });
         SetSystemTrayAvailableSource([] { return true; });
@@ -187,9 +188,9 @@ private slots:
         QFETCH(bool, tray);
         QFETCH(bool, visible);
         QFETCH(bool, waiting);
-        QFile::remove(config->filePath(QStringLiteral("Moonleaf.ini")));
+        QFile::remove(config->SettingsPath());
         if (!ini.isEmpty())
-            WriteSettings(ini);
+            config->WriteSettings(ini);
         SetSystemTrayAvailableSource([=] { return tray; });
         Create(false);
         QCOMPARE(main->isVisible(), visible);
@@ -202,7 +203,7 @@ private slots:
     // the window is hidden starts the wait again; closing hides only while
     // a tray exists at that moment.
     void trayDecidedAtEachUse() {
-        WriteSettings("[General]\nMaximise=1\nNewsOnStart=0\n");
+        config->WriteSettings("[General]\nMaximise=1\nNewsOnStart=0\n");
         bool tray = false;
         SetSystemTrayAvailableSource([&] { return tray; });
         Create(false);
@@ -235,9 +236,9 @@ private slots:
     }
     void firstRunNotice() {
         QFETCH(bool, settingsFile);
-        QFile::remove(config->filePath(QStringLiteral("Moonleaf.ini")));
+        QFile::remove(config->SettingsPath());
         if (settingsFile)
-            WriteSettings("[General]\nMaximise=1\nNewsOnStart=1\n");
+            config->WriteSettings("[General]\nMaximise=1\nNewsOnStart=1\n");
         Create(false);
         QSignalSpy notice(main.get(), &TfrmMain::FirstRunNoticeShown);
         QCOMPARE(notice.wait(2000), !settingsFile);
@@ -256,8 +257,8 @@ private slots:
         QFETCH(bool, maximise);
         QFETCH(bool, tray);
         QFETCH(bool, ends);
-        WriteSettings(maximise ? "[General]\nMaximise=1\nNewsOnStart=0\n"
-                               : "[General]\nMaximise=0\nNewsOnStart=0\n");
+        config->WriteSettings(maximise ? "[General]\nMaximise=1\nNewsOnStart=0\n"
+                                       : "[General]\nMaximise=0\nNewsOnStart=0\n");
         SetSystemTrayAvailableSource([=] { return tray; });
         Create();
         main->show();
@@ -370,6 +371,18 @@ private slots:
         QVERIFY(main->TipText().size() <= TfrmMain::TipLimit);
     }
 
+    // The tray icon gets the tip's lines with line feeds alone: this
+    // desktop's tips show a carriage return as a box.
+    void trayIconTipBreaksLinesAtLineFeeds() {
+        Create();
+        SetClockSource([] { return At(2004, 2, 21); });
+        Settings.HijriOffSet = 0;
+        main->tmrHintTimer();
+        QCOMPARE(main->TrayIcon->toolTip(),
+                 QStringLiteral("1st Muharram, 1425 A.H.\n21st February, 2004 C.E.\n\n"
+                                "** Today is New Year"));
+    }
+
     void menusInTheirOrder() {
         Create();
         auto captions = [](QMenu* Menu) {
@@ -399,18 +412,10 @@ private slots:
         Create();
         emit news->OnStartUpChange(news.get(), true);
         QVERIFY(Settings.NewsOnStart);
-        QFile file(config->filePath(QStringLiteral("Moonleaf.ini")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("NewsOnStart=1"));
+        QVERIFY(config->ReadSettings().contains("NewsOnStart=1"));
     }
 
 private:
-    void WriteSettings(const QByteArray& Text) {
-        QFile file(config->filePath(QStringLiteral("Moonleaf.ini")));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(Text);
-    }
-
     void Create(bool Show = true) {
         news = std::make_unique<TfrmNews>();
         main = std::make_unique<TfrmMain>(news.get(), CorrectionInForce);
@@ -446,7 +451,7 @@ private:
         return quit;
     }
 
-    std::unique_ptr<QTemporaryDir> config;
+    std::unique_ptr<TConfigFolder> config;
     std::unique_ptr<TfrmNews> news;
     std::unique_ptr<TfrmMain> main;
     std::vector<TShownMessage> shown;

@@ -1,4 +1,4 @@
-#include "SettingsTestSupport.h"
+#include "ConfigFolder.h"
 #include "core/StartupEntry.h"
 #include "settings/Settings.h"
 #include "widgets/DlgMsg.h"
@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -62,15 +61,12 @@ class TestSettings : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir ConfigHome;
+    TConfigFolder ConfigHome;
     QList<TShownMessage> Shown;
-
-    QString SettingsPath() const { return ConfigHome.filePath("Moonleaf.ini"); }
-    QString EntryPath() const { return ConfigHome.filePath("autostart/Moonleaf.desktop"); }
 
 private slots:
     void initTestCase() {
-        UseConfigHome(ConfigHome);
+        ConfigHome.Use();
         SetMsgDlgHook([this](TfrmMsgDlg& Dialog) {
             Shown.append(
                 {Dialog.windowTitle(), Dialog.lblHeading->text(), Dialog.lblMessage->text()});
@@ -80,9 +76,9 @@ private slots:
 
     void init() {
         Shown.clear();
-        QFile::remove(SettingsPath());
-        QFile(ConfigHome.filePath("autostart")).remove();
-        QDir(ConfigHome.filePath("autostart")).removeRecursively();
+        QFile::remove(ConfigHome.SettingsPath());
+        QFile(ConfigHome.FilePath("autostart")).remove();
+        QDir(ConfigHome.FilePath("autostart")).removeRecursively();
     }
 
     void load_data() {
@@ -127,33 +123,33 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(TSettings, expected);
         if (!content.isEmpty())
-            WriteAll(SettingsPath(), content);
+            ConfigHome.WriteSettings(content);
         Settings = Make(false, false, 9, 99, 99);
         LoadSettings();
         QCOMPARE(Settings, expected);
         // Loading writes nothing: no new file, no start-up entry.
-        QCOMPARE(QFile::exists(SettingsPath()), !content.isEmpty());
-        QVERIFY(!QFile::exists(EntryPath()));
+        QCOMPARE(QFile::exists(ConfigHome.SettingsPath()), !content.isEmpty());
+        QVERIFY(!QFile::exists(ConfigHome.EntryPath()));
         QVERIFY(Shown.isEmpty());
     }
 
     void saveFreshFile() {
         Settings = Defaults();
         SaveSettings();
-        QCOMPARE(ReadAll(SettingsPath()), QByteArray("[General]\nMaximise=1\nNewsOnStart=1\n"
-                                                     "HijriOffSet=0\n[ColorScheme]\n"
-                                                     "ColorScheme=0\nColorWordHL=1\n"));
+        QCOMPARE(ConfigHome.ReadSettings(), QByteArray("[General]\nMaximise=1\nNewsOnStart=1\n"
+                                                       "HijriOffSet=0\n[ColorScheme]\n"
+                                                       "ColorScheme=0\nColorWordHL=1\n"));
         Settings = Make(false, true, -2, 255, 0);
         SaveSettings();
-        QCOMPARE(ReadAll(SettingsPath()), QByteArray("[General]\nMaximise=0\nNewsOnStart=1\n"
-                                                     "HijriOffSet=-2\n[ColorScheme]\n"
-                                                     "ColorScheme=255\nColorWordHL=0\n"));
+        QCOMPARE(ConfigHome.ReadSettings(), QByteArray("[General]\nMaximise=0\nNewsOnStart=1\n"
+                                                       "HijriOffSet=-2\n[ColorScheme]\n"
+                                                       "ColorScheme=255\nColorWordHL=0\n"));
         LoadSettings();
         QCOMPARE(Settings, Make(false, true, -2, 255, 0));
     }
 
     void saveKeepsHandWrittenFile() {
-        WriteAll(SettingsPath(), "; my settings\r\n"
+        ConfigHome.WriteSettings("; my settings\r\n"
                                  "[Window]\r\n"
                                  "Left=10\r\n"
                                  "\r\n"
@@ -168,25 +164,25 @@ private slots:
                                  "; the end\r\n");
         Settings = Make(false, true, -1, 5, 3);
         SaveSettings();
-        QCOMPARE(ReadAll(SettingsPath()), QByteArray("; my settings\r\n"
-                                                     "[Window]\r\n"
-                                                     "Left=10\r\n"
-                                                     "\r\n"
-                                                     "[general]\r\n"
-                                                     "HijriOffSet = -1\r\n"
-                                                     "Unknown=keep me\r\n"
-                                                     "maximise=0\r\n"
-                                                     "NewsOnStart=1\r\n"
-                                                     "[ColorScheme]\r\n"
-                                                     "ColorWordHL=3\r\n"
-                                                     "ColorScheme=5\r\n"
-                                                     "; the end\r\n"));
+        QCOMPARE(ConfigHome.ReadSettings(), QByteArray("; my settings\r\n"
+                                                       "[Window]\r\n"
+                                                       "Left=10\r\n"
+                                                       "\r\n"
+                                                       "[general]\r\n"
+                                                       "HijriOffSet = -1\r\n"
+                                                       "Unknown=keep me\r\n"
+                                                       "maximise=0\r\n"
+                                                       "NewsOnStart=1\r\n"
+                                                       "[ColorScheme]\r\n"
+                                                       "ColorWordHL=3\r\n"
+                                                       "ColorScheme=5\r\n"
+                                                       "; the end\r\n"));
     }
 
     void saveFollowsMaximiseWithStartupEntry() {
         Settings = Defaults();
         SaveSettings();
-        auto const entry = ReadAll(EntryPath());
+        auto const entry = ReadAll(ConfigHome.EntryPath());
         QVERIFY(entry.contains("\nExec=" + DesktopExecValue(StartUpCommand()).toUtf8() + "\n"));
         QCOMPARE(StartUpCommand(),
                  QCoreApplication::applicationDirPath() + "/" +
@@ -194,18 +190,18 @@ private slots:
 
         Settings.Maximise = false;
         SaveSettings();
-        QVERIFY(!QFile::exists(EntryPath()));
+        QVERIFY(!QFile::exists(ConfigHome.EntryPath()));
         SaveSettings();
-        QVERIFY(!QFile::exists(EntryPath()));
+        QVERIFY(!QFile::exists(ConfigHome.EntryPath()));
         QVERIFY(Shown.isEmpty());
 
         // A save that changes only NewsOnStart brings the entry back too.
         Settings.Maximise = true;
         SaveSettings();
         Settings.NewsOnStart = false;
-        QFile::remove(EntryPath());
+        QFile::remove(ConfigHome.EntryPath());
         SaveSettings();
-        QVERIFY(QFile::exists(EntryPath()));
+        QVERIFY(QFile::exists(ConfigHome.EntryPath()));
         QVERIFY(Shown.isEmpty());
     }
 
@@ -221,7 +217,7 @@ private slots:
         QByteArray old = "[General]\nMaximise=0\n[Notes]\n";
         for (int i = 0; i < 200; ++i)
             old += "Line" + QByteArray::number(i) + "=some text that must survive\n";
-        WriteAll(SettingsPath(), old);
+        ConfigHome.WriteSettings(old);
         Settings = Make(true, false, 2, 3, 4);
 
         QString message;
@@ -238,17 +234,17 @@ private slots:
         } else {
             if (geteuid() == 0)
                 QSKIP("folder permissions do not bind the superuser");
-            QVERIFY(QFile::setPermissions(ConfigHome.path(), QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(ConfigHome.Path(), QFile::ReadOwner | QFile::ExeOwner));
             save();
-            QFile::setPermissions(ConfigHome.path(),
+            QFile::setPermissions(ConfigHome.Path(),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
-        QCOMPARE(message, "Unable to write to " + SettingsPath());
-        QCOMPARE(ReadAll(SettingsPath()), old);
+        QCOMPARE(message, "Unable to write to " + ConfigHome.SettingsPath());
+        QCOMPARE(ConfigHome.ReadSettings(), old);
         // No temporary file left behind, and the start-up step was skipped.
-        QCOMPARE(QDir(ConfigHome.path()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(QDir(ConfigHome.Path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"Moonleaf.ini"});
-        QVERIFY(!QFile::exists(EntryPath()));
+        QVERIFY(!QFile::exists(ConfigHome.EntryPath()));
         QVERIFY(Shown.isEmpty());
     }
 
@@ -268,10 +264,10 @@ private slots:
         QFETCH(TSettingsSaveStatus, status);
         if (maximise) {
             // A file in place of the autostart folder: no entry can be made.
-            WriteAll(ConfigHome.filePath("autostart"), "not a folder");
+            WriteAll(ConfigHome.FilePath("autostart"), "not a folder");
         } else {
             // A folder in place of the entry: it cannot be deleted.
-            QVERIFY(QDir().mkpath(EntryPath() + "/inside"));
+            QVERIFY(QDir().mkpath(ConfigHome.EntryPath() + "/inside"));
         }
         Settings = Defaults();
         Settings.Maximise = maximise;
@@ -294,4 +290,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSettings)
-#include "tst_Settings.moc"
+#include "test_Settings.moc"

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class tst_Desktop : public QObject {
+class TestDesktop : public QObject {
     Q_OBJECT
 
 private slots:
@@ -11,7 +11,7 @@ private slots:
     void openerReceivesTheAddress();
 };
 
-void tst_Desktop::urlText_data() {
+void TestDesktop::urlText_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("url");
     QTest::newRow("web") << "http://www.example.org"
@@ -24,13 +24,13 @@ void tst_Desktop::urlText_data() {
                                                       << "\\x";
 }
 
-void tst_Desktop::urlText() {
+void TestDesktop::urlText() {
     QFETCH(QString, address);
     QFETCH(QString, url);
     QCOMPARE(DesktopUrlText(address), url);
 }
 
-void tst_Desktop::openerReceivesTheAddress() {
+void TestDesktop::openerReceivesTheAddress() {
     QStringList opened;
     SetUrlOpener([&](const QString& address) {
         opened << address;
@@ -43,5 +43,5 @@ void tst_Desktop::openerReceivesTheAddress() {
     QCOMPARE(OpenUrl(QStringLiteral("no scheme here")), false);
 }
 
-QTEST_GUILESS_MAIN(tst_Desktop)
-#include "tst_Desktop.moc"
+QTEST_GUILESS_MAIN(TestDesktop)
+#include "test_Desktop.moc"

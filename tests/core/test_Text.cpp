@@ -69,4 +69,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestText)
-#include "tst_Text.moc"
+#include "test_Text.moc"

@@ -320,4 +320,4 @@ void TestNewsService::NewsServerScriptServesTheSample() {
 }
 
 QTEST_MAIN(TestNewsService)
-#include "test_news_service.moc"
+#include "test_NewsService.moc"

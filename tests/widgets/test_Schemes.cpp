@@ -366,4 +366,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSchemes)
-#include "tst_Schemes.moc"
+#include "test_Schemes.moc"

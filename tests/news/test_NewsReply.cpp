@@ -227,4 +227,4 @@ void TestNewsReply::ListsKeepToWhatAWindowShows() {
 }
 
 QTEST_APPLESS_MAIN(TestNewsReply)
-#include "test_news_reply.moc"
+#include "test_NewsReply.moc"

@@ -10,7 +10,7 @@
 
 // What a screen reader is told about the program's own widgets: each is
 // asked through the same interfaces an assistive-technology bridge uses.
-class tst_TK9VAccessible : public QObject {
+class TestTK9VAccessible : public QObject {
     Q_OBJECT
 
 private slots:
@@ -20,7 +20,7 @@ private slots:
     void messageDialogIsAnAlert();
 };
 
-void tst_TK9VAccessible::flatButtonIsAPushButton() {
+void TestTK9VAccessible::flatButtonIsAPushButton() {
     TK9VButton button;
     button.setText(QStringLiteral("<< Prev"));
     QSignalSpy clicked(&button, &QAbstractButton::clicked);
@@ -35,7 +35,7 @@ void tst_TK9VAccessible::flatButtonIsAPushButton() {
     QTRY_COMPARE(clicked.count(), 1); // pressed the way Space presses it, briefly
 }
 
-void tst_TK9VAccessible::linkLabelIsALink() {
+void TestTK9VAccessible::linkLabelIsALink() {
     TK9VURLLabel label;
     label.setText(QStringLiteral("www.orvanta.example"));
     label.SetURL(QStringLiteral("news.orvanta.example"));
@@ -58,7 +58,7 @@ void tst_TK9VAccessible::linkLabelIsALink() {
     QCOMPARE(face->text(QAccessible::Description), QString());
 }
 
-void tst_TK9VAccessible::treeReadsItsItems() {
+void TestTK9VAccessible::treeReadsItsItems() {
     TK9VTreeView tree;
     tree.setAccessibleName(QStringLiteral("News"));
     auto* top = new QTreeWidgetItem(&tree, QStringList{QStringLiteral("Project news")});
@@ -82,7 +82,7 @@ void tst_TK9VAccessible::treeReadsItsItems() {
                                  QStringLiteral("Moonleaf 1.4 released")}));
 }
 
-void tst_TK9VAccessible::messageDialogIsAnAlert() {
+void TestTK9VAccessible::messageDialogIsAnAlert() {
     TfrmMsgDlg dialog;
     dialog.setWindowTitle(QStringLiteral(" Warning!"));
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&dialog);
@@ -97,5 +97,5 @@ void tst_TK9VAccessible::messageDialogIsAnAlert() {
     QCOMPARE(yes->text(QAccessible::Name), QStringLiteral("Yes"));
 }
 
-QTEST_MAIN(tst_TK9VAccessible)
-#include "tst_TK9VAccessible.moc"
+QTEST_MAIN(TestTK9VAccessible)
+#include "test_TK9VAccessible.moc"

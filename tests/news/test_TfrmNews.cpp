@@ -360,4 +360,4 @@ void TestNewsWindow::SchemeAndHotTrackColour() {
 }
 
 QTEST_MAIN(TestNewsWindow)
-#include "test_news_window.moc"
+#include "test_TfrmNews.moc"

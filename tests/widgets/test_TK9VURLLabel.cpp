@@ -19,7 +19,7 @@ void Leave(QWidget& Widget) {
 }
 } // namespace
 
-class tst_TK9VURLLabel : public QObject {
+class TestTK9VURLLabel : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,7 +36,7 @@ private:
     QStringList FOpened;
 };
 
-void tst_TK9VURLLabel::init() {
+void TestTK9VURLLabel::init() {
     FOpened.clear();
     SetUrlOpener([this](const QString& address) {
         FOpened << address;
@@ -44,7 +44,7 @@ void tst_TK9VURLLabel::init() {
     });
 }
 
-void tst_TK9VURLLabel::defaults() {
+void TestTK9VURLLabel::defaults() {
     TK9VURLLabel label;
     QCOMPARE(label.property("URL").toString(), QLatin1String(TK9VURLLabel::DefaultURL));
     QCOMPARE(label.text(), label.URL());
@@ -57,7 +57,7 @@ void tst_TK9VURLLabel::defaults() {
     QCOMPARE(label.text(), QLatin1String(TK9VURLLabel::DefaultURL)); // caption stays
 }
 
-void tst_TK9VURLLabel::clickOpens_data() {
+void TestTK9VURLLabel::clickOpens_data() {
     QTest::addColumn<TURLType>("type");
     QTest::addColumn<QString>("prefix");
     QTest::newRow("http") << utHTTP << "http://";
@@ -66,7 +66,7 @@ void tst_TK9VURLLabel::clickOpens_data() {
     QTest::newRow("unc") << utUNC << "\\\\";
 }
 
-void tst_TK9VURLLabel::clickOpens() {
+void TestTK9VURLLabel::clickOpens() {
     QFETCH(TURLType, type);
     QFETCH(QString, prefix);
     TK9VURLLabel label;
@@ -78,7 +78,7 @@ void tst_TK9VURLLabel::clickOpens() {
     QCOMPARE(FOpened, QStringList{prefix + "host.example/path"});
 }
 
-void tst_TK9VURLLabel::formHandlerRunsForNone() {
+void TestTK9VURLLabel::formHandlerRunsForNone() {
     TK9VURLLabel label;
     label.resize(150, 20);
     label.SetURLType(utNONE);
@@ -100,7 +100,7 @@ void tst_TK9VURLLabel::formHandlerRunsForNone() {
     QCOMPARE(FOpened.size(), 1);
 }
 
-void tst_TK9VURLLabel::clickNeedsPressAndReleaseInside() {
+void TestTK9VURLLabel::clickNeedsPressAndReleaseInside() {
     TK9VURLLabel label;
     label.resize(150, 20);
     QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(5, 5));
@@ -109,7 +109,7 @@ void tst_TK9VURLLabel::clickNeedsPressAndReleaseInside() {
     QVERIFY(FOpened.isEmpty());
 }
 
-void tst_TK9VURLLabel::fontSwapsUnderThePointer() {
+void TestTK9VURLLabel::fontSwapsUnderThePointer() {
     TK9VURLLabel label;
     QFont normal(QStringLiteral("Verdana"));
     normal.setPixelSize(11);
@@ -142,5 +142,5 @@ void tst_TK9VURLLabel::fontSwapsUnderThePointer() {
     QCOMPARE(label.font(), normal);
 }
 
-QTEST_MAIN(tst_TK9VURLLabel)
-#include "tst_TK9VURLLabel.moc"
+QTEST_MAIN(TestTK9VURLLabel)
+#include "test_TK9VURLLabel.moc"

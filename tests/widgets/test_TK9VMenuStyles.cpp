@@ -73,7 +73,7 @@ public:
 
 } // namespace
 
-class tst_TK9VMenuStyles : public QObject {
+class TestTK9VMenuStyles : public QObject {
     Q_OBJECT
 
 private slots:
@@ -89,7 +89,7 @@ private slots:
     void menuBarOpensFromTheKeyboard();
 };
 
-void tst_TK9VMenuStyles::defaults() {
+void TestTK9VMenuStyles::defaults() {
     TK9VMainMenuStyle style(nullptr);
     QCOMPARE(style.property("BackColor").value<QColor>(), QColor(0, 0, 0));
     QCOMPARE(style.property("FontColor").value<QColor>(), QColor(255, 255, 255));
@@ -102,7 +102,7 @@ void tst_TK9VMenuStyles::defaults() {
     QCOMPARE(style.property("LeftStripe").toBool(), true);
 }
 
-void tst_TK9VMenuStyles::itemLooks_data() {
+void TestTK9VMenuStyles::itemLooks_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("selected");
     QTest::addColumn<bool>("disabled");
@@ -134,7 +134,7 @@ void tst_TK9VMenuStyles::itemLooks_data() {
         << "-" << false << false << true << false << Back << Back << Back << Font;
 }
 
-void tst_TK9VMenuStyles::itemLooks() {
+void TestTK9VMenuStyles::itemLooks() {
     QFETCH(QString, caption);
     QFETCH(bool, selected);
     QFETCH(bool, disabled);
@@ -180,7 +180,7 @@ void tst_TK9VMenuStyles::itemLooks() {
     }
 }
 
-void tst_TK9VMenuStyles::captionAmpersandsAndStripe() {
+void TestTK9VMenuStyles::captionAmpersandsAndStripe() {
     TTestStyle style;
     QCOMPARE(Paint(style, "&Close", false, false), Paint(style, "Close", false, false));
     QCOMPARE(Paint(style, "a&&b", false, false), Paint(style, "ab", false, false));
@@ -195,7 +195,7 @@ void tst_TK9VMenuStyles::captionAmpersandsAndStripe() {
     QVERIFY(withoutStripe >= TK9VMenuPainter::TextIndent);
 }
 
-void tst_TK9VMenuStyles::imageShiftsTheText() {
+void TestTK9VMenuStyles::imageShiftsTheText() {
     TTestStyle style;
     QPixmap pixmap(16, 16);
     pixmap.fill(ImageColor);
@@ -208,7 +208,7 @@ void tst_TK9VMenuStyles::imageShiftsTheText() {
     QVERIFY(FirstColumnOf(image, BarFont) >= imageLeft + TK9VMenuPainter::ImageWidth);
 }
 
-void tst_TK9VMenuStyles::mainStyleTakesOnlyDropDowns() {
+void TestTK9VMenuStyles::mainStyleTakesOnlyDropDowns() {
     QWidget form;
     auto* bar = new QMenuBar(&form);
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
@@ -228,7 +228,7 @@ void tst_TK9VMenuStyles::mainStyleTakesOnlyDropDowns() {
     QCOMPARE(style->parent(), &form);
 }
 
-void tst_TK9VMenuStyles::popUpStyleTakesPopUps() {
+void TestTK9VMenuStyles::popUpStyleTakesPopUps() {
     QWidget form;
     auto* bar = new QMenuBar(&form);
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
@@ -250,7 +250,7 @@ void tst_TK9VMenuStyles::popUpStyleTakesPopUps() {
     TK9VPopUpMenuStyle nothing(&empty);
 }
 
-void tst_TK9VMenuStyles::realMenuPaintsThroughTheStyle() {
+void TestTK9VMenuStyles::realMenuPaintsThroughTheStyle() {
     QWidget form;
     auto* tray = new QMenu(&form);
     tray->setFont(TestFont());
@@ -293,7 +293,7 @@ void tst_TK9VMenuStyles::realMenuPaintsThroughTheStyle() {
     QVERIFY(textPixels > 5);
 }
 
-void tst_TK9VMenuStyles::menuHasAFrame() {
+void TestTK9VMenuStyles::menuHasAFrame() {
     const QColor frame(255, 128, 0);
     QWidget form;
     auto* tray = new QMenu(&form);
@@ -325,7 +325,7 @@ void tst_TK9VMenuStyles::menuHasAFrame() {
     QCOMPARE(image.pixelColor(w - 2, bar.center().y()), Back);
 }
 
-void tst_TK9VMenuStyles::menuBarOpensFromTheKeyboard() {
+void TestTK9VMenuStyles::menuBarOpensFromTheKeyboard() {
     QWidget form;
     auto* bar = new QMenuBar(&form);
     QMenu* file = bar->addMenu(QStringLiteral("File"));
@@ -364,5 +364,5 @@ void tst_TK9VMenuStyles::menuBarOpensFromTheKeyboard() {
     tools->close();
 }
 
-QTEST_MAIN(tst_TK9VMenuStyles)
-#include "tst_TK9VMenuStyles.moc"
+QTEST_MAIN(TestTK9VMenuStyles)
+#include "test_TK9VMenuStyles.moc"

@@ -4,19 +4,19 @@
 #include <QFileInfo>
 #include <QTest>
 
-class tst_AppFolder : public QObject {
+class TestAppFolder : public QObject {
     Q_OBJECT
 
 private slots:
     void folderOfTheExecutable();
 };
 
-void tst_AppFolder::folderOfTheExecutable() {
+void TestAppFolder::folderOfTheExecutable() {
     const QString folder = ProgramFolder();
     QVERIFY(folder.endsWith(QLatin1Char('/')));
     QCOMPARE(QFileInfo(folder + ProgramFileName()).canonicalFilePath(),
              QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
-    QCOMPARE(ProgramFileName(), QStringLiteral("tst_AppFolder"));
+    QCOMPARE(ProgramFileName(), QStringLiteral("test_AppFolder"));
 }
 
 int main(int argc, char** argv) {
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     if (QFileInfo(early).canonicalFilePath() != QFileInfo(ProgramFolder()).canonicalFilePath() ||
         !early.endsWith(QLatin1Char('/')))
         return 1;
-    tst_AppFolder test;
+    TestAppFolder test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "tst_AppFolder.moc"
+#include "test_AppFolder.moc"

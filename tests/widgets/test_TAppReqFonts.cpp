@@ -6,7 +6,7 @@
 #include <QFontDatabase>
 #include <QTest>
 
-class tst_TAppReqFonts : public QObject {
+class TestTAppReqFonts : public QObject {
     Q_OBJECT
 
 private slots:
@@ -27,7 +27,7 @@ private slots:
 // The program's own check: "MS Sans Serif" and "Verdana" with the stand-ins
 // it registers at start. Text drawn in a stand-in is no reason to warn; only
 // text that would fall back to some other family is.
-void tst_TAppReqFonts::warningsOfTheProgramsCheck_data() {
+void TestTAppReqFonts::warningsOfTheProgramsCheck_data() {
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<QStringList>("warned");
     QTest::newRow("both real fonts") << QStringList{"MS Sans Serif", "Verdana"} << QStringList{};
@@ -47,7 +47,7 @@ void tst_TAppReqFonts::warningsOfTheProgramsCheck_data() {
     QTest::newRow("nothing installed") << QStringList{} << QStringList{"MS Sans Serif", "Verdana"};
 }
 
-void tst_TAppReqFonts::warningsOfTheProgramsCheck() {
+void TestTAppReqFonts::warningsOfTheProgramsCheck() {
     QFETCH(QStringList, installed);
     QFETCH(QStringList, warned);
     RegisterFontSubstitutes();
@@ -63,7 +63,7 @@ void tst_TAppReqFonts::warningsOfTheProgramsCheck() {
         QCOMPARE(FontDrawable(name), !warned.contains(name));
 }
 
-void tst_TAppReqFonts::fontInstalled_data() {
+void TestTAppReqFonts::fontInstalled_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("installed");
     QTest::newRow("exact") << "Verdana" << true;
@@ -73,7 +73,7 @@ void tst_TAppReqFonts::fontInstalled_data() {
     QTest::newRow("listed with its foundry") << "Liberation Sans" << true;
 }
 
-void tst_TAppReqFonts::fontInstalled() {
+void TestTAppReqFonts::fontInstalled() {
     QFETCH(QString, name);
     QFETCH(bool, installed);
     SetFontFamiliesSource([] {
@@ -82,7 +82,7 @@ void tst_TAppReqFonts::fontInstalled() {
     QCOMPARE(FontInstalled(name), installed);
 }
 
-void tst_TAppReqFonts::checkReportsEveryMissingFontInOrder() {
+void TestTAppReqFonts::checkReportsEveryMissingFontInOrder() {
     SetFontFamiliesSource([] { return QStringList{"Verdana"}; });
     TAppReqFonts fonts;
     QList<std::pair<TAppReqFonts*, QString>> calls;
@@ -106,7 +106,7 @@ void tst_TAppReqFonts::checkReportsEveryMissingFontInOrder() {
 }
 
 // The font list is asked for once a check, and not at all with no handler.
-void tst_TAppReqFonts::checkWithoutHandlerIsQuiet() {
+void TestTAppReqFonts::checkWithoutHandlerIsQuiet() {
     int lists = 0;
     SetFontFamiliesSource([&] {
         ++lists;
@@ -125,7 +125,7 @@ void tst_TAppReqFonts::checkWithoutHandlerIsQuiet() {
     SetFontFamiliesSource({});
 }
 
-void tst_TAppReqFonts::realFontDatabase() {
+void TestTAppReqFonts::realFontDatabase() {
     // The real list: what the font database names, and nothing it does not.
     const QStringList families = QFontDatabase::families();
     QCOMPARE(InstalledFontFamilies(), families);
@@ -134,5 +134,5 @@ void tst_TAppReqFonts::realFontDatabase() {
     QVERIFY(!FontInstalled(QStringLiteral("No Such Font Family 7f3a")));
 }
 
-QTEST_MAIN(tst_TAppReqFonts)
-#include "tst_TAppReqFonts.moc"
+QTEST_MAIN(TestTAppReqFonts)
+#include "test_TAppReqFonts.moc"

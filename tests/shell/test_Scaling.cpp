@@ -1,6 +1,7 @@
 // The program on dense screens: pictures come in a finer drawing read only
 // where the screen asks for it, and at the scale factor this test runs at
 // (QT_SCALE_FACTOR, set by CTest) every text fits the control that shows it.
+#include "ConfigFolder.h"
 #include "core/Clock.h"
 #include "news/TfrmNews.h"
 #include "platform/FontSubstitutes.h"
@@ -15,12 +16,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -106,16 +105,12 @@ QStringList CutTexts(QWidget& Window) {
 class TestScaling : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Config;
+    TConfigFolder Config;
 
 private slots:
     void initTestCase() {
-        QVERIFY(Config.isValid());
-        qputenv("XDG_CONFIG_HOME", Config.path().toLocal8Bit());
-        QFile file(Config.filePath(QStringLiteral("Moonleaf.ini")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[General]\nMaximise=0\nNewsOnStart=0\n");
-        file.close();
+        Config.Use();
+        Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n");
         // A fixed day: March 2024 holds holy days with pictures.
         SetClockSource([] { return QDateTime(QDate(2024, 3, 20), QTime(12, 0)); });
         SetSystemTrayAvailableSource([] { return true; });
@@ -193,4 +188,4 @@ private slots:
 };
 
 QTEST_MAIN(TestScaling)
-#include "test_scaling.moc"
+#include "test_Scaling.moc"

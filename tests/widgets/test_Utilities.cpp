@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-class tst_Utilities : public QObject {
+class TestUtilities : public QObject {
     Q_OBJECT
 
 private slots:
@@ -26,7 +26,7 @@ private slots:
     void scrollToTopIsImmediate();
 };
 
-void tst_Utilities::textBeforeAfter_data() {
+void TestUtilities::textBeforeAfter_data() {
     QTest::addColumn<QString>("s");
     QTest::addColumn<QString>("sub");
     QTest::addColumn<QString>("before");
@@ -69,7 +69,7 @@ void tst_Utilities::textBeforeAfter_data() {
                                 << "";
 }
 
-void tst_Utilities::textBeforeAfter() {
+void TestUtilities::textBeforeAfter() {
     QFETCH(QString, s);
     QFETCH(QString, sub);
     QFETCH(QString, before);
@@ -78,7 +78,7 @@ void tst_Utilities::textBeforeAfter() {
     QCOMPARE(TextAfter(s, sub), after);
 }
 
-void tst_Utilities::replaceAll_data() {
+void TestUtilities::replaceAll_data() {
     QTest::addColumn<QString>("s");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
@@ -121,7 +121,7 @@ void tst_Utilities::replaceAll_data() {
                                   << "yyayy";
 }
 
-void tst_Utilities::replaceAll() {
+void TestUtilities::replaceAll() {
     QFETCH(QString, s);
     QFETCH(QString, from);
     QFETCH(QString, to);
@@ -129,7 +129,7 @@ void tst_Utilities::replaceAll() {
     QCOMPARE(ReplaceAll(s, from, to), result);
 }
 
-void tst_Utilities::splitText_data() {
+void TestUtilities::splitText_data() {
     QTest::addColumn<QString>("s");
     QTest::addColumn<QString>("delim");
     QTest::addColumn<QStringList>("items");
@@ -165,14 +165,14 @@ void tst_Utilities::splitText_data() {
                                                       << "|" << QStringList{"", ""};
 }
 
-void tst_Utilities::splitText() {
+void TestUtilities::splitText() {
     QFETCH(QString, s);
     QFETCH(QString, delim);
     QFETCH(QStringList, items);
     QCOMPARE(SplitText(s, delim), items);
 }
 
-void tst_Utilities::splitTrimmed_data() {
+void TestUtilities::splitTrimmed_data() {
     QTest::addColumn<QString>("s");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("blanks trimmed, empty items stay")
@@ -182,13 +182,13 @@ void tst_Utilities::splitTrimmed_data() {
     QTest::newRow("inner blanks stay") << " a b |c" << QStringList{"a b", "c"};
 }
 
-void tst_Utilities::splitTrimmed() {
+void TestUtilities::splitTrimmed() {
     QFETCH(QString, s);
     QFETCH(QStringList, items);
     QCOMPARE(SplitTrimmed(s, QStringLiteral("|")), items);
 }
 
-void tst_Utilities::sameTextTrimmed_data() {
+void TestUtilities::sameTextTrimmed_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("same");
@@ -207,7 +207,7 @@ void tst_Utilities::sameTextTrimmed_data() {
         << QString::fromUtf8("é") << QString::fromUtf8("É") << false;
 }
 
-void tst_Utilities::sameTextTrimmed() {
+void TestUtilities::sameTextTrimmed() {
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(bool, same);
@@ -215,7 +215,7 @@ void tst_Utilities::sameTextTrimmed() {
     QCOMPARE(SameTextTrimmed(b, a), same);
 }
 
-void tst_Utilities::indexOfText() {
+void TestUtilities::indexOfText() {
     const QStringList list{"DejaVu Sans", " verdana", "Verdana", "MS Sans Serif"};
     QCOMPARE(IndexOfText(list, QStringLiteral("VERDANA ")), 1); // the first match
     QCOMPARE(IndexOfText(list, QStringLiteral("ms sans serif")), 3);
@@ -223,19 +223,19 @@ void tst_Utilities::indexOfText() {
     QCOMPARE(IndexOfText(QStringList{}, QStringLiteral("x")), -1);
 }
 
-void tst_Utilities::lastChar() {
+void TestUtilities::lastChar() {
     QCOMPARE(LastChar(QStringLiteral("21")), QChar('1'));
     QCOMPARE(LastChar(QString()), QChar(0));
     QCOMPARE(LastChar(QStringLiteral("x")), QChar('x'));
 }
 
-void tst_Utilities::startUpValues() {
+void TestUtilities::startUpValues() {
     QVERIFY(AppPath.endsWith(QLatin1Char('/')));
     QCOMPARE(AppPath, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     QCOMPARE(OSKind, osUnknown);
 }
 
-void tst_Utilities::scrollToTopIsImmediate() {
+void TestUtilities::scrollToTopIsImmediate() {
     QTreeWidget tree;
     tree.resize(200, 120);
     for (int i = 0; i < 200; ++i)
@@ -257,5 +257,5 @@ void tst_Utilities::scrollToTopIsImmediate() {
     ScrollToTop(&label);
 }
 
-QTEST_MAIN(tst_Utilities)
-#include "tst_Utilities.moc"
+QTEST_MAIN(TestUtilities)
+#include "test_Utilities.moc"

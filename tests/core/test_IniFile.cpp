@@ -1,20 +1,19 @@
-#include "SettingsTestSupport.h"
+#include "ConfigFolder.h"
 #include "core/IniFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestIniFile : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir ConfigHome;
+    TConfigFolder ConfigHome;
 
 private slots:
-    void initTestCase() { UseConfigHome(ConfigHome); }
+    void initTestCase() { ConfigHome.Use(); }
 
     void read_data() {
         QTest::addColumn<QByteArray>("content");
@@ -98,13 +97,13 @@ private slots:
         QCOMPARE(value.value_or(QStringLiteral("<none>")), expected);
 
         // The same through the file functions and the bare name.
-        WriteAll(ConfigHome.filePath("read.ini"), content);
+        WriteAll(ConfigHome.FilePath("read.ini"), content);
         QCOMPARE(GetPrivateProfileString(section, key, "<none>", "read.ini"), expected);
     }
 
     void missingFileGivesDefault() {
         QCOMPARE(GetPrivateProfileString("General", "Maximise", "dflt", "absent.ini"), "dflt");
-        QVERIFY(!QFile::exists(ConfigHome.filePath("absent.ini")));
+        QVERIFY(!QFile::exists(ConfigHome.FilePath("absent.ini")));
     }
 
     void write_data() {
@@ -158,7 +157,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         QFETCH(QByteArray, after);
-        auto const path = ConfigHome.filePath("write.ini");
+        auto const path = ConfigHome.FilePath("write.ini");
         QFile::remove(path);
         if (!before.isEmpty())
             WriteAll(path, before);
@@ -193,8 +192,8 @@ private slots:
 
     // A settings file kept as a link (a dotfiles manager) stays a link.
     void writesThroughSymbolicLink() {
-        auto const target = ConfigHome.filePath("real.ini");
-        auto const link = ConfigHome.filePath("linked.ini");
+        auto const target = ConfigHome.FilePath("real.ini");
+        auto const link = ConfigHome.FilePath("linked.ini");
         WriteAll(target, "[S]\nK=1\n");
         QVERIFY(QFile::link(target, link));
         QVERIFY(WritePrivateProfileString("S", "K", "2", "linked.ini"));
@@ -203,10 +202,10 @@ private slots:
     }
 
     void createsMissingConfigFolder() {
-        auto const nested = ConfigHome.filePath("deeper/still");
+        auto const nested = ConfigHome.FilePath("deeper/still");
         SetConfigHome(nested);
         auto const written = WritePrivateProfileString("S", "K", "1", "Moonleaf.ini");
-        SetConfigHome(ConfigHome.path());
+        SetConfigHome(ConfigHome.Path());
         QVERIFY(written);
         QCOMPARE(ReadAll(nested + "/Moonleaf.ini"), QByteArray("[S]\nK=1\n"));
     }
@@ -229,11 +228,11 @@ private slots:
             qputenv("XDG_CONFIG_HOME", value);
         auto const folder = ConfigHomeFolder();
         auto const path = ProfileFilePath("Moonleaf.ini");
-        SetConfigHome(ConfigHome.path());
+        SetConfigHome(ConfigHome.Path());
         QCOMPARE(folder, expected);
         QCOMPARE(path, expected + "/Moonleaf.ini");
     }
 };
 
 QTEST_APPLESS_MAIN(TestIniFile)
-#include "tst_IniFile.moc"
+#include "test_IniFile.moc"

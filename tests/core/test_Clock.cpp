@@ -34,4 +34,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestClock)
-#include "tst_Clock.moc"
+#include "test_Clock.moc"

@@ -167,4 +167,4 @@ void TestNewsHttp::CapsHoldWhateverTheFlood() {
 }
 
 QTEST_APPLESS_MAIN(TestNewsHttp)
-#include "test_news_http.moc"
+#include "test_NewsHttp.moc"

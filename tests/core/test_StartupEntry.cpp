@@ -1,21 +1,20 @@
-#include "SettingsTestSupport.h"
+#include "ConfigFolder.h"
 #include "core/StartupEntry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestStartupEntry : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir ConfigHome;
+    TConfigFolder ConfigHome;
 
 private slots:
-    void initTestCase() { UseConfigHome(ConfigHome); }
+    void initTestCase() { ConfigHome.Use(); }
 
     void init() { QDir(AutostartFolder()).removeRecursively(); }
 
@@ -43,7 +42,7 @@ private slots:
     void writeCreatesValidEntry() {
         auto const command = QStringLiteral("/home/ann/My Apps/moonleaf");
         QVERIFY(WriteStartupEntry("Moonleaf", command));
-        auto const path = ConfigHome.filePath("autostart/Moonleaf.desktop");
+        auto const path = ConfigHome.FilePath("autostart/Moonleaf.desktop");
         QCOMPARE(StartupEntryPath("Moonleaf"), path);
         auto const entry = ReadAll(path);
         QVERIFY(entry.startsWith("[Desktop Entry]\n"));
@@ -105,9 +104,9 @@ private slots:
         QFETCH(QString, name);
         QVERIFY(StartupEntryPath(name).isEmpty());
         QVERIFY(!WriteStartupEntry(name, "/usr/bin/moonleaf"));
-        QVERIFY(!QFile::exists(ConfigHome.filePath("Moonleaf.desktop")));
+        QVERIFY(!QFile::exists(ConfigHome.FilePath("Moonleaf.desktop")));
     }
 };
 
 QTEST_APPLESS_MAIN(TestStartupEntry)
-#include "tst_StartupEntry.moc"
+#include "test_StartupEntry.moc"

@@ -4,7 +4,7 @@
 
 Q_DECLARE_METATYPE(TOSKind)
 
-class tst_OsFamily : public QObject {
+class TestOsFamily : public QObject {
     Q_OBJECT
 
 private slots:
@@ -13,7 +13,7 @@ private slots:
     void linuxIsUnknownUnlessSet();
 };
 
-void tst_OsFamily::familyOf_data() {
+void TestOsFamily::familyOf_data() {
     QTest::addColumn<int>("platform");
     QTest::addColumn<int>("major");
     QTest::addColumn<int>("minor");
@@ -32,7 +32,7 @@ void tst_OsFamily::familyOf_data() {
     QTest::newRow("no platform") << -1 << 0 << 0 << osUnknown;
 }
 
-void tst_OsFamily::familyOf() {
+void TestOsFamily::familyOf() {
     QFETCH(int, platform);
     QFETCH(int, major);
     QFETCH(int, minor);
@@ -40,7 +40,7 @@ void tst_OsFamily::familyOf() {
     QCOMPARE(OsFamilyOf(TOsVersionInfo{platform, major, minor}), family);
 }
 
-void tst_OsFamily::linuxIsUnknownUnlessSet() {
+void TestOsFamily::linuxIsUnknownUnlessSet() {
     QCOMPARE(QueryOsFamily(), osUnknown);
     SetOsVersionSource([] { return TOsVersionInfo{OsPlatformWin32NT, 4, 0}; });
     QCOMPARE(QueryOsFamily(), osWinNT4);
@@ -48,5 +48,5 @@ void tst_OsFamily::linuxIsUnknownUnlessSet() {
     QCOMPARE(QueryOsFamily(), osUnknown);
 }
 
-QTEST_APPLESS_MAIN(tst_OsFamily)
-#include "tst_OsFamily.moc"
+QTEST_APPLESS_MAIN(TestOsFamily)
+#include "test_OsFamily.moc"

@@ -110,7 +110,7 @@ TDaySelect Event(const QSignalSpy& Spy, int Index) {
 
 } // namespace
 
-class tst_TK9VZodirOdoendar : public QObject {
+class TestTK9VZodirOdoendar : public QObject {
     Q_OBJECT
 
 private slots:
@@ -145,26 +145,26 @@ private:
     std::unique_ptr<TK9VZodirOdoendar> Make();
 };
 
-void tst_TK9VZodirOdoendar::initTestCase() {
+void TestTK9VZodirOdoendar::initTestCase() {
     qRegisterMetaType<TDatePack>();
     SetClockSource([] { return Today; });
     SetEngineMessageHandler([](const std::string& Text) { EngineMessages.push_back(Text); });
 }
 
-void tst_TK9VZodirOdoendar::init() {
+void TestTK9VZodirOdoendar::init() {
     EngineMessages.clear();
 }
 
-void tst_TK9VZodirOdoendar::cleanupTestCase() {
+void TestTK9VZodirOdoendar::cleanupTestCase() {
     SetClockSource({});
     SetEngineMessageHandler({});
 }
 
-std::unique_ptr<TK9VZodirOdoendar> tst_TK9VZodirOdoendar::Make() {
+std::unique_ptr<TK9VZodirOdoendar> TestTK9VZodirOdoendar::Make() {
     return std::make_unique<TK9VZodirOdoendar>();
 }
 
-void tst_TK9VZodirOdoendar::construction() {
+void TestTK9VZodirOdoendar::construction() {
     auto calendar = Make();
     QCOMPARE(calendar->size(), QSize(388, 400));
     QCOMPARE(calendar->Year(), 2024);
@@ -198,7 +198,7 @@ void tst_TK9VZodirOdoendar::construction() {
     QCOMPARE(calendar->grdMain->geometry(), QRect(0, 41, 370, 297));
 }
 
-void tst_TK9VZodirOdoendar::layout_data() {
+void TestTK9VZodirOdoendar::layout_data() {
     QTest::addColumn<int>("Year");
     QTest::addColumn<int>("Month");
     QTest::addColumn<int>("FirstCol");
@@ -218,7 +218,7 @@ void tst_TK9VZodirOdoendar::layout_data() {
     QTest::newRow("Dec 9999, the last page") << 9999 << 12 << 3 << 5 << 5;
 }
 
-void tst_TK9VZodirOdoendar::layout() {
+void TestTK9VZodirOdoendar::layout() {
     QFETCH(int, Year);
     QFETCH(int, Month);
     QFETCH(int, FirstCol);
@@ -238,7 +238,7 @@ void tst_TK9VZodirOdoendar::layout() {
     QCOMPARE(ReadPage(*calendar), expected);
 }
 
-void tst_TK9VZodirOdoendar::header_data() {
+void TestTK9VZodirOdoendar::header_data() {
     QTest::addColumn<int>("Year");
     QTest::addColumn<int>("Month");
     QTest::addColumn<int>("OffSet");
@@ -263,7 +263,7 @@ void tst_TK9VZodirOdoendar::header_data() {
         << "December, 9999";
 }
 
-void tst_TK9VZodirOdoendar::header() {
+void TestTK9VZodirOdoendar::header() {
     QFETCH(int, Year);
     QFETCH(int, Month);
     QFETCH(int, OffSet);
@@ -278,7 +278,7 @@ void tst_TK9VZodirOdoendar::header() {
     QVERIFY(EngineMessages.empty());
 }
 
-void tst_TK9VZodirOdoendar::selectEvents_data() {
+void TestTK9VZodirOdoendar::selectEvents_data() {
     QTest::addColumn<int>("Col");
     QTest::addColumn<int>("Row");
     QTest::addColumn<TDatePack>("HDate");
@@ -299,7 +299,7 @@ void tst_TK9VZodirOdoendar::selectEvents_data() {
         << 4 << 5 << Date(18, 9, 1445) << Date(28, 3, 2024) << "18th Ramadhan, 1445 A.H.";
 }
 
-void tst_TK9VZodirOdoendar::selectEvents() {
+void TestTK9VZodirOdoendar::selectEvents() {
     QFETCH(int, Col);
     QFETCH(int, Row);
     QFETCH(TDatePack, HDate);
@@ -321,7 +321,7 @@ void tst_TK9VZodirOdoendar::selectEvents() {
     QCOMPARE(calendar->grdMain->Row(), Row);
 }
 
-void tst_TK9VZodirOdoendar::movesRightAfterBuildReportEmptyDates() {
+void TestTK9VZodirOdoendar::movesRightAfterBuildReportEmptyDates() {
     auto calendar = Make(); // 15 March 2024 current at (5, 3)
     GridImage(*calendar);
     QSignalSpy spy(calendar.get(), &TK9VZodirOdoendar::OnDaySelect);
@@ -367,7 +367,7 @@ void tst_TK9VZodirOdoendar::movesRightAfterBuildReportEmptyDates() {
     QCOMPARE(Event(spy, 0).GDate, Date(10, 4, 2024));
 }
 
-void tst_TK9VZodirOdoendar::gridMovesByKeysAndClicks() {
+void TestTK9VZodirOdoendar::gridMovesByKeysAndClicks() {
     // The grid's own moves, which every key its owner leaves alone gets.
     TK9VStringGrid grid(TK9VZodirOdoendar::GridCols, TK9VZodirOdoendar::GridRows);
     grid.SetDefaultColWidth(50);
@@ -417,7 +417,7 @@ void tst_TK9VZodirOdoendar::gridMovesByKeysAndClicks() {
     QCOMPARE(std::pair(grid.Col(), grid.Row()), std::pair(6, 5));
 }
 
-void tst_TK9VZodirOdoendar::keysMoveTheChosenDay_data() {
+void TestTK9VZodirOdoendar::keysMoveTheChosenDay_data() {
     QTest::addColumn<QDate>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<QDate>("chosen"); // invalid: nothing moves, nothing is reported
@@ -448,7 +448,7 @@ void tst_TK9VZodirOdoendar::keysMoveTheChosenDay_data() {
         << QDate(9999, 12, 1) << int(Qt::Key_PageDown) << QDate();
 }
 
-void tst_TK9VZodirOdoendar::keysMoveTheChosenDay() {
+void TestTK9VZodirOdoendar::keysMoveTheChosenDay() {
     QFETCH(QDate, start);
     QFETCH(int, key);
     QFETCH(QDate, chosen);
@@ -486,7 +486,7 @@ void tst_TK9VZodirOdoendar::keysMoveTheChosenDay() {
     QVERIFY(!byKey.HDateStr.isEmpty());
 }
 
-void tst_TK9VZodirOdoendar::keysFromABlankCellStayOnThePage() {
+void TestTK9VZodirOdoendar::keysFromABlankCellStayOnThePage() {
     auto calendar = Make(); // March 2024: the 1st is a Friday (column 5)
     TK9VStringGrid* grid = calendar->grdMain;
     QSignalSpy spy(calendar.get(), &TK9VZodirOdoendar::OnDaySelect);
@@ -501,7 +501,7 @@ void tst_TK9VZodirOdoendar::keysFromABlankCellStayOnThePage() {
     QCOMPARE(Event(spy, spy.count() - 1).GDate, Date(31, 3, 2024));
 }
 
-void tst_TK9VZodirOdoendar::readsAsATable() {
+void TestTK9VZodirOdoendar::readsAsATable() {
     auto calendar = Make();
     calendar->ShowDatePack(Date(13, 12, 2026));
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(calendar->grdMain);
@@ -546,7 +546,7 @@ void tst_TK9VZodirOdoendar::readsAsATable() {
     QVERIFY(day->text(QAccessible::Name).startsWith(QStringLiteral("Sunday 10 March 2024, ")));
 }
 
-void tst_TK9VZodirOdoendar::focusFollowsTheChosenDay() {
+void TestTK9VZodirOdoendar::focusFollowsTheChosenDay() {
     auto calendar = Make(); // 15 March 2024 chosen
     TK9VStringGrid* grid = calendar->grdMain;
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
@@ -572,7 +572,7 @@ void tst_TK9VZodirOdoendar::focusFollowsTheChosenDay() {
     QVERIFY(!chosen->state().focused && !chosen->state().selected);
 }
 
-void tst_TK9VZodirOdoendar::paging() {
+void TestTK9VZodirOdoendar::paging() {
     auto calendar = Make();
     Click(calendar->btnNext);
     QCOMPARE(std::pair(calendar->Year(), calendar->Month()), std::pair(2024, 4));
@@ -591,7 +591,7 @@ void tst_TK9VZodirOdoendar::paging() {
     QCOMPARE(std::pair(calendar->grdMain->Col(), calendar->grdMain->Row()), std::pair(5, 3));
 }
 
-void tst_TK9VZodirOdoendar::refusedPagesChangeNothing_data() {
+void TestTK9VZodirOdoendar::refusedPagesChangeNothing_data() {
     QTest::addColumn<int>("Year");
     QTest::addColumn<int>("Month");
     QTest::addColumn<bool>("Forward"); // page with NextMonth instead of PrevMonth
@@ -603,7 +603,7 @@ void tst_TK9VZodirOdoendar::refusedPagesChangeNothing_data() {
     QTest::newRow("Next >> from December 9999") << 9999 << 12 << true << post;
 }
 
-void tst_TK9VZodirOdoendar::refusedPagesChangeNothing() {
+void TestTK9VZodirOdoendar::refusedPagesChangeNothing() {
     QFETCH(int, Year);
     QFETCH(int, Month);
     QFETCH(bool, Forward);
@@ -641,7 +641,7 @@ void tst_TK9VZodirOdoendar::refusedPagesChangeNothing() {
     QCOMPARE(calendar->Year(), Year);
 }
 
-void tst_TK9VZodirOdoendar::lastDaysOfYear9999() {
+void TestTK9VZodirOdoendar::lastDaysOfYear9999() {
     auto calendar = Make();
     for (const int offSet : {0, 1, 2}) {
         calendar->SetHijriOffSet(offSet);
@@ -664,7 +664,7 @@ void tst_TK9VZodirOdoendar::lastDaysOfYear9999() {
     }
 }
 
-void tst_TK9VZodirOdoendar::offsetTakesEffectOnlyWithNextPage() {
+void TestTK9VZodirOdoendar::offsetTakesEffectOnlyWithNextPage() {
     auto calendar = Make();
     const QImage before = GridImage(*calendar);
     const QString header = calendar->lblIslam->text();
@@ -687,7 +687,7 @@ void tst_TK9VZodirOdoendar::offsetTakesEffectOnlyWithNextPage() {
     QCOMPARE(calendar->Days(2, 3).HDate, Date(1, 9, 1445)); // 12 March with -1
 }
 
-void tst_TK9VZodirOdoendar::eachCellConvertsOncePerPage() {
+void TestTK9VZodirOdoendar::eachCellConvertsOncePerPage() {
     auto calendar = Make();
     GridImage(*calendar);
 
@@ -707,7 +707,7 @@ void tst_TK9VZodirOdoendar::eachCellConvertsOncePerPage() {
     QCOMPARE(GregorianToHijriCount() - start, 2 * (2 + 29));
 }
 
-void tst_TK9VZodirOdoendar::holyDayCellPixels() {
+void TestTK9VZodirOdoendar::holyDayCellPixels() {
     auto calendar = Make();
     const QImage& picture = TK9VZodirOdoendar::EventBitmaps()[FindHijriEvent(9, 1)];
     QCOMPARE(picture.size(), QSize(16, 16));
@@ -739,7 +739,7 @@ void tst_TK9VZodirOdoendar::holyDayCellPixels() {
     QVERIFY(PixelsOf(image, QRect(6, 266, 250, 14), Green) > 50);
 }
 
-void tst_TK9VZodirOdoendar::everyHolyDayCarriesItsPicture() {
+void TestTK9VZodirOdoendar::everyHolyDayCarriesItsPicture() {
     const auto& pictures = TK9VZodirOdoendar::EventBitmaps();
     for (int i = 0; i < HijriEventCount; ++i)
         QVERIFY2(pictures[i].size() == QSize(16, 16), HijriEventBitmapName(i).c_str());
@@ -774,8 +774,8 @@ void tst_TK9VZodirOdoendar::everyHolyDayCarriesItsPicture() {
 
 int main(int argc, char** argv) {
     TErrorCatchingApplication app(argc, argv);
-    tst_TK9VZodirOdoendar test;
+    TestTK9VZodirOdoendar test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_TK9VZodirOdoendar.moc"
+#include "test_TK9VZodirOdoendar.moc"

@@ -42,7 +42,7 @@ QIcon SolidIcon() {
 
 } // namespace
 
-class tst_TK9VTreeView : public QObject {
+class TestTK9VTreeView : public QObject {
     Q_OBJECT
 
 private slots:
@@ -60,7 +60,7 @@ private:
     QList<QTreeWidgetItem*> FItems;
 };
 
-void tst_TK9VTreeView::init() {
+void TestTK9VTreeView::init() {
     FTree = std::make_unique<TK9VTreeView>();
     QFont font = FTree->font();
     font.setPixelSize(13);
@@ -80,13 +80,13 @@ void tst_TK9VTreeView::init() {
     QVERIFY(QTest::qWaitForWindowExposed(FTree.get()));
 }
 
-void tst_TK9VTreeView::MovePointer(const QPoint& Pos) {
+void TestTK9VTreeView::MovePointer(const QPoint& Pos) {
     QMouseEvent move(QEvent::MouseMove, Pos, FTree->viewport()->mapToGlobal(Pos), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(FTree->viewport(), &move);
 }
 
-void tst_TK9VTreeView::hotItemUnderlinedInHotTrackColor() {
+void TestTK9VTreeView::hotItemUnderlinedInHotTrackColor() {
     QCOMPARE(CountColor(Grab(), FTree->viewport()->rect(), Hot), 0);
 
     const QRect second = FTree->visualItemRect(FItems[1]);
@@ -111,7 +111,7 @@ void tst_TK9VTreeView::hotItemUnderlinedInHotTrackColor() {
     QCOMPARE(CountColor(Grab(), FTree->viewport()->rect(), Hot), 0);
 }
 
-void tst_TK9VTreeView::oldFamiliesKeepTheDefaultDrawing() {
+void TestTK9VTreeView::oldFamiliesKeepTheDefaultDrawing() {
     for (TOSKind family : {osWin95, osWinNT4}) {
         OSKind = family;
         const QRect second = FTree->visualItemRect(FItems[1]);
@@ -122,7 +122,7 @@ void tst_TK9VTreeView::oldFamiliesKeepTheDefaultDrawing() {
     }
 }
 
-void tst_TK9VTreeView::oldFamiliesGetAPlainWhiteTree() {
+void TestTK9VTreeView::oldFamiliesGetAPlainWhiteTree() {
     QPalette palette = FTree->palette();
     palette.setColor(QPalette::Base, Qt::black);
     FTree->setPalette(palette);
@@ -141,5 +141,5 @@ void tst_TK9VTreeView::oldFamiliesGetAPlainWhiteTree() {
     QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), QColor(Qt::white));
 }
 
-QTEST_MAIN(tst_TK9VTreeView)
-#include "tst_TK9VTreeView.moc"
+QTEST_MAIN(TestTK9VTreeView)
+#include "test_TK9VTreeView.moc"

@@ -457,4 +457,4 @@ void TestNewsServiceHttp::IdleConnectionsOfOneClientLockNobodyOut() {
 }
 
 QTEST_GUILESS_MAIN(TestNewsServiceHttp)
-#include "test_news_service_http.moc"
+#include "test_NewsServiceHttp.moc"

@@ -423,4 +423,4 @@ void TestNewsManager::ServerAddressFromTheEnvironment() {
 }
 
 QTEST_MAIN(TestNewsManager)
-#include "test_news_manager.moc"
+#include "test_TNewsManager.moc"

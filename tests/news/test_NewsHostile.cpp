@@ -300,4 +300,4 @@ void TestNewsHostile::HostileServers() {
 }
 
 QTEST_MAIN(TestNewsHostile)
-#include "test_news_hostile.moc"
+#include "test_NewsHostile.moc"

@@ -1,3 +1,4 @@
+#include "ConfigFolder.h"
 #include "engine/HijriConversion.h"
 #include "platform/FontSubstitutes.h"
 #include "settings/Settings.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -59,7 +59,7 @@ class TestDialogs : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir ConfigHome;
+    TConfigFolder ConfigHome;
     std::unique_ptr<TfrmWaitDlg> Wait;
     std::unique_ptr<TfrmHijriSelectDlg> Hijri;
     bool LeftOpen = false;
@@ -79,8 +79,7 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(ConfigHome.isValid());
-        qputenv("XDG_CONFIG_HOME", ConfigHome.path().toUtf8());
+        ConfigHome.Use();
         DefaultSettings(Settings);
     }
 
@@ -318,4 +317,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDialogs)
-#include "test_dialogs.moc"
+#include "test_Dialogs.moc"

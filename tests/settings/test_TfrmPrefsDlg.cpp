@@ -1,4 +1,4 @@
-#include "SettingsTestSupport.h"
+#include "ConfigFolder.h"
 #include "settings/Settings.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "widgets/DlgMsg.h"
@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -55,13 +54,10 @@ class TestPrefsDlg : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir ConfigHome;
+    TConfigFolder ConfigHome;
     std::unique_ptr<TfrmPrefsDlg> Dlg;
     QList<TSettings> Applied; // every record the dialog applied, in order
     bool LeftOpen = false;
-
-    QString SettingsPath() const { return ConfigHome.filePath("Moonleaf.ini"); }
-    QString EntryPath() const { return ConfigHome.filePath("autostart/Moonleaf.desktop"); }
 
     // Opens the dialog on Stored the way the main window does and runs
     // WhileOpen inside its modal loop; WhileOpen must close it.
@@ -82,13 +78,13 @@ private:
     void Click(QWidget* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
 
 private slots:
-    void initTestCase() { UseConfigHome(ConfigHome); }
+    void initTestCase() { ConfigHome.Use(); }
 
     void init() {
-        QFile::remove(SettingsPath());
-        QDir(ConfigHome.filePath("Moonleaf.ini")).removeRecursively();
-        QFile::remove(ConfigHome.filePath("autostart"));
-        QDir(ConfigHome.filePath("autostart")).removeRecursively();
+        QFile::remove(ConfigHome.SettingsPath());
+        QDir(ConfigHome.SettingsPath()).removeRecursively();
+        QFile::remove(ConfigHome.FilePath("autostart"));
+        QDir(ConfigHome.FilePath("autostart")).removeRecursively();
         SetMsgDlgHook({});
         Dlg = std::make_unique<TfrmPrefsDlg>();
         Dlg->ApplyPreferences = [this](const TSettings& S) { Applied << S; };
@@ -141,7 +137,7 @@ private slots:
         QCOMPARE(result, mrCancel);
         QCOMPARE(Applied.last(), stored);
         QCOMPARE(Settings, stored);
-        QVERIFY(!QFile::exists(SettingsPath()));
+        QVERIFY(!QFile::exists(ConfigHome.SettingsPath()));
     }
 
     void swatches_preview_and_closing_undoes_data() {
@@ -193,7 +189,7 @@ private slots:
         QVERIFY(result != mrOk);
         QCOMPARE(Applied.last(), stored);
         QCOMPARE(Settings, stored);
-        QVERIFY(!QFile::exists(SettingsPath()));
+        QVERIFY(!QFile::exists(ConfigHome.SettingsPath()));
     }
 
     // The swatches stand left to right in scheme order, each above its button.
@@ -228,8 +224,8 @@ private slots:
         QCOMPARE(Settings, expected);
         QCOMPARE(Applied.size(), 1);
         QCOMPARE(Applied.last(), expected);
-        QVERIFY(ReadAll(SettingsPath()).contains("HijriOffSet=-2"));
-        QVERIFY(QFile::exists(EntryPath()));
+        QVERIFY(ConfigHome.ReadSettings().contains("HijriOffSet=-2"));
+        QVERIFY(QFile::exists(ConfigHome.EntryPath()));
     }
 
     void defaults_refill_without_closing_data() {
@@ -253,7 +249,7 @@ private slots:
             QCOMPARE(Dlg->cbxHijriOffSet->currentText(), QString("No Correction"));
             QCOMPARE(Applied.size(), 1); // Green previewed through its button
             QCOMPARE(Applied.last().ColorScheme, uint8_t(0));
-            QVERIFY(!QFile::exists(SettingsPath()));
+            QVERIFY(!QFile::exists(ConfigHome.SettingsPath()));
             Click(ok ? Dlg->btnOK : Dlg->btnCancel);
         });
 
@@ -261,16 +257,16 @@ private slots:
             QCOMPARE(result, mrOk);
             QCOMPARE(Settings, Defaults());
             QCOMPARE(Applied.last(), Defaults());
-            QCOMPARE(ReadAll(SettingsPath()), QByteArray("[General]\nMaximise=1\nNewsOnStart=1\n"
-                                                         "HijriOffSet=0\n[ColorScheme]\n"
-                                                         "ColorScheme=0\nColorWordHL=1\n"));
-            QVERIFY(QFile::exists(EntryPath()));
+            QCOMPARE(ConfigHome.ReadSettings(), QByteArray("[General]\nMaximise=1\nNewsOnStart=1\n"
+                                                           "HijriOffSet=0\n[ColorScheme]\n"
+                                                           "ColorScheme=0\nColorWordHL=1\n"));
+            QVERIFY(QFile::exists(ConfigHome.EntryPath()));
         } else {
             QCOMPARE(result, mrCancel);
             QCOMPARE(Settings, stored);
             QCOMPARE(Applied.last(), stored);
-            QVERIFY(!QFile::exists(SettingsPath()));
-            QVERIFY(!QFile::exists(EntryPath()));
+            QVERIFY(!QFile::exists(ConfigHome.SettingsPath()));
+            QVERIFY(!QFile::exists(ConfigHome.EntryPath()));
         }
     }
 
@@ -292,7 +288,7 @@ private slots:
     void unticking_start_with_windows_removes_the_entry() {
         Settings = Defaults();
         SaveSettings();
-        QVERIFY(QFile::exists(EntryPath()));
+        QVERIFY(QFile::exists(ConfigHome.EntryPath()));
 
         Open(Defaults(), [&] {
             Applied.clear();
@@ -304,14 +300,14 @@ private slots:
         });
 
         QCOMPARE(Settings, Make(false, true, 0, 0));
-        QVERIFY(ReadAll(SettingsPath()).contains("Maximise=0"));
-        QVERIFY(!QFile::exists(EntryPath()));
+        QVERIFY(ConfigHome.ReadSettings().contains("Maximise=0"));
+        QVERIFY(!QFile::exists(ConfigHome.EntryPath()));
     }
 
     // The start-up entry's failure is told while the dialog is still open;
     // OK then completes.
     void startup_failure_is_told_over_the_open_dialog() {
-        QFile blocker(ConfigHome.filePath("autostart")); // a file where the folder belongs
+        QFile blocker(ConfigHome.FilePath("autostart")); // a file where the folder belongs
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         QStringList headings;
@@ -337,7 +333,7 @@ private slots:
     // A settings file that cannot be written: the error goes on to the
     // program's report, and the record now in force is still applied.
     void write_error_still_applies_and_closes() {
-        QVERIFY(QDir(ConfigHome.path()).mkdir("Moonleaf.ini"));
+        QVERIFY(QDir(ConfigHome.Path()).mkdir("Moonleaf.ini"));
         bool thrown = false;
 
         auto const result = Open(Make(true, true, 0, 2), [&] {
@@ -373,4 +369,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPrefsDlg)
-#include "test_prefsdlg.moc"
+#include "test_TfrmPrefsDlg.moc"

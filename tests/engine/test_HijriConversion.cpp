@@ -29,7 +29,7 @@ QString Hijri(const TDatePack& g, int correction) {
 }
 } // namespace
 
-class TestConversion : public QObject {
+class TestHijriConversion : public QObject {
     Q_OBJECT
 private slots:
     void forward_data() {
@@ -269,5 +269,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestConversion)
-#include "test_Conversion.moc"
+QTEST_APPLESS_MAIN(TestHijriConversion)
+#include "test_HijriConversion.moc"

@@ -37,7 +37,7 @@ int ShowSmall(TfrmMsgDlg& Dialog, TMsgButtons Buttons) {
 
 } // namespace
 
-class tst_DlgMsg : public QObject {
+class TestDlgMsg : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,7 +54,7 @@ private slots:
     void ownedByTheWindowItBelongsTo();
 };
 
-void tst_DlgMsg::kinds_data() {
+void TestDlgMsg::kinds_data() {
     QTest::addColumn<TMsgKind>("kind");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QColor>("colour");
@@ -65,7 +65,7 @@ void tst_DlgMsg::kinds_data() {
     QTest::newRow("severe") << mkSevere << "  Severe/Critical Error!" << QColor(255, 0, 0);
 }
 
-void tst_DlgMsg::kinds() {
+void TestDlgMsg::kinds() {
     QFETCH(TMsgKind, kind);
     QFETCH(QString, caption);
     QFETCH(QColor, colour);
@@ -82,7 +82,7 @@ void tst_DlgMsg::kinds() {
     QCOMPARE(HeadingColor(dialog), QColor(Qt::white));
 }
 
-void tst_DlgMsg::buttonSets_data() {
+void TestDlgMsg::buttonSets_data() {
     QTest::addColumn<TMsgButtons>("before");
     QTest::addColumn<TMsgButtons>("buttons");
     QTest::addColumn<QStringList>("captions"); // one per shown button, in order
@@ -105,7 +105,7 @@ void tst_DlgMsg::buttonSets_data() {
         << QList<int>{1};
 }
 
-void tst_DlgMsg::buttonSets() {
+void TestDlgMsg::buttonSets() {
     QFETCH(TMsgButtons, before);
     QFETCH(TMsgButtons, buttons);
     QFETCH(QStringList, captions);
@@ -133,7 +133,7 @@ void tst_DlgMsg::buttonSets() {
     }
 }
 
-void tst_DlgMsg::undefinedSetKeepsButtons() {
+void TestDlgMsg::undefinedSetKeepsButtons() {
     TfrmMsgDlg dialog;
     THookGuard guard([](TfrmMsgDlg&) { return 0; });
     QCOMPARE(dialog.btnR1->text(), QStringLiteral("btnR1"));
@@ -147,7 +147,7 @@ void tst_DlgMsg::undefinedSetKeepsButtons() {
     QVERIFY(dialog.btnR3->isHidden());
 }
 
-void tst_DlgMsg::heightsAndTexts() {
+void TestDlgMsg::heightsAndTexts() {
     TfrmMsgDlg dialog;
     THookGuard guard([](TfrmMsgDlg&) { return 0; });
     const QString text = QStringLiteral("line <b>one</b>\r\n\r\n\"two\"");
@@ -165,7 +165,7 @@ void tst_DlgMsg::heightsAndTexts() {
     QCOMPARE(dialog.findChild<QFrame*>(QStringLiteral("Panel1"))->height(), dialog.height());
 }
 
-void tst_DlgMsg::nullDialogUsesTheOneInstance() {
+void TestDlgMsg::nullDialogUsesTheOneInstance() {
     QVERIFY(frmMsgDlg == nullptr);
     TfrmMsgDlg* seen = nullptr;
     THookGuard guard([&](TfrmMsgDlg& d) {
@@ -181,7 +181,7 @@ void tst_DlgMsg::nullDialogUsesTheOneInstance() {
     frmMsgDlg = nullptr;
 }
 
-void tst_DlgMsg::realModalLoopButton() {
+void TestDlgMsg::realModalLoopButton() {
     TfrmMsgDlg dialog;
     bool wasModal = false;
     QTimer::singleShot(0, &dialog, [&] {
@@ -196,7 +196,7 @@ void tst_DlgMsg::realModalLoopButton() {
     QVERIFY(!dialog.isVisible());
 }
 
-void tst_DlgMsg::realModalLoopCloseBoxAndEscape() {
+void TestDlgMsg::realModalLoopCloseBoxAndEscape() {
     TfrmMsgDlg dialog;
     bool stillOpenAfterEscape = false;
     bool stillOpenAfterReturn = false;
@@ -221,7 +221,7 @@ void tst_DlgMsg::realModalLoopCloseBoxAndEscape() {
 // both boxes are on the screen with their own texts, and each caller gets
 // the button that answered its own box. The person answers the newer box
 // first, as the modal loops demand.
-void tst_DlgMsg::twoMessagesAtOnce() {
+void TestDlgMsg::twoMessagesAtOnce() {
     TfrmMsgDlg dialog;
     int questionAnswer = -1;
     QStringList seen;
@@ -258,7 +258,7 @@ void tst_DlgMsg::twoMessagesAtOnce() {
 // The box is transient for the window it belongs to (an open modal dialog
 // before the main window), centred on it, and opens at the same place every
 // time; with no window showing it stands alone.
-void tst_DlgMsg::ownedByTheWindowItBelongsTo() {
+void TestDlgMsg::ownedByTheWindowItBelongsTo() {
     TfrmMsgDlg dialog;
     QWindow* owner = nullptr;
     QRect place;
@@ -292,5 +292,5 @@ void tst_DlgMsg::ownedByTheWindowItBelongsTo() {
     QVERIFY((place.center() - modal.geometry().center()).manhattanLength() <= 1);
 }
 
-QTEST_MAIN(tst_DlgMsg)
-#include "tst_DlgMsg.moc"
+QTEST_MAIN(TestDlgMsg)
+#include "test_DlgMsg.moc"

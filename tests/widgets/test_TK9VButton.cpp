@@ -42,7 +42,7 @@ int CaptionPixels(const QImage& Image, const QColor& Color) {
 
 } // namespace
 
-class tst_TK9VButton : public QObject {
+class TestTK9VButton : public QObject {
     Q_OBJECT
 
 private slots:
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<TK9VButton> MakeButton();
 };
 
-std::unique_ptr<TK9VButton> tst_TK9VButton::MakeButton() {
+std::unique_ptr<TK9VButton> TestTK9VButton::MakeButton() {
     auto button = std::make_unique<TK9VButton>();
     QFont font = button->font();
     font.setPixelSize(14);
@@ -77,7 +77,7 @@ std::unique_ptr<TK9VButton> tst_TK9VButton::MakeButton() {
     return button;
 }
 
-void tst_TK9VButton::defaults() {
+void TestTK9VButton::defaults() {
     TK9VButton button;
     QCOMPARE(button.property("BorderColor").value<QColor>(), Silver);
     QCOMPARE(button.property("BorderColorHighl").value<QColor>(), QColor(Qt::white));
@@ -87,7 +87,7 @@ void tst_TK9VButton::defaults() {
     QCOMPARE(button.palette().color(QPalette::ButtonText), Silver);
 }
 
-void tst_TK9VButton::paints_data() {
+void TestTK9VButton::paints_data() {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("pointerInside");
     QTest::addColumn<QString>("press"); // "", "mouse" or "key"
@@ -112,7 +112,7 @@ void tst_TK9VButton::paints_data() {
         << false << true << "" << true << Outline << Outline << Gray;
 }
 
-void tst_TK9VButton::paints() {
+void TestTK9VButton::paints() {
     QFETCH(bool, enabled);
     QFETCH(bool, pointerInside);
     QFETCH(QString, press);
@@ -156,7 +156,7 @@ void tst_TK9VButton::paints() {
     QCOMPARE(CaptionPixels(image, caption) + CaptionPixels(image, Black), (w - 4) * (h - 4));
 }
 
-void tst_TK9VButton::enterAndExitSignals() {
+void TestTK9VButton::enterAndExitSignals() {
     auto button = MakeButton();
     QSignalSpy entered(button.get(), &TK9VButton::OnMouseEnter);
     QSignalSpy exited(button.get(), &TK9VButton::OnMouseExit);
@@ -176,7 +176,7 @@ void tst_TK9VButton::enterAndExitSignals() {
     QVERIFY(!button->MouseInside());
 }
 
-void tst_TK9VButton::doubleClickGivesTwoClicks() {
+void TestTK9VButton::doubleClickGivesTwoClicks() {
     auto button = MakeButton();
     QSignalSpy clicked(button.get(), &QAbstractButton::clicked);
     const QPointF pos(10, 10);
@@ -194,7 +194,7 @@ void tst_TK9VButton::doubleClickGivesTwoClicks() {
     QCOMPARE(clicked.count(), 2);
 }
 
-void tst_TK9VButton::modalResultEndsDialog() {
+void TestTK9VButton::modalResultEndsDialog() {
     QDialog dialog;
     auto* button = new TK9VButton(&dialog);
     button->SetModalResult(7);
@@ -202,14 +202,14 @@ void tst_TK9VButton::modalResultEndsDialog() {
     QCOMPARE(dialog.exec(), 7);
 }
 
-void tst_TK9VButton::keysPressTheFocusedButton_data() {
+void TestTK9VButton::keysPressTheFocusedButton_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Space") << int(Qt::Key_Space);
     QTest::newRow("Return") << int(Qt::Key_Return);
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
 }
 
-void tst_TK9VButton::keysPressTheFocusedButton() {
+void TestTK9VButton::keysPressTheFocusedButton() {
     QFETCH(int, key);
     // In a dialog, where the host would otherwise leave Enter to a default
     // button that these buttons never are.
@@ -223,7 +223,7 @@ void tst_TK9VButton::keysPressTheFocusedButton() {
     QCOMPARE(dialog.exec(), 6);
 }
 
-void tst_TK9VButton::focusShowsAMark() {
+void TestTK9VButton::focusShowsAMark() {
     QWidget window;
     auto* first = new TK9VButton(&window);
     auto* second = new TK9VButton(&window);
@@ -255,7 +255,7 @@ void tst_TK9VButton::focusShowsAMark() {
     QVERIFY(markPixels(second) > 10);
 }
 
-void tst_TK9VButton::hotStateDoesNotOutliveThePointer_data() {
+void TestTK9VButton::hotStateDoesNotOutliveThePointer_data() {
     QTest::addColumn<QString>("steps");
     QTest::newRow("button hidden and shown again") << "hide show";
     QTest::newRow("window hidden and shown again") << "hideWindow showWindow";
@@ -263,7 +263,7 @@ void tst_TK9VButton::hotStateDoesNotOutliveThePointer_data() {
     QTest::newRow("pointer leaves while disabled") << "disable leave enable";
 }
 
-void tst_TK9VButton::hotStateDoesNotOutliveThePointer() {
+void TestTK9VButton::hotStateDoesNotOutliveThePointer() {
     QFETCH(QString, steps);
     QWidget window;
     window.setGeometry(300, 300, 100, 50);
@@ -300,5 +300,5 @@ void tst_TK9VButton::hotStateDoesNotOutliveThePointer() {
     QCOMPARE(CaptionPixels(image, Hot), 0);
 }
 
-QTEST_MAIN(tst_TK9VButton)
-#include "tst_TK9VButton.moc"
+QTEST_MAIN(TestTK9VButton)
+#include "test_TK9VButton.moc"

@@ -1,5 +1,6 @@
 #include "settings/TfrmPrefsDlg.h"
 
+#include "engine/Ranges.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
 #include "widgets/Schemes.h"
@@ -21,16 +22,16 @@ const QString CorrectionText = QStringLiteral("Hijri Date Correction");
 const QString CorrectionNoteText = QStringLiteral(
     "Due to possibility of 1-2 day error, Hijri-date\r\nmay be adjusted to match local time.");
 
-struct TCorrectionItem {
-    const char* Text;
-    int32_t Offset;
-};
-// The list's items in their order; an offset none of them carries shows
-// "No Correction".
-constexpr TCorrectionItem CorrectionItems[] = {
-    {"-2 Days", -2}, {"-1 Day", -1}, {"No Correction", 0}, {"+1 Days", 1}, {"+2 Days", 2},
-};
-constexpr int NoCorrectionItem = 2;
+// The correction list holds every correction the engine takes, lowest
+// first; an offset outside the range shows "No Correction". Its texts are
+// the list's own: "-1 Day" but "+1 Days".
+QString CorrectionItemText(int Offset) {
+    if (Offset == 0)
+        return QStringLiteral("No Correction");
+    if (Offset == -1)
+        return QStringLiteral("-1 Day");
+    return (Offset < 0 ? QStringLiteral("%1 Days") : QStringLiteral("+%1 Days")).arg(Offset);
+}
 
 struct TSchemeSwatch {
     const char* Swatch;
@@ -246,14 +247,10 @@ void TfrmPrefsDlg::LoadControls(TSettings S) {
             radio->setChecked(true);
 
     cbxHijriOffSet->clear();
-    auto selected = NoCorrectionItem;
-    for (int i = 0; i < std::ssize(CorrectionItems); ++i) {
-        cbxHijriOffSet->addItem(QString::fromLatin1(CorrectionItems[i].Text),
-                                CorrectionItems[i].Offset);
-        if (CorrectionItems[i].Offset == S.HijriOffSet)
-            selected = i;
-    }
-    cbxHijriOffSet->setCurrentIndex(selected);
+    for (int offset = -MaxHijriOffset; offset <= MaxHijriOffset; ++offset)
+        cbxHijriOffSet->addItem(CorrectionItemText(offset), offset);
+    auto const selected = cbxHijriOffSet->findData(S.HijriOffSet);
+    cbxHijriOffSet->setCurrentIndex(selected >= 0 ? selected : cbxHijriOffSet->findData(0));
 
     if (!isVisible())
         exec();

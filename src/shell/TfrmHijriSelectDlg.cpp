@@ -27,6 +27,7 @@ const QString BeyondRangeHeading = QStringLiteral("Hijri Date Out of Range");
 const QString BeyondRangeText =
     QStringLiteral("The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., "
                    "the last day that the calendar can show.");
+static_assert(LastShownYear == 9999, "the out-of-range text names the last year");
 
 constexpr int FontPixels = 11;                // "Verdana" and "MS Sans Serif" 8 pt at 96 dpi
 constexpr QRgb ButtonPanelColor = 0xFF3E3E3E; // RGB(62, 62, 62)
@@ -109,7 +110,7 @@ void TfrmHijriSelectDlg::CreateControls() {
     spnYear = new QSpinBox(this);
     spnYear->setObjectName(QStringLiteral("spnYear"));
     spnYear->setGeometry(YearRect);
-    spnYear->setRange(MinHijriYear, MaxHijriYear);
+    spnYear->setRange(FirstHijriYear, LastHijriYear);
     spnYear->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     spnYear->findChild<QLineEdit*>()->setMaxLength(YearMaxLength);
     // The form's white text colour would paint the arrows white on the

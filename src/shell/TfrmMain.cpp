@@ -50,8 +50,6 @@ namespace {
 constexpr int TopPanelHeight = 21;
 constexpr int InputPanelHeight = 35;
 constexpr int SchemePanelHeight = 396;
-constexpr int FirstYear = 1800;
-constexpr int LastYear = 9999;
 // Between looks for a notification area while none is awaited: asking can
 // cost a D-Bus round trip on desktops with a StatusNotifier tray.
 constexpr int TrayCheckMs = 2000;
@@ -192,7 +190,7 @@ void TfrmMain::CreateControls() {
     spnYear->setObjectName(QStringLiteral("spnYear"));
     // The spin box keeps its value within range and brings a typed one back
     // to the nearer bound when the focus leaves it.
-    spnYear->setRange(FirstYear, LastYear);
+    spnYear->setRange(FirstShownYear, LastShownYear);
     spnYear->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     spnYear->setGeometry(156, 7, 65, 22);
     K9VButton1 = FlatButton(Panel1, QStringLiteral("K9VButton1"), QStringLiteral("Go"),

@@ -1,6 +1,7 @@
 #include "settings/TfrmPrefsDlg.h"
 
 #include "engine/Ranges.h"
+#include "platform/DesignFonts.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
 #include "widgets/Schemes.h"
@@ -54,8 +55,6 @@ constexpr const char* SwatchOrder[] = {"Shape2", "Shape3", "Shape4", "Shape5", "
 constexpr const char* RadioOrder[] = {"rbGold", "rbGrn", "rbAqua", "rbSilver", "rbPrpl", "rbBlue"};
 constexpr const char* InitiallyChecked = "rbGold";
 
-constexpr int FontPixels = 11;    // "MS Sans Serif" and "Verdana" 8 pt at 96 dpi
-constexpr int HeadingPixels = 13; // "Verdana" 10 pt
 constexpr int CheckItemHeight = 13;
 constexpr QRgb ButtonPanelColor = qRgb(62, 62, 62);
 constexpr QRgb CheckBoxOutline = qRgb(192, 192, 192); // silver
@@ -104,7 +103,7 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
     setModal(true);
     SetFill(this, Qt::black);
     SetTextColor(this, Qt::white);
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), FontPixels));
+    setFont(FormFont());
     setFixedSize(ClientWidth, ClientHeight);
     CreateControls();
 }
@@ -127,7 +126,7 @@ void TfrmPrefsDlg::CreateControls() {
     connect(btnDefaults, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnDefaultsClick);
 
     lblHeading = WhiteLabel(this, QStringLiteral("lblHeading"), HeadingText);
-    lblHeading->setFont(PixelFont(QStringLiteral("Verdana"), HeadingPixels, true));
+    lblHeading->setFont(PixelFont(VerdanaFamily, TenPointPixels, true));
     lblHeading->setGeometry(HeadingRect);
 
     Shape1 = ShapeBox(this, QStringLiteral("Shape1"), Qt::white, Qt::black);
@@ -135,7 +134,7 @@ void TfrmPrefsDlg::CreateControls() {
 
     chklbxGen = new QListWidget(this);
     chklbxGen->setObjectName(QStringLiteral("chklbxGen"));
-    chklbxGen->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels));
+    chklbxGen->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     QPalette list = chklbxGen->palette();
     list.setColor(QPalette::Base, Qt::black);
     list.setColor(QPalette::Text, Qt::white);
@@ -157,7 +156,7 @@ void TfrmPrefsDlg::CreateControls() {
     cbxHijriOffSet = new QComboBox(this);
     cbxHijriOffSet->setObjectName(QStringLiteral("cbxHijriOffSet"));
     cbxHijriOffSet->setEditable(false);
-    cbxHijriOffSet->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels));
+    cbxHijriOffSet->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     cbxHijriOffSet->setGeometry(CorrectionListRect);
     // activated, not currentIndexChanged: only the user's choice counts, not
     // the refills of LoadControls.

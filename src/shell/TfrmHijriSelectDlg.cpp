@@ -3,6 +3,7 @@
 #include "core/OnExit.h"
 #include "engine/CalendarNames.h"
 #include "engine/HijriConversion.h"
+#include "platform/DesignFonts.h"
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
@@ -29,7 +30,6 @@ const QString BeyondRangeText =
                    "the last day that the calendar can show.");
 static_assert(LastShownYear == 9999, "the out-of-range text names the last year");
 
-constexpr int FontPixels = 11;                // "Verdana" and "MS Sans Serif" 8 pt at 96 dpi
 constexpr QRgb ButtonPanelColor = 0xFF3E3E3E; // RGB(62, 62, 62)
 
 constexpr int TopEdgeHeight = 4;
@@ -54,7 +54,7 @@ TfrmHijriSelectDlg::TfrmHijriSelectDlg(TCorrectionSource Correction, QWidget* Pa
     setModal(true);
     SetFill(this, Qt::black);
     SetTextColor(this, Qt::white);
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), FontPixels));
+    setFont(FormFont());
     setFixedSize(ClientWidth, ClientHeight);
     move(DesignPosition);
     CreateControls();
@@ -71,7 +71,7 @@ void TfrmHijriSelectDlg::CreateControls() {
 
     lblWinName = new QLabel(WinNameText, spnlName);
     lblWinName->setObjectName(QStringLiteral("lblWinName"));
-    lblWinName->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels, true));
+    lblWinName->setFont(PixelFont(VerdanaFamily, EightPointPixels, true));
     lblWinName->setAttribute(Qt::WA_TranslucentBackground);
     SetColors(lblWinName, Qt::black, Qt::white);
     lblWinName->move(WinNamePosition);
@@ -104,7 +104,7 @@ void TfrmHijriSelectDlg::CreateControls() {
 
     cbxMonth = new QComboBox(this);
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
-    cbxMonth->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels));
+    cbxMonth->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     cbxMonth->setGeometry(MonthRect);
 
     spnYear = new QSpinBox(this);

@@ -1,5 +1,6 @@
 #include "widgets/DlgMsg.h"
 
+#include "platform/DesignFonts.h"
 #include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 
@@ -37,10 +38,6 @@ constexpr int PanelWidth = 89;
 constexpr int ButtonLeft = 8;
 constexpr std::array<int, 3> ButtonTops{24, 52, 80};
 constexpr QSize ButtonSize(75, 25);
-
-constexpr int FormFontPixels = 11;
-constexpr int HeadingFontPixels = 13;
-constexpr int MessageFontPixels = 11;
 
 struct TKindLook {
     const char* Caption;
@@ -110,7 +107,7 @@ TfrmMsgDlg::TfrmMsgDlg(QWidget* parent)
     setObjectName(QStringLiteral("frmMsgDlg"));
     setModal(true);
     SetFill(this, QColor(FormColor));
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), FormFontPixels));
+    setFont(FormFont());
     CreateControls();
     setFixedSize(DesignClientWidth, DesignClientHeight);
     ArrangeAnchored();
@@ -123,7 +120,7 @@ void TfrmMsgDlg::CreateControls() {
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
     lblHeading->setTextFormat(Qt::PlainText);
     lblHeading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblHeading->setFont(PixelFont(QStringLiteral("Verdana"), HeadingFontPixels, true));
+    lblHeading->setFont(PixelFont(VerdanaFamily, TenPointPixels, true));
     SetFill(lblHeading, QColor(Black));
     SetTextColor(lblHeading, QColor(White));
 
@@ -133,7 +130,7 @@ void TfrmMsgDlg::CreateControls() {
     lblMessage->setTextFormat(Qt::PlainText);
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMessage->setFont(PixelFont(QStringLiteral("Verdana"), MessageFontPixels));
+    lblMessage->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     SetTextColor(lblMessage, QColor(White));
 
     Panel1 = FilledPanel(this, QStringLiteral("Panel1"), QColor(PanelColor));
@@ -141,9 +138,8 @@ void TfrmMsgDlg::CreateControls() {
     const std::array<TK9VButton**, 3> buttons{&btnR1, &btnR2, &btnR3};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const QString name = QStringLiteral("btnR%1").arg(i + 1);
-        auto* button =
-            FlatButton(Panel1, name, name, QRect(QPoint(ButtonLeft, ButtonTops[i]), ButtonSize),
-                       PixelFont(QStringLiteral("MS Sans Serif"), FormFontPixels));
+        auto* button = FlatButton(Panel1, name, name,
+                                  QRect(QPoint(ButtonLeft, ButtonTops[i]), ButtonSize), FormFont());
         button->setDefault(false);
         button->setAutoDefault(false);
         *buttons[i] = button;

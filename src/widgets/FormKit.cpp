@@ -1,5 +1,6 @@
 #include "widgets/FormKit.h"
 
+#include "platform/DesignFonts.h"
 #include "widgets/TK9VButton.h"
 
 #include <QCursor>
@@ -25,6 +26,10 @@ QFont PixelFont(const QString& Family, int Pixels, bool Bold, bool Italic) {
     font.setBold(Bold);
     font.setItalic(Italic);
     return font;
+}
+
+QFont FormFont() {
+    return PixelFont(MSSansSerifFamily, EightPointPixels);
 }
 
 void SetTextColor(QWidget* Widget, const QColor& Color) {

@@ -17,6 +17,9 @@ class TK9VButton;
 // Sizes in pixels, not points: the designs were measured at 96 dpi and must
 // not grow with the screen's resolution.
 QFont PixelFont(const QString& Family, int Pixels, bool Bold = false, bool Italic = false);
+// The forms' own font, "MS Sans Serif" 8 pt, which their buttons and fields
+// inherit.
+QFont FormFont();
 
 // The colour labels and frame outlines draw with.
 void SetTextColor(QWidget* Widget, const QColor& Color);

@@ -56,13 +56,8 @@ constexpr const char* RadioOrder[] = {"rbGold", "rbGrn", "rbAqua", "rbSilver", "
 constexpr const char* InitiallyChecked = "rbGold";
 
 constexpr int CheckItemHeight = 13;
-constexpr QRgb ButtonPanelColor = qRgb(62, 62, 62);
 constexpr QRgb CheckBoxOutline = qRgb(192, 192, 192); // silver
 
-constexpr int ButtonPanelWidth = 89;
-constexpr QRect OKRect{8, 24, 75, 25};
-constexpr QRect CancelRect{8, 52, 75, 25};
-constexpr QRect DefaultsRect{8, 80, 75, 25};
 constexpr QRect HeadingRect{12, 12, 234, 16};
 constexpr QRect RuleRect{12, 28, 236, 3};
 constexpr QRect CheckListRect{16, 60, 233, 61};
@@ -98,31 +93,25 @@ const TSchemeSwatch& SwatchNamed(const char* Name) {
 TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("frmPrefsDlg"));
-    setWindowTitle(Caption);
-    setModal(true);
-    SetFill(this, Qt::black);
-    SetTextColor(this, Qt::white);
-    setFont(FormFont());
-    setFixedSize(ClientWidth, ClientHeight);
+    SetUpDarkDialog(this, QStringLiteral("frmPrefsDlg"), QSize(ClientWidth, ClientHeight),
+                    FormFont(), Caption, Qt::white);
     CreateControls();
 }
 
 void TfrmPrefsDlg::CreateControls() {
-    pnlRightBtns =
-        FilledPanel(this, QStringLiteral("pnlRightBtns"), QColor(ButtonPanelColor), Qt::white);
-    pnlRightBtns->setGeometry(ClientWidth - ButtonPanelWidth, 0, ButtonPanelWidth, ClientHeight);
+    pnlRightBtns = ButtonColumn(this, QStringLiteral("pnlRightBtns"), 0, Qt::white);
 
     // No modal results on OK and Cancel: the button would end the dialog
     // before its handler runs, and a start-up entry failure must be reported
     // over the open dialog. The handlers end it themselves.
-    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QStringLiteral("OK"), OKRect);
+    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QStringLiteral("OK"),
+                         ButtonColumnSlot(0));
     connect(btnOK, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnOKClick);
     btnCancel = DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QStringLiteral("Cancel"),
-                             CancelRect);
+                             ButtonColumnSlot(1));
     connect(btnCancel, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnCancelClick);
     btnDefaults = DialogButton(pnlRightBtns, QStringLiteral("btnDefaults"),
-                               QStringLiteral("Defaults"), DefaultsRect);
+                               QStringLiteral("Defaults"), ButtonColumnSlot(2));
     connect(btnDefaults, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnDefaultsClick);
 
     lblHeading = WhiteLabel(this, QStringLiteral("lblHeading"), HeadingText);
@@ -169,7 +158,7 @@ void TfrmPrefsDlg::CreateControls() {
     // Measured in the designer's font; a wider stand-in font may take more
     // room, as far as the button column.
     auto note = CorrectionNoteRect;
-    auto const noteRoom = ClientWidth - ButtonPanelWidth - NoteGap - note.left();
+    auto const noteRoom = ClientWidth - ButtonColumnWidth - NoteGap - note.left();
     note.setWidth(qBound(note.width(), Label4->sizeHint().width(), noteRoom));
     Label4->setGeometry(note);
 }

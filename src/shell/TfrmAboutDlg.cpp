@@ -59,11 +59,9 @@ QLabel* TextLabel(QWidget* Parent, const QString& Name, const QString& Text, con
 TfrmAboutDlg::TfrmAboutDlg(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("frmAboutDlg"));
-    setModal(true);
-    SetFill(this, QColor(Black));
-    setFont(PixelFont(VerdanaFamily, EightPointPixels));
-    setFixedSize(ClientWidth, ClientHeight);
+    // Titled on showing (FormShow); the labels set their own colours.
+    SetUpDarkDialog(this, QStringLiteral("frmAboutDlg"), QSize(ClientWidth, ClientHeight),
+                    PixelFont(VerdanaFamily, EightPointPixels));
     CreateControls();
 }
 

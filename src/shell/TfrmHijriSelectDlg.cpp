@@ -30,8 +30,6 @@ const QString BeyondRangeText =
                    "the last day that the calendar can show.");
 static_assert(LastShownYear == 9999, "the out-of-range text names the last year");
 
-constexpr QRgb ButtonPanelColor = 0xFF3E3E3E; // RGB(62, 62, 62)
-
 constexpr int TopEdgeHeight = 4;
 constexpr int NameStripHeight = 16;
 constexpr QPoint WinNamePosition{8, 0};
@@ -39,9 +37,6 @@ constexpr QRect PromptRect{8, 48, 189, 17};
 constexpr QRect MonthRect{8, 68, 157, 21};
 constexpr QRect YearRect{172, 68, 65, 22};
 constexpr int YearMaxLength = 5;
-constexpr int ButtonPanelWidth = 89;
-constexpr QRect OKRect{8, 24, 75, 25};
-constexpr QRect CancelRect{8, 52, 75, 25};
 
 } // namespace
 
@@ -49,13 +44,8 @@ TfrmHijriSelectDlg::TfrmHijriSelectDlg(TCorrectionSource Correction, QWidget* Pa
     : QDialog(Parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       FCorrection(std::move(Correction)) {
-    setObjectName(QStringLiteral("frmHijriSelectDlg"));
-    setWindowTitle(Caption);
-    setModal(true);
-    SetFill(this, Qt::black);
-    SetTextColor(this, Qt::white);
-    setFont(FormFont());
-    setFixedSize(ClientWidth, ClientHeight);
+    SetUpDarkDialog(this, QStringLiteral("frmHijriSelectDlg"), QSize(ClientWidth, ClientHeight),
+                    FormFont(), Caption, Qt::white);
     move(DesignPosition);
     CreateControls();
 }
@@ -78,16 +68,14 @@ void TfrmHijriSelectDlg::CreateControls() {
     lblWinName->adjustSize();
 
     auto const belowStrips = TopEdgeHeight + NameStripHeight;
-    pnlRightBtns =
-        FilledPanel(this, QStringLiteral("pnlRightBtns"), QColor(ButtonPanelColor), Qt::white);
-    pnlRightBtns->setGeometry(ClientWidth - ButtonPanelWidth, belowStrips, ButtonPanelWidth,
-                              ClientHeight - belowStrips);
+    pnlRightBtns = ButtonColumn(this, QStringLiteral("pnlRightBtns"), belowStrips, Qt::white);
 
-    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), OKText, OKRect);
+    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), OKText, ButtonColumnSlot(0));
     // No modal result: the dialog ends only once the search has found the date.
     connect(btnOK, &QAbstractButton::clicked, this, &TfrmHijriSelectDlg::btnOKClick);
 
-    btnCancel = DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), CancelText, CancelRect);
+    btnCancel =
+        DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), CancelText, ButtonColumnSlot(1));
     btnCancel->SetModalResult(mrCancel);
 
     Label3 = new QLabel(PromptText, this);

@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "engine/CalendarNames.h"
 #include "engine/HijriConversion.h"
+#include "platform/DesignFonts.h"
 #include "widgets/ScaledPicture.h"
 #include "widgets/TK9VButton.h"
 
@@ -96,8 +97,8 @@ const QImage& SharedEventBitmap(int Event, int Scale = 1) {
 } // namespace
 
 TK9VZodirOdoendar::TK9VZodirOdoendar(QWidget* parent)
-    : QWidget(parent), FDayFont(ScreenFont(QStringLiteral("Times New Roman"), DayFontPoints, true)),
-      FLegendFont(ScreenFont(QStringLiteral("Times New Roman"), LegendFontPoints, true)) {
+    : QWidget(parent), FDayFont(ScreenFont(TimesNewRomanFamily, DayFontPoints, true)),
+      FLegendFont(ScreenFont(TimesNewRomanFamily, LegendFontPoints, true)) {
     // Laid out once: laying out a short number anew costs more than
     // drawing it, and a page draws some sixty of them.
     for (int n = 0; n < int(FNumberTexts.size()); ++n)
@@ -117,7 +118,7 @@ TK9VZodirOdoendar::TK9VZodirOdoendar(QWidget* parent)
 }
 
 void TK9VZodirOdoendar::CreateControls() {
-    const QFont labelFont = ScreenFont(QStringLiteral("Verdana"), LabelFontPoints, false);
+    const QFont labelFont = ScreenFont(VerdanaFamily, LabelFontPoints, false);
 
     pnlTop = new QWidget(this);
     pnlTop->setObjectName(QStringLiteral("pnlTop"));

@@ -2,6 +2,7 @@
 
 #include "engine/DatePack.h"
 #include "engine/HijriEvents.h"
+#include "engine/Ranges.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -49,8 +50,6 @@ public:
     static constexpr int DefaultHeight = 400;
     static constexpr int GridCols = 7;
     static constexpr int GridRows = 7; // the header row and six week rows
-    static constexpr int FirstShownYear = 1800;
-    static constexpr int LastShownYear = 9999; // the conversion's last year
 
     static constexpr QRgb DayNumberColor = 0xFF000080;    // navy
     static constexpr QRgb HijriNumberColor = 0xFF008000;  // green
@@ -72,6 +71,7 @@ public:
         QStringLiteral("Function not supported. Date is pre 1800 C.E.!");
     static inline const QString PostRangeText =
         QStringLiteral("Function not supported. Date is post 9999 C.E.!");
+    static_assert(FirstShownYear == 1800 && LastShownYear == 9999, "the texts name the years");
 
     explicit TK9VZodirOdoendar(QWidget* parent = nullptr);
 

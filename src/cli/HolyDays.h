@@ -5,10 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-// The Hijri years the program offers, as its Hijri month dialog does.
-constexpr int32_t FirstSupportedHijriYear = 1215; // begins in May 1800
-constexpr int32_t LastSupportedHijriYear = 6060;
-
 // One holy day as the month calendar marks it: a run of consecutive
 // Gregorian days whose Hijri dates fall on the same row of the holy-day
 // table. Laylat-ul-Qadr (19th..29th Ramadhan) and The Hajj (8th..9th

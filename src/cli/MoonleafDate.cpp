@@ -26,10 +26,6 @@
 namespace {
 
 constexpr const char* ProgramName = "moonleaf-date";
-// The Gregorian years of the calendar window; the Hijri range is that of
-// its Hijri month dialog (HolyDays.h).
-constexpr int32_t FirstSupportedGregorianYear = 1800;
-constexpr int32_t LastSupportedGregorianYear = 9999;
 constexpr int MaxHijriMonthDays = 30;
 constexpr int MonthsPerYear = 12;
 constexpr const char* HolyDayClass = "holy-day";
@@ -60,6 +56,9 @@ converts a date, with the Hijri correction from Moonleaf's settings.
 
 Exit status: 0 on success, 2 on bad input or an unwritable file.
 )";
+// The usage text names the ranges as numbers.
+static_assert(FirstShownYear == 1800 && LastShownYear == 9999 && FirstHijriYear == 1215 &&
+              LastHijriYear == 6060 && MaxHijriOffset == 2);
 
 class TCliError : public std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -150,10 +149,9 @@ TDatePack GregorianDate(const std::string& Text, const std::string& What) {
     auto const date = ParseDate(Text);
     if (!date)
         throw TCliError(What + " " + Quoted(Text) + " is not a date YYYY-MM-DD");
-    if (date->Year < FirstSupportedGregorianYear || date->Year > LastSupportedGregorianYear)
+    if (date->Year < FirstShownYear || date->Year > LastShownYear)
         throw TCliError("year " + std::to_string(date->Year) + " is outside the supported range " +
-                        std::to_string(FirstSupportedGregorianYear) + ".." +
-                        std::to_string(LastSupportedGregorianYear));
+                        std::to_string(FirstShownYear) + ".." + std::to_string(LastShownYear));
     if (date->Month < 1 || date->Month > MonthsPerYear)
         throw TCliError(Quoted(Text) + " is not a date: there is no month " +
                         std::to_string(date->Month));
@@ -168,10 +166,9 @@ int32_t HijriYear(const std::string& Text) {
     auto const year = ParseInteger(Text);
     if (!year)
         throw TCliError(Quoted(Text) + " is not a Hijri year");
-    if (*year < FirstSupportedHijriYear || *year > LastSupportedHijriYear)
+    if (*year < FirstHijriYear || *year > LastHijriYear)
         throw TCliError("Hijri year " + Text + " is outside the supported range " +
-                        std::to_string(FirstSupportedHijriYear) + ".." +
-                        std::to_string(LastSupportedHijriYear));
+                        std::to_string(FirstHijriYear) + ".." + std::to_string(LastHijriYear));
     return static_cast<int32_t>(*year);
 }
 
@@ -194,8 +191,9 @@ int Correction(const TOptions& Options) {
         return StoredCorrection();
     auto const offset = ParseInteger(*Options.Offset);
     if (!offset || *offset < -MaxHijriOffset || *offset > MaxHijriOffset)
-        throw TCliError("the offset must be a whole number from -2 to 2, not " +
-                        Quoted(*Options.Offset));
+        throw TCliError("the offset must be a whole number from " +
+                        std::to_string(-MaxHijriOffset) + " to " + std::to_string(MaxHijriOffset) +
+                        ", not " + Quoted(*Options.Offset));
     return static_cast<int>(*offset);
 }
 

@@ -3,7 +3,8 @@
 #include "core/SettingsFile.h"
 
 int StoredCorrection() {
-    // Loading reads only; a value outside -2..2 loads as 0, as in the calendar.
+    // Loading reads only; a value outside the range loads as 0, as in the
+    // calendar.
     LoadSettings();
     return Settings.HijriOffSet;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // The Hijri correction the user chose in the calendar's preferences, read
-// from the same settings file, -2..2. Never writes the file.
+// from the same settings file, -MaxHijriOffset..+MaxHijriOffset. Never
+// writes the file.
 int StoredCorrection();

@@ -3,6 +3,7 @@
 #include "core/AppFolder.h"
 #include "core/IniFile.h"
 #include "core/StartupEntry.h"
+#include "engine/Ranges.h"
 
 TSettings Settings;
 
@@ -46,7 +47,7 @@ void LoadSettings() {
         file.ReadInteger(SectionColorScheme, KeyColorWordHL, defaults.ColorWordHL) & LowByteMask);
     // Only the correction is checked here; a scheme index out of range is
     // handled where it is used.
-    if (loaded.HijriOffSet > HijriOffSetMax || loaded.HijriOffSet < HijriOffSetMin)
+    if (loaded.HijriOffSet > MaxHijriOffset || loaded.HijriOffSet < -MaxHijriOffset)
         loaded.HijriOffSet = defaults.HijriOffSet;
     Settings = loaded;
 }

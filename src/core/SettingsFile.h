@@ -8,7 +8,7 @@
 struct TSettings {
     bool Maximise;       // start at login (shown as "Start with Windows")
     bool NewsOnStart;    // open the news window at start-up
-    int32_t HijriOffSet; // days added to every computed Hijri date, -2..+2
+    int32_t HijriOffSet; // days added to every Hijri date, -MaxHijriOffset..+MaxHijriOffset
     uint8_t ColorScheme; // colour scheme index, see SchemePicture
     uint8_t ColorWordHL; // news tree highlight index, see SchemeHighlightColor
 
@@ -20,9 +20,6 @@ extern TSettings Settings; // the one instance, filled by LoadSettings
 
 inline constexpr char SettingsFileName[] = "Moonleaf.ini";
 inline constexpr char StartUpValueName[] = "Moonleaf";
-
-inline constexpr int32_t HijriOffSetMin = -2;
-inline constexpr int32_t HijriOffSetMax = 2;
 
 // How a save went. The file is written first and in one piece; the
 // start-up entry follows only when the file was written.

@@ -7,4 +7,5 @@
 #include "engine/HijriConversion.h"
 #include "engine/HijriEvents.h"
 #include "engine/Moon.h"
+#include "engine/Ranges.h"
 #include "engine/TodayText.h"

@@ -47,9 +47,6 @@ constexpr int SearchGiveUpMonths = 2;
 // Atomic, so that conversions on several threads count without a data race.
 std::atomic<long long> conversions{0};
 
-constexpr int FirstConvertibleYear = 1;
-constexpr int LastConvertibleYear = 9999;
-
 bool ValidGregorian(int y, int m, int d) {
     if (y < FirstConvertibleYear || y > LastConvertibleYear || m < 1 || m > 12 || d < 1 || d > 31)
         return false;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/DatePack.h"
+#include "engine/Ranges.h"
 
 #include <functional>
 
 constexpr double SynodicMonth = 29.53058796; // mean days, new moon to new moon
 constexpr int ObservationHour = 19;          // the Moon is judged at 19:30:00 civil time
 constexpr int ObservationMinute = 30;
-constexpr int MaxHijriOffset = 2; // the user correction runs -2..+2 days
 
 // Gregorian date to Hijri with a correction of -2..+2 days (a positive one
 // converts a later Gregorian day). A correction outside the range reports

@@ -3,6 +3,7 @@
 #include "core/OnExit.h"
 #include "news/NewsProtocol.h"
 #include "news/TNewsManager.h"
+#include "platform/DesignFonts.h"
 #include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VTreeView.h"
@@ -32,7 +33,6 @@ const QString ConnectingText = QStringLiteral("Connecting to Orvanta Server");
 // window manager adds its own.
 constexpr QSize FormClientSize{432, 246};
 constexpr QPoint FormPosition{264, 274};
-constexpr int FontPixels = 11; // "MS Sans Serif" and "Verdana" 8 pt at 96 dpi
 
 constexpr int TopStripHeight = 4;
 constexpr int NameStripHeight = 16;
@@ -69,7 +69,7 @@ TfrmNews::~TfrmNews() = default;
 void TfrmNews::FormCreate() {
     setObjectName(QStringLiteral("frmNews"));
     setWindowTitle(FormCaption);
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), FontPixels));
+    setFont(FormFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
@@ -109,7 +109,7 @@ void TfrmNews::CreateControls() {
     lblWinName = new QLabel(WinNameText, spnlName);
     lblWinName->setObjectName(QStringLiteral("lblWinName"));
     lblWinName->setGeometry(WinNameRect);
-    lblWinName->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels, true));
+    lblWinName->setFont(PixelFont(VerdanaFamily, EightPointPixels, true));
     lblWinName->setAttribute(Qt::WA_TranslucentBackground);
     SetTextColor(lblWinName, Qt::white);
 
@@ -123,7 +123,7 @@ void TfrmNews::CreateControls() {
     chkStartUp = new QCheckBox(StartUpText, Panel2);
     chkStartUp->setObjectName(QStringLiteral("chkStartUp"));
     chkStartUp->setGeometry(StartUpRect);
-    chkStartUp->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels));
+    chkStartUp->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     SetCaptionColor(chkStartUp, Qt::white);
     chkStartUp->setChecked(true);
     // toggled, not clicked: a change made by FormShow must reach the handler
@@ -132,7 +132,7 @@ void TfrmNews::CreateControls() {
 
     trvNews = new TK9VTreeView(this);
     trvNews->setObjectName(QStringLiteral("trvNews"));
-    trvNews->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels));
+    trvNews->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     QPalette treePalette = trvNews->palette();
     treePalette.setColor(QPalette::Base, QColor(TreeBackground));
     trvNews->setPalette(treePalette);

@@ -1,14 +1,15 @@
 #include "platform/FontSubstitutes.h"
 
+#include "platform/DesignFonts.h"
+
 #include <QFont>
 #include <QStringList>
 
 void RegisterFontSubstitutes() {
-    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+    QFont::insertSubstitutions(VerdanaFamily,
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+    QFont::insertSubstitutions(MSSansSerifFamily,
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(
-        QStringLiteral("Times New Roman"),
-        {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        TimesNewRomanFamily, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
 }

@@ -1,5 +1,7 @@
 #include "settings/TfrmPrefsDlg.h"
 
+#include "engine/Ranges.h"
+#include "platform/DesignFonts.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
 #include "widgets/Schemes.h"
@@ -21,16 +23,16 @@ const QString CorrectionText = QStringLiteral("Hijri Date Correction");
 const QString CorrectionNoteText = QStringLiteral(
     "Due to possibility of 1-2 day error, Hijri-date\r\nmay be adjusted to match local time.");
 
-struct TCorrectionItem {
-    const char* Text;
-    int32_t Offset;
-};
-// The list's items in their order; an offset none of them carries shows
-// "No Correction".
-constexpr TCorrectionItem CorrectionItems[] = {
-    {"-2 Days", -2}, {"-1 Day", -1}, {"No Correction", 0}, {"+1 Days", 1}, {"+2 Days", 2},
-};
-constexpr int NoCorrectionItem = 2;
+// The correction list holds every correction the engine takes, lowest
+// first; an offset outside the range shows "No Correction". Its texts are
+// the list's own: "-1 Day" but "+1 Days".
+QString CorrectionItemText(int Offset) {
+    if (Offset == 0)
+        return QStringLiteral("No Correction");
+    if (Offset == -1)
+        return QStringLiteral("-1 Day");
+    return (Offset < 0 ? QStringLiteral("%1 Days") : QStringLiteral("+%1 Days")).arg(Offset);
+}
 
 struct TSchemeSwatch {
     const char* Swatch;
@@ -53,16 +55,9 @@ constexpr const char* SwatchOrder[] = {"Shape2", "Shape3", "Shape4", "Shape5", "
 constexpr const char* RadioOrder[] = {"rbGold", "rbGrn", "rbAqua", "rbSilver", "rbPrpl", "rbBlue"};
 constexpr const char* InitiallyChecked = "rbGold";
 
-constexpr int FontPixels = 11;    // "MS Sans Serif" and "Verdana" 8 pt at 96 dpi
-constexpr int HeadingPixels = 13; // "Verdana" 10 pt
 constexpr int CheckItemHeight = 13;
-constexpr QRgb ButtonPanelColor = qRgb(62, 62, 62);
 constexpr QRgb CheckBoxOutline = qRgb(192, 192, 192); // silver
 
-constexpr int ButtonPanelWidth = 89;
-constexpr QRect OKRect{8, 24, 75, 25};
-constexpr QRect CancelRect{8, 52, 75, 25};
-constexpr QRect DefaultsRect{8, 80, 75, 25};
 constexpr QRect HeadingRect{12, 12, 234, 16};
 constexpr QRect RuleRect{12, 28, 236, 3};
 constexpr QRect CheckListRect{16, 60, 233, 61};
@@ -98,35 +93,29 @@ const TSchemeSwatch& SwatchNamed(const char* Name) {
 TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("frmPrefsDlg"));
-    setWindowTitle(Caption);
-    setModal(true);
-    SetFill(this, Qt::black);
-    SetTextColor(this, Qt::white);
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), FontPixels));
-    setFixedSize(ClientWidth, ClientHeight);
+    SetUpDarkDialog(this, QStringLiteral("frmPrefsDlg"), QSize(ClientWidth, ClientHeight),
+                    FormFont(), Caption, Qt::white);
     CreateControls();
 }
 
 void TfrmPrefsDlg::CreateControls() {
-    pnlRightBtns =
-        FilledPanel(this, QStringLiteral("pnlRightBtns"), QColor(ButtonPanelColor), Qt::white);
-    pnlRightBtns->setGeometry(ClientWidth - ButtonPanelWidth, 0, ButtonPanelWidth, ClientHeight);
+    pnlRightBtns = ButtonColumn(this, QStringLiteral("pnlRightBtns"), 0, Qt::white);
 
     // No modal results on OK and Cancel: the button would end the dialog
     // before its handler runs, and a start-up entry failure must be reported
     // over the open dialog. The handlers end it themselves.
-    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QStringLiteral("OK"), OKRect);
+    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QStringLiteral("OK"),
+                         ButtonColumnSlot(0));
     connect(btnOK, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnOKClick);
     btnCancel = DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QStringLiteral("Cancel"),
-                             CancelRect);
+                             ButtonColumnSlot(1));
     connect(btnCancel, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnCancelClick);
     btnDefaults = DialogButton(pnlRightBtns, QStringLiteral("btnDefaults"),
-                               QStringLiteral("Defaults"), DefaultsRect);
+                               QStringLiteral("Defaults"), ButtonColumnSlot(2));
     connect(btnDefaults, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnDefaultsClick);
 
     lblHeading = WhiteLabel(this, QStringLiteral("lblHeading"), HeadingText);
-    lblHeading->setFont(PixelFont(QStringLiteral("Verdana"), HeadingPixels, true));
+    lblHeading->setFont(PixelFont(VerdanaFamily, TenPointPixels, true));
     lblHeading->setGeometry(HeadingRect);
 
     Shape1 = ShapeBox(this, QStringLiteral("Shape1"), Qt::white, Qt::black);
@@ -134,7 +123,7 @@ void TfrmPrefsDlg::CreateControls() {
 
     chklbxGen = new QListWidget(this);
     chklbxGen->setObjectName(QStringLiteral("chklbxGen"));
-    chklbxGen->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels));
+    chklbxGen->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     QPalette list = chklbxGen->palette();
     list.setColor(QPalette::Base, Qt::black);
     list.setColor(QPalette::Text, Qt::white);
@@ -156,7 +145,7 @@ void TfrmPrefsDlg::CreateControls() {
     cbxHijriOffSet = new QComboBox(this);
     cbxHijriOffSet->setObjectName(QStringLiteral("cbxHijriOffSet"));
     cbxHijriOffSet->setEditable(false);
-    cbxHijriOffSet->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels));
+    cbxHijriOffSet->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     cbxHijriOffSet->setGeometry(CorrectionListRect);
     // activated, not currentIndexChanged: only the user's choice counts, not
     // the refills of LoadControls.
@@ -169,7 +158,7 @@ void TfrmPrefsDlg::CreateControls() {
     // Measured in the designer's font; a wider stand-in font may take more
     // room, as far as the button column.
     auto note = CorrectionNoteRect;
-    auto const noteRoom = ClientWidth - ButtonPanelWidth - NoteGap - note.left();
+    auto const noteRoom = ClientWidth - ButtonColumnWidth - NoteGap - note.left();
     note.setWidth(qBound(note.width(), Label4->sizeHint().width(), noteRoom));
     Label4->setGeometry(note);
 }
@@ -246,14 +235,10 @@ void TfrmPrefsDlg::LoadControls(TSettings S) {
             radio->setChecked(true);
 
     cbxHijriOffSet->clear();
-    auto selected = NoCorrectionItem;
-    for (int i = 0; i < std::ssize(CorrectionItems); ++i) {
-        cbxHijriOffSet->addItem(QString::fromLatin1(CorrectionItems[i].Text),
-                                CorrectionItems[i].Offset);
-        if (CorrectionItems[i].Offset == S.HijriOffSet)
-            selected = i;
-    }
-    cbxHijriOffSet->setCurrentIndex(selected);
+    for (int offset = -MaxHijriOffset; offset <= MaxHijriOffset; ++offset)
+        cbxHijriOffSet->addItem(CorrectionItemText(offset), offset);
+    auto const selected = cbxHijriOffSet->findData(S.HijriOffSet);
+    cbxHijriOffSet->setCurrentIndex(selected >= 0 ? selected : cbxHijriOffSet->findData(0));
 
     if (!isVisible())
         exec();

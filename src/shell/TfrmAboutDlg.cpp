@@ -1,5 +1,6 @@
 #include "shell/TfrmAboutDlg.h"
 
+#include "platform/DesignFonts.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
 #include "widgets/ScaledPicture.h"
@@ -29,10 +30,6 @@ const QString CreditLines[] = {
 };
 const QString OKText = QStringLiteral("OK");
 
-// The 385 x 377 outer size of the design less a dialog frame of 3 pixels on
-// every side and a title bar of 23.
-constexpr int FontPixels = 11;     // "Verdana" 8 pt at 96 dpi
-constexpr int LinkFontPixels = 13; // "Verdana" 10 pt
 constexpr QRect BannerRect{12, 8, 353, 81};
 constexpr QPoint BasmalaPosition{20, 96};
 constexpr QRect RuleRect{8, 112, 361, 3};
@@ -43,8 +40,6 @@ constexpr int CreditTops[] = {224, 240, 256, 272};
 constexpr int CreditHeight = 16;
 constexpr QRect LinkRect{211, 291, 163, 16};
 constexpr QRect OKRect{297, 316, 75, 25};
-
-const QString Verdana = QStringLiteral("Verdana");
 
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Black = 0xFF000000;
@@ -64,11 +59,9 @@ QLabel* TextLabel(QWidget* Parent, const QString& Name, const QString& Text, con
 TfrmAboutDlg::TfrmAboutDlg(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("frmAboutDlg"));
-    setModal(true);
-    SetFill(this, QColor(Black));
-    setFont(PixelFont(Verdana, FontPixels));
-    setFixedSize(ClientWidth, ClientHeight);
+    // Titled on showing (FormShow); the labels set their own colours.
+    SetUpDarkDialog(this, QStringLiteral("frmAboutDlg"), QSize(ClientWidth, ClientHeight),
+                    PixelFont(VerdanaFamily, EightPointPixels));
     CreateControls();
 }
 
@@ -80,7 +73,7 @@ void TfrmAboutDlg::CreateControls() {
     Image2->setPixmap(LoadScaledPixmap(BannerResource, devicePixelRatioF()));
 
     Label3 = TextLabel(this, QStringLiteral("Label3"), BasmalaText,
-                       PixelFont(Verdana, FontPixels, true));
+                       PixelFont(VerdanaFamily, EightPointPixels, true));
     Label3->move(BasmalaPosition);
     Label3->adjustSize();
 
@@ -88,13 +81,13 @@ void TfrmAboutDlg::CreateControls() {
     Shape1->setGeometry(RuleRect);
 
     lblQuote = TextLabel(this, QStringLiteral("lblQuote"), VerseText,
-                         PixelFont(Verdana, FontPixels, false, true));
+                         PixelFont(VerdanaFamily, EightPointPixels, false, true));
     lblQuote->setWordWrap(true);
     lblQuote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblQuote->setGeometry(VerseRect);
 
     Label5 = TextLabel(this, QStringLiteral("Label5"), VerseReference,
-                       PixelFont(Verdana, FontPixels, false, true));
+                       PixelFont(VerdanaFamily, EightPointPixels, false, true));
     Label5->setGeometry(ReferenceRect);
     // The italic capital that opens the line leans out left of where the
     // line starts; on a scaled screen its foot would fall outside the label
@@ -106,7 +99,7 @@ void TfrmAboutDlg::CreateControls() {
     for (int i = 0; i < 4; ++i) {
         auto const bold = i < 2;
         auto* label = TextLabel(this, QString::fromLatin1(creditNames[i]), CreditLines[i],
-                                PixelFont(Verdana, FontPixels, bold));
+                                PixelFont(VerdanaFamily, EightPointPixels, bold));
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         auto const width = label->sizeHint().width();
         label->setGeometry(CreditRight - width, CreditTops[i], width, CreditHeight);
@@ -115,9 +108,9 @@ void TfrmAboutDlg::CreateControls() {
 
     lblURLOrvanta = new TK9VURLLabel(this);
     lblURLOrvanta->setObjectName(QStringLiteral("lblURLOrvanta"));
-    lblURLOrvanta->setFont(PixelFont(Verdana, LinkFontPixels, true));
+    lblURLOrvanta->setFont(PixelFont(VerdanaFamily, TenPointPixels, true));
     SetTextColor(lblURLOrvanta, QColor(Silver));
-    auto highlight = PixelFont(Verdana, LinkFontPixels, true);
+    auto highlight = PixelFont(VerdanaFamily, TenPointPixels, true);
     highlight.setUnderline(true);
     lblURLOrvanta->SetHighlightFont(highlight);
     lblURLOrvanta->SetHighlightFontColor(QColor(White));

@@ -13,6 +13,8 @@ class TfrmAboutDlg : public QDialog {
     Q_OBJECT
 
 public:
+    // The 385 x 377 outer size of the design less a dialog frame of 3 pixels
+    // on every side and a title bar of 23.
     static constexpr int ClientWidth = 379;
     static constexpr int ClientHeight = 348;
     static inline const QString Caption =

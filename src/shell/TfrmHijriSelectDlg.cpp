@@ -3,6 +3,7 @@
 #include "core/OnExit.h"
 #include "engine/CalendarNames.h"
 #include "engine/HijriConversion.h"
+#include "platform/DesignFonts.h"
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
@@ -27,9 +28,7 @@ const QString BeyondRangeHeading = QStringLiteral("Hijri Date Out of Range");
 const QString BeyondRangeText =
     QStringLiteral("The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., "
                    "the last day that the calendar can show.");
-
-constexpr int FontPixels = 11;                // "Verdana" and "MS Sans Serif" 8 pt at 96 dpi
-constexpr QRgb ButtonPanelColor = 0xFF3E3E3E; // RGB(62, 62, 62)
+static_assert(LastShownYear == 9999, "the out-of-range text names the last year");
 
 constexpr int TopEdgeHeight = 4;
 constexpr int NameStripHeight = 16;
@@ -38,9 +37,6 @@ constexpr QRect PromptRect{8, 48, 189, 17};
 constexpr QRect MonthRect{8, 68, 157, 21};
 constexpr QRect YearRect{172, 68, 65, 22};
 constexpr int YearMaxLength = 5;
-constexpr int ButtonPanelWidth = 89;
-constexpr QRect OKRect{8, 24, 75, 25};
-constexpr QRect CancelRect{8, 52, 75, 25};
 
 } // namespace
 
@@ -48,13 +44,8 @@ TfrmHijriSelectDlg::TfrmHijriSelectDlg(TCorrectionSource Correction, QWidget* Pa
     : QDialog(Parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       FCorrection(std::move(Correction)) {
-    setObjectName(QStringLiteral("frmHijriSelectDlg"));
-    setWindowTitle(Caption);
-    setModal(true);
-    SetFill(this, Qt::black);
-    SetTextColor(this, Qt::white);
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), FontPixels));
-    setFixedSize(ClientWidth, ClientHeight);
+    SetUpDarkDialog(this, QStringLiteral("frmHijriSelectDlg"), QSize(ClientWidth, ClientHeight),
+                    FormFont(), Caption, Qt::white);
     move(DesignPosition);
     CreateControls();
 }
@@ -70,23 +61,21 @@ void TfrmHijriSelectDlg::CreateControls() {
 
     lblWinName = new QLabel(WinNameText, spnlName);
     lblWinName->setObjectName(QStringLiteral("lblWinName"));
-    lblWinName->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels, true));
+    lblWinName->setFont(PixelFont(VerdanaFamily, EightPointPixels, true));
     lblWinName->setAttribute(Qt::WA_TranslucentBackground);
     SetColors(lblWinName, Qt::black, Qt::white);
     lblWinName->move(WinNamePosition);
     lblWinName->adjustSize();
 
     auto const belowStrips = TopEdgeHeight + NameStripHeight;
-    pnlRightBtns =
-        FilledPanel(this, QStringLiteral("pnlRightBtns"), QColor(ButtonPanelColor), Qt::white);
-    pnlRightBtns->setGeometry(ClientWidth - ButtonPanelWidth, belowStrips, ButtonPanelWidth,
-                              ClientHeight - belowStrips);
+    pnlRightBtns = ButtonColumn(this, QStringLiteral("pnlRightBtns"), belowStrips, Qt::white);
 
-    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), OKText, OKRect);
+    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), OKText, ButtonColumnSlot(0));
     // No modal result: the dialog ends only once the search has found the date.
     connect(btnOK, &QAbstractButton::clicked, this, &TfrmHijriSelectDlg::btnOKClick);
 
-    btnCancel = DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), CancelText, CancelRect);
+    btnCancel =
+        DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), CancelText, ButtonColumnSlot(1));
     btnCancel->SetModalResult(mrCancel);
 
     Label3 = new QLabel(PromptText, this);
@@ -103,13 +92,13 @@ void TfrmHijriSelectDlg::CreateControls() {
 
     cbxMonth = new QComboBox(this);
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
-    cbxMonth->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels));
+    cbxMonth->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     cbxMonth->setGeometry(MonthRect);
 
     spnYear = new QSpinBox(this);
     spnYear->setObjectName(QStringLiteral("spnYear"));
     spnYear->setGeometry(YearRect);
-    spnYear->setRange(MinHijriYear, MaxHijriYear);
+    spnYear->setRange(FirstHijriYear, LastHijriYear);
     spnYear->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     spnYear->findChild<QLineEdit*>()->setMaxLength(YearMaxLength);
     // The form's white text colour would paint the arrows white on the

@@ -25,8 +25,6 @@ public:
     static constexpr int ClientWidth = 359;
     static constexpr int ClientHeight = 134;
     static constexpr QPoint DesignPosition{190, 263};
-    static constexpr int MinHijriYear = 1215; // 1 Muharram 1215 A.H. is 24 May 1800
-    static constexpr int MaxHijriYear = 6060;
     static inline const QString Caption = QStringLiteral("Select Hijri date");
 
     // Correction: read before every step of the search.

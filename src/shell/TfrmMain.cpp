@@ -8,7 +8,7 @@
 #include "engine/HijriEvents.h"
 #include "engine/TodayText.h"
 #include "news/NewsWindow.h"
-#include "platform/FontSubstitutes.h"
+#include "platform/DesignFonts.h"
 #include "platform/Tray.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "shell/Application.h"
@@ -50,8 +50,6 @@ namespace {
 constexpr int TopPanelHeight = 21;
 constexpr int InputPanelHeight = 35;
 constexpr int SchemePanelHeight = 396;
-constexpr int FirstYear = 1800;
-constexpr int LastYear = 9999;
 // Between looks for a notification area while none is awaited: asking can
 // cost a D-Bus round trip on desktops with a StatusNotifier tray.
 constexpr int TrayCheckMs = 2000;
@@ -69,9 +67,6 @@ const QString LogOffHeading = QStringLiteral("Windows Log off/Shutdown");
 const QString LogOffText =
     QStringLiteral("Windows is trying to Shutdown Veruz Ididadoz, would you like to do so?");
 const QString FontHeading = QStringLiteral("Required Font Missing");
-
-const QString Verdana = QStringLiteral("Verdana");
-const QString SansSerif = QStringLiteral("MS Sans Serif");
 
 // The name the desktop entry and the installed icon theme know the program by.
 const QString IconName = QStringLiteral("io.github.moonleaf.Moonleaf");
@@ -146,7 +141,7 @@ void TfrmMain::CreateControls() {
     // A fixed, dialog-like frame: a close box, no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
-    setFont(PixelFont(SansSerif, Pt8));
+    setFont(FormFont());
 
     auto* client = FilledPanel(this, QStringLiteral("Client"), Qt::black);
     client->setFixedSize(ClientWidth, ClientHeight);
@@ -161,7 +156,7 @@ void TfrmMain::CreateControls() {
     pnlTop->setGeometry(0, 0, ClientWidth, TopPanelHeight);
     lblMoonleaf = new QLabel(pnlTop);
     lblMoonleaf->setObjectName(QStringLiteral("lblMoonleaf"));
-    lblMoonleaf->setFont(PixelFont(Verdana, Pt8, true));
+    lblMoonleaf->setFont(PixelFont(VerdanaFamily, EightPointPixels, true));
     SetCaptionColor(lblMoonleaf, Qt::white);
     lblMoonleaf->move(4, 4);
     lblMoonleaf->setText(TitleText);
@@ -169,9 +164,9 @@ void TfrmMain::CreateControls() {
 
     lblURLOrvanta = new TK9VURLLabel(pnlTop);
     lblURLOrvanta->setObjectName(QStringLiteral("lblURLOrvanta"));
-    lblURLOrvanta->setFont(PixelFont(Verdana, Pt8, true));
+    lblURLOrvanta->setFont(PixelFont(VerdanaFamily, EightPointPixels, true));
     SetCaptionColor(lblURLOrvanta, Silver);
-    auto highlight = PixelFont(Verdana, Pt8, true);
+    auto highlight = PixelFont(VerdanaFamily, EightPointPixels, true);
     highlight.setUnderline(true);
     lblURLOrvanta->SetHighlightFont(highlight);
     lblURLOrvanta->SetHighlightFontColor(Qt::white);
@@ -184,7 +179,7 @@ void TfrmMain::CreateControls() {
     Panel1->setGeometry(0, TopPanelHeight, ClientWidth, InputPanelHeight);
     cbxMonth = new QComboBox(Panel1);
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
-    cbxMonth->setFont(PixelFont(Verdana, Pt8));
+    cbxMonth->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     for (auto const& name : GregorianMonthNames)
         cbxMonth->addItem(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
     cbxMonth->setGeometry(4, 8, 145, 21);
@@ -192,15 +187,15 @@ void TfrmMain::CreateControls() {
     spnYear->setObjectName(QStringLiteral("spnYear"));
     // The spin box keeps its value within range and brings a typed one back
     // to the nearer bound when the focus leaves it.
-    spnYear->setRange(FirstYear, LastYear);
+    spnYear->setRange(FirstShownYear, LastShownYear);
     spnYear->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     spnYear->setGeometry(156, 7, 65, 22);
     K9VButton1 = FlatButton(Panel1, QStringLiteral("K9VButton1"), QStringLiteral("Go"),
-                            {228, 4, 33, 25}, PixelFont(SansSerif, Pt8));
+                            {228, 4, 33, 25}, FormFont());
     K9VButton2 = FlatButton(Panel1, QStringLiteral("K9VButton2"), QStringLiteral("Today"),
-                            {268, 4, 57, 25}, PixelFont(SansSerif, Pt8));
+                            {268, 4, 57, 25}, FormFont());
     btnOptions = FlatButton(Panel1, QStringLiteral("btnOptions"), QStringLiteral("Options"),
-                            {332, 4, 75, 25}, PixelFont(SansSerif, Pt8));
+                            {332, 4, 75, 25}, FormFont());
     connect(K9VButton1, &QPushButton::clicked, this, &TfrmMain::K9VButton1Click);
     connect(K9VButton2, &QPushButton::clicked, this, &TfrmMain::K9VButton2Click);
     connect(btnOptions, &QPushButton::clicked, this, &TfrmMain::btnOptionsClick);
@@ -230,7 +225,7 @@ void TfrmMain::CreateControls() {
     lblDescr->setWordWrap(true);
     lblDescr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescr->setTextFormat(Qt::PlainText);
-    lblDescr->setFont(PixelFont(Verdana, Pt8));
+    lblDescr->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     SetCaptionColor(lblDescr, Qt::white);
     lblDescr->setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -320,8 +315,8 @@ void TfrmMain::FormCreate(bool SecondInstance) {
     ShowOrHideAtStart();
     GregorianToHijri(CurrentDatePack(), FCorrection(), FStartHijri);
     FReqFonts = std::make_unique<TAppReqFonts>();
-    FReqFonts->Add(QStringLiteral("MS Sans Serif"));
-    FReqFonts->Add(QStringLiteral("Verdana"));
+    FReqFonts->Add(MSSansSerifFamily);
+    FReqFonts->Add(VerdanaFamily);
     FReqFonts->OnFontMissing = [this](TAppReqFonts*, const QString& FontName) {
         ReqFontMissing(FontName);
     };

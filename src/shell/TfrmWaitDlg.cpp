@@ -1,5 +1,6 @@
 #include "shell/TfrmWaitDlg.h"
 
+#include "platform/DesignFonts.h"
 #include "widgets/FormKit.h"
 
 #include <QFrame>
@@ -9,7 +10,6 @@ namespace {
 
 constexpr QRect BevelRect{4, 4, 201, 45};
 constexpr QPoint LabelPosition{20, 20};
-constexpr int FontPixels = 11; // "Verdana" 8 pt at 96 dpi
 
 } // namespace
 
@@ -31,7 +31,7 @@ void TfrmWaitDlg::CreateControls() {
 
     Label6 = new QLabel(WaitText, this);
     Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setFont(PixelFont(QStringLiteral("Verdana"), FontPixels, true));
+    Label6->setFont(PixelFont(VerdanaFamily, EightPointPixels, true));
     Label6->move(LabelPosition);
     Label6->adjustSize();
 }

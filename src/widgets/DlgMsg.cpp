@@ -1,5 +1,6 @@
 #include "widgets/DlgMsg.h"
 
+#include "platform/DesignFonts.h"
 #include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 
@@ -23,8 +24,6 @@ TMsgDlgHook& Hook() {
     return hook;
 }
 
-constexpr QRgb FormColor = 0xFF000000;  // black
-constexpr QRgb PanelColor = 0xFF3E3E3E; // RGB(62, 62, 62)
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Black = 0xFF000000;
 
@@ -33,14 +32,6 @@ constexpr QRgb Black = 0xFF000000;
 constexpr QRect Shape1Design(12, 28, 325, 3);
 constexpr QRect HeadingDesign(12, 12, 323, 16);
 constexpr QRect MessageDesign(16, 40, 328, 92);
-constexpr int PanelWidth = 89;
-constexpr int ButtonLeft = 8;
-constexpr std::array<int, 3> ButtonTops{24, 52, 80};
-constexpr QSize ButtonSize(75, 25);
-
-constexpr int FormFontPixels = 11;
-constexpr int HeadingFontPixels = 13;
-constexpr int MessageFontPixels = 11;
 
 struct TKindLook {
     const char* Caption;
@@ -107,12 +98,10 @@ TfrmMsgDlg::TfrmMsgDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("frmMsgDlg"));
-    setModal(true);
-    SetFill(this, QColor(FormColor));
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), FormFontPixels));
+    // Titled by each message; the controls set their own colours.
+    SetUpDarkDialog(this, QStringLiteral("frmMsgDlg"), QSize(DesignClientWidth, DesignClientHeight),
+                    FormFont());
     CreateControls();
-    setFixedSize(DesignClientWidth, DesignClientHeight);
     ArrangeAnchored();
 }
 
@@ -123,7 +112,7 @@ void TfrmMsgDlg::CreateControls() {
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
     lblHeading->setTextFormat(Qt::PlainText);
     lblHeading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblHeading->setFont(PixelFont(QStringLiteral("Verdana"), HeadingFontPixels, true));
+    lblHeading->setFont(PixelFont(VerdanaFamily, TenPointPixels, true));
     SetFill(lblHeading, QColor(Black));
     SetTextColor(lblHeading, QColor(White));
 
@@ -133,17 +122,16 @@ void TfrmMsgDlg::CreateControls() {
     lblMessage->setTextFormat(Qt::PlainText);
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMessage->setFont(PixelFont(QStringLiteral("Verdana"), MessageFontPixels));
+    lblMessage->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     SetTextColor(lblMessage, QColor(White));
 
-    Panel1 = FilledPanel(this, QStringLiteral("Panel1"), QColor(PanelColor));
+    Panel1 = ButtonColumn(this, QStringLiteral("Panel1"));
 
     const std::array<TK9VButton**, 3> buttons{&btnR1, &btnR2, &btnR3};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const QString name = QStringLiteral("btnR%1").arg(i + 1);
         auto* button =
-            FlatButton(Panel1, name, name, QRect(QPoint(ButtonLeft, ButtonTops[i]), ButtonSize),
-                       PixelFont(QStringLiteral("MS Sans Serif"), FormFontPixels));
+            FlatButton(Panel1, name, name, ButtonColumnSlot(static_cast<int>(i)), FormFont());
         button->setDefault(false);
         button->setAutoDefault(false);
         *buttons[i] = button;
@@ -166,7 +154,7 @@ void TfrmMsgDlg::ArrangeAnchored() {
     lblMessage->setGeometry(MessageDesign.left(), MessageDesign.top(),
                             w - MessageDesign.left() - rightMargin(MessageDesign),
                             h - MessageDesign.top() - bottomMargin(MessageDesign));
-    Panel1->setGeometry(w - PanelWidth, 0, PanelWidth, h);
+    Panel1->setGeometry(w - ButtonColumnWidth, 0, ButtonColumnWidth, h);
 }
 
 void TfrmMsgDlg::SetOuterHeight(int Height) {

@@ -1,8 +1,10 @@
 #include "widgets/FormKit.h"
 
+#include "platform/DesignFonts.h"
 #include "widgets/TK9VButton.h"
 
 #include <QCursor>
+#include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -17,6 +19,13 @@ constexpr QRgb FlatBorderHighl = 0xFFFFFFFF; // white
 constexpr QRgb FlatBorderShadw = 0xFF808080; // grey
 constexpr QRgb FlatHighlight = 0xFFFFFFFF;   // white
 
+constexpr QRgb ButtonColumnColor = 0xFF3E3E3E; // RGB(62, 62, 62)
+// The buttons of a column: the designs' 75 x 25 buttons, 8 pixels in from
+// the column's left edge, the first 24 below its top, one every 28.
+constexpr QPoint FirstSlot{8, 24};
+constexpr int SlotPitch = 28;
+constexpr QSize SlotSize{75, 25};
+
 } // namespace
 
 QFont PixelFont(const QString& Family, int Pixels, bool Bold, bool Italic) {
@@ -25,6 +34,10 @@ QFont PixelFont(const QString& Family, int Pixels, bool Bold, bool Italic) {
     font.setBold(Bold);
     font.setItalic(Italic);
     return font;
+}
+
+QFont FormFont() {
+    return PixelFont(MSSansSerifFamily, EightPointPixels);
 }
 
 void SetTextColor(QWidget* Widget, const QColor& Color) {
@@ -72,6 +85,30 @@ QFrame* ShapeBox(QWidget* Parent, const QString& Name, const QColor& Fill, const
     SetFill(box, Fill);
     SetTextColor(box, Outline);
     return box;
+}
+
+void SetUpDarkDialog(QDialog* Dialog, const QString& Name, const QSize& Client, const QFont& Font,
+                     const QString& Caption, const QColor& Text) {
+    Dialog->setObjectName(Name);
+    if (!Caption.isEmpty())
+        Dialog->setWindowTitle(Caption);
+    Dialog->setModal(true);
+    SetFill(Dialog, Qt::black);
+    if (Text.isValid())
+        SetTextColor(Dialog, Text);
+    Dialog->setFont(Font);
+    Dialog->setFixedSize(Client);
+}
+
+QFrame* ButtonColumn(QWidget* Dialog, const QString& Name, int Top, const QColor& Text) {
+    auto* column = FilledPanel(Dialog, Name, QColor(ButtonColumnColor), Text);
+    column->setGeometry(Dialog->width() - ButtonColumnWidth, Top, ButtonColumnWidth,
+                        Dialog->height() - Top);
+    return column;
+}
+
+QRect ButtonColumnSlot(int Index) {
+    return QRect(FirstSlot + QPoint(0, SlotPitch * Index), SlotSize);
 }
 
 TK9VButton* DialogButton(QWidget* Parent, const QString& Name, const QString& Caption,

@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
+class QDialog;
 class QFrame;
 class QWidget;
 class TK9VButton;
@@ -17,6 +19,9 @@ class TK9VButton;
 // Sizes in pixels, not points: the designs were measured at 96 dpi and must
 // not grow with the screen's resolution.
 QFont PixelFont(const QString& Family, int Pixels, bool Bold = false, bool Italic = false);
+// The forms' own font, "MS Sans Serif" 8 pt, which their buttons and fields
+// inherit.
+QFont FormFont();
 
 // The colour labels and frame outlines draw with.
 void SetTextColor(QWidget* Widget, const QColor& Color);
@@ -35,6 +40,23 @@ QFrame* FilledPanel(QWidget* Parent, const QString& Name, const QColor& Fill,
                     const QColor& Text = QColor());
 // A plain box outlined in its text colour: rules under headings, swatches.
 QFrame* ShapeBox(QWidget* Parent, const QString& Name, const QColor& Fill, const QColor& Outline);
+
+// The set-up every dark dialog opens with: its object name, modal, a black
+// fill, the font its controls inherit and the design's client size, fixed.
+// A non-empty Caption becomes the title now (a dialog that titles itself on
+// showing passes none); a valid Text colour passes on to the children that
+// draw with the window text colour, an invalid one leaves the inherited one.
+void SetUpDarkDialog(QDialog* Dialog, const QString& Name, const QSize& Client, const QFont& Font,
+                     const QString& Caption = QString(), const QColor& Text = QColor());
+
+// The dark grey column down a dialog's right edge that holds its buttons one
+// below the other, from Top to the dialog's bottom edge as it is sized now.
+// Text as for FilledPanel.
+constexpr int ButtonColumnWidth = 89;
+QFrame* ButtonColumn(QWidget* Dialog, const QString& Name, int Top = 0,
+                     const QColor& Text = QColor());
+// Where the button at Index (from 0, top down) stands in a button column.
+QRect ButtonColumnSlot(int Index);
 
 // Buttons carry object names so tests can find them, and their design geometry.
 TK9VButton* DialogButton(QWidget* Parent, const QString& Name, const QString& Caption,

@@ -1,5 +1,6 @@
 #include "widgets/TK9VButton.h"
 
+#include "platform/DesignFonts.h"
 #include "widgets/TK9VAccessible.h"
 
 #include <QApplication>
@@ -11,13 +12,13 @@
 #include <QPainter>
 
 namespace {
-constexpr int ButtonFontPixels = 11; // the forms' "MS Sans Serif" 8 pt at 96 dpi
-constexpr int FocusMarkInset = 3;    // the focus mark stands clear of the raised frame
+constexpr int FocusMarkInset = 3; // the focus mark stands clear of the raised frame
 } // namespace
 
 TK9VButton::TK9VButton(QWidget* parent) : QPushButton(parent) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(ButtonFontPixels);
+    // The forms' font, family and size only: weight and slant stay inherited.
+    QFont font(MSSansSerifFamily);
+    font.setPixelSize(EightPointPixels);
     setFont(font);
     QPalette palette = this->palette();
     palette.setColor(QPalette::ButtonText, QColor(CaptionColor));

@@ -111,6 +111,8 @@ private slots:
                                     << "-2 Days" << 1;
         QTest::newRow("Green, -1") << Make(false, false, -1, 0) << "rbGrn"
                                    << "-1 Day" << 1;
+        QTest::newRow("a correction outside the list") << Make(true, false, 3, 1) << "rbGold"
+                                                       << "No Correction" << 0;
     }
 
     void opening_fills_the_controls() {
@@ -138,6 +140,24 @@ private slots:
         QCOMPARE(Applied.last(), stored);
         QCOMPARE(Settings, stored);
         QVERIFY(!QFile::exists(ConfigHome.SettingsPath()));
+    }
+
+    // Every correction in order, in the list's own wording, each item
+    // carrying its offset.
+    void correction_list_holds_every_correction() {
+        Open(Make(true, true, 0, 1), [&] {
+            const std::pair<QString, int> expected[] = {{"-2 Days", -2},
+                                                        {"-1 Day", -1},
+                                                        {"No Correction", 0},
+                                                        {"+1 Days", 1},
+                                                        {"+2 Days", 2}};
+            QCOMPARE(Dlg->cbxHijriOffSet->count(), int(std::size(expected)));
+            for (int i = 0; i < Dlg->cbxHijriOffSet->count(); ++i) {
+                QCOMPARE(Dlg->cbxHijriOffSet->itemText(i), expected[i].first);
+                QCOMPARE(Dlg->cbxHijriOffSet->itemData(i), QVariant(expected[i].second));
+            }
+            Click(Dlg->btnCancel);
+        });
     }
 
     void swatches_preview_and_closing_undoes_data() {

@@ -233,6 +233,11 @@ window_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
 }
 
+# window_size ID: "WIDTH HEIGHT" of the window's client area.
+window_size() {
+    xwininfo -id "$1" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w, h }'
+}
+
 # tray_command DOWNS: opens the tray menu of the icon window $icon and picks
 # the item DOWNS down.
 tray_command() {
@@ -242,4 +247,44 @@ tray_command() {
         xdotool key Down
     done
     xdotool key Return
+}
+
+# await_window VAR TITLE WHAT: waits for the window with that title and sets
+# VAR to its id; WHAT names what should have opened it.
+await_window() {
+    wait_for 10 has_visible_window "$2" || fail "$3 did not open \"$2\""
+    printf -v "$1" '%s' "$(visible_window "$2")"
+}
+
+# close_with ID TITLE [KEY]: sends KEY (Escape unless given) to the window and
+# waits for the title to go.
+close_with() {
+    local key=${3:-Escape}
+    xdotool windowactivate --sync "$1" key --clearmodifiers "$key"
+    wait_for 10 eval "! has_visible_window \"$2\"" || fail "$key did not close \"$2\""
+}
+
+# second_copy PROGRAM [CHECK]: starts a second copy, which must show its
+# notice and end once it is answered, the first copy running on. CHECK, when
+# given, is called with the notice's id before the answer.
+second_copy() {
+    local first=$program_pid notice
+    start_program second.log "$1"
+    local second=$program_pid
+    # A whole program start: longer than a dialog takes.
+    wait_for 20 has_visible_window "Moonleaf" || fail "no notice from the second copy"
+    notice=$(visible_window "Moonleaf")
+    [[ -z ${2:-} ]] || "$2" "$notice"
+    close_with "$notice" "Moonleaf" Return
+    wait_for 10 process_ended "$second" || fail "the second copy did not end"
+    wait "$second" || fail "the second copy failed"
+    process_ended "$first" && fail "the first copy ended"
+    program_pid=$first
+}
+
+# sni_host_ready: a StatusNotifier host has registered with the watcher.
+sni_host_ready() {
+    gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
+        -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher \
+        IsStatusNotifierHostRegistered | grep -q true
 }

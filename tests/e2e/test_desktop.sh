@@ -57,8 +57,7 @@ if [[ -n $shots ]]; then
 fi
 before=$(window_digest "$window")
 tray_command 2
-wait_for 10 has_visible_window "Select Hijri date" || fail "View Hijri Date did not open its dialog"
-dialog=$(visible_window "Select Hijri date")
+await_window dialog "Select Hijri date" "View Hijri Date"
 [[ -n $shots ]] && import -window "$dialog" "$shots/hijri-dialog.png"
 # The dialog opens on Muharram of this Hijri year, a month that this page
 # does not show: OK moves the calendar.
@@ -70,23 +69,14 @@ wait_for 10 eval '! has_visible_window "Select Hijri date"' || fail "OK did not 
 sleep 0.5
 [[ $(window_digest "$window") != "$before" ]] || fail "the calendar did not move"
 tray_command 3
-wait_for 10 has_visible_window "Preferences" || fail "Options did not open the preferences"
-prefs=$(visible_window "Preferences")
+await_window prefs "Preferences" "Options"
 [[ -n $shots ]] && import -window "$prefs" "$shots/preferences.png"
-xdotool windowactivate --sync "$prefs" key --clearmodifiers Escape
-wait_for 10 eval '! has_visible_window "Preferences"' || fail "Escape did not close the preferences"
+close_with "$prefs" "Preferences"
 
 echo "-- a second start shows the notice and ends; the first keeps running"
-start_program second.log "$program"
-second_pid=$program_pid
-wait_for 20 has_visible_window "Moonleaf" || fail "no notice from the second copy"
-notice=$(visible_window "Moonleaf")
 # Shown before any window of its own exists: on top, or it may open unseen.
-xprop -id "$notice" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the notice is not on top"
-xdotool windowactivate --sync "$notice" key --clearmodifiers Return
-wait_for 10 process_ended "$second_pid" || fail "the second copy did not end"
-wait "$second_pid" || fail "the second copy failed"
-process_ended "$first_pid" && fail "the first copy ended"
+notice_on_top() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the notice is not on top"; }
+second_copy "$program" notice_on_top
 
 echo "-- a copy killed outright does not block the next start"
 # Disowned first, so that the shell does not report the kill as a failure.

@@ -47,12 +47,7 @@ XML
 command -v xfce4-panel >/dev/null || fail "xfce4-panel is missing"
 xfce4-panel --disable-wm-check >"$e2e_work/panel.log" 2>&1 &
 e2e_pids+=($!)
-host_ready() {
-    gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
-        -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher \
-        IsStatusNotifierHostRegistered | grep -q true
-}
-wait_for 30 host_ready || skip "xfce4-panel's notification area cannot start here: $(tail -n 5 "$e2e_work/panel.log")"
+wait_for 30 sni_host_ready || skip "xfce4-panel's notification area cannot start here: $(tail -n 5 "$e2e_work/panel.log")"
 sleep 1
 panel_shot() { import -window root -crop 1024x26+0+0 "$1"; }
 panel_shot "$e2e_work/panel-empty.png"
@@ -93,7 +88,7 @@ wait_for 10 has_visible_window "Veruz Ididadoz" || fail "a click on the icon did
 main=$(visible_window "Veruz Ididadoz")
 sleep 0.5
 read -r mx my < <(window_origin "$main")
-read -r mw mh < <(xwininfo -id "$main" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w, h }')
+read -r mw mh < <(window_size "$main")
 # The window's minimum and maximum are the same size, and it is that size.
 hints=$(xprop -id "$main" WM_NORMAL_HINTS)
 min=$(sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<<"$hints")
@@ -105,71 +100,54 @@ max=$(sed -n 's/.*maximum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<<"$hints")
 centre_y=$(((26 + 768) / 2))
 ((my + mh / 2 - centre_y <= 2 && centre_y - my - mh / 2 <= 2)) || fail "not centred down: y $my, height $mh"
 
+# opens_in_place OPEN TITLE ROUNDS: ROUNDS times, OPEN (a command) opens the
+# window, which must stand where it stood the first time and be owned by the
+# main window; Escape closes it. Leaves its place and size in place, size.
+opens_in_place() {
+    local open=$1 title=$2 rounds=$3 id first= round
+    for ((round = 1; round <= rounds; round++)); do
+        $open
+        await_window id "$title" "$open"
+        sleep 0.3
+        place=$(window_origin "$id")
+        [[ -z $first || $place == "$first" ]] || fail "\"$title\" opened at $place, at $first before"
+        first=$place
+        size=$(window_size "$id")
+        xprop -id "$id" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
+            fail "\"$title\" is not transient for the main window"
+        close_with "$id" "$title"
+    done
+}
+
+# centred_on_main TITLE: the window last measured by opens_in_place stands
+# centred on the main window, to a pixel.
+centred_on_main() {
+    local x y w h
+    read -r x y <<<"$place"
+    read -r w h <<<"$size"
+    ((x + w / 2 - mx - mw / 2 <= 1 && mx + mw / 2 - x - w / 2 <= 1 &&
+        y + h / 2 - my - mh / 2 <= 1 && my + mh / 2 - y - h / 2 <= 1)) ||
+        fail "\"$1\" at $x $y ($w x $h) is not centred on the window at $mx $my ($mw x $mh)"
+}
+
 echo "-- Options opens the preferences centred on the window, at the same place every time"
-prefs_place=
-for round in 1 2 3; do
-    sni click "Options"
-    wait_for 10 has_visible_window "Preferences" || fail "Options did not open the preferences"
-    prefs=$(visible_window "Preferences")
-    sleep 0.3
-    place=$(window_origin "$prefs")
-    read -r pw ph < <(xwininfo -id "$prefs" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w, h }')
-    [[ -z $prefs_place || $place == "$prefs_place" ]] ||
-        fail "the preferences opened at $place, at $prefs_place before"
-    prefs_place=$place
-    # The main window is the preferences' owner.
-    xprop -id "$prefs" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
-        fail "the preferences are not transient for the main window"
-    xdotool windowactivate --sync "$prefs" key --clearmodifiers Escape
-    wait_for 10 eval '! has_visible_window "Preferences"' || fail "Escape did not close the preferences"
-done
-read -r px py < <(echo "$prefs_place")
-((px + pw / 2 - mx - mw / 2 <= 1 && mx + mw / 2 - px - pw / 2 <= 1 &&
-    py + ph / 2 - my - mh / 2 <= 1 && my + mh / 2 - py - ph / 2 <= 1)) ||
-    fail "the preferences at $px $py ($pw x $ph) are not centred on the window at $mx $my ($mw x $mh)"
+open_options() { sni click "Options"; }
+opens_in_place open_options "Preferences" 3
+centred_on_main "Preferences"
 
 echo "-- View Hijri Date opens its dialog, owned by the main window, at the same place every time"
-hijri_place=
-for round in 1 2; do
-    sni click "View Hijri Date"
-    wait_for 10 has_visible_window "Select Hijri date" || fail "View Hijri Date did not open its dialog"
-    dialog=$(visible_window "Select Hijri date")
-    sleep 0.3
-    place=$(window_origin "$dialog")
-    [[ -z $hijri_place || $place == "$hijri_place" ]] ||
-        fail "the Hijri month dialog opened at $place, at $hijri_place before"
-    hijri_place=$place
-    xprop -id "$dialog" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
-        fail "the Hijri month dialog is not transient for the main window"
-    xdotool windowactivate --sync "$dialog" key --clearmodifiers Escape
-    wait_for 10 eval '! has_visible_window "Select Hijri date"' || fail "Escape did not close the dialog"
-done
+open_hijri() { sni click "View Hijri Date"; }
+opens_in_place open_hijri "Select Hijri date" 2
 
 echo "-- Help, About opens the About dialog centred on the window, at the same place every time"
-about_title="Moonleaf Islamic Calendar  - Version 1.4"
-about_place=
-for round in 1 2; do
+open_about() {
     # "Help" is the menu bar's fourth menu, about 146 pixels in.
     xdotool windowactivate --sync "$main" mousemove --window "$main" 146 8 click 1
     sleep 0.5
     xdotool key Down Return
-    wait_for 10 has_visible_window "$about_title" || fail "Help, About did not open the About dialog"
-    about=$(visible_window "$about_title")
-    sleep 0.3
-    place=$(window_origin "$about")
-    [[ -z $about_place || $place == "$about_place" ]] ||
-        fail "the About dialog opened at $place, at $about_place before"
-    about_place=$place
-    xprop -id "$about" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
-        fail "the About dialog is not transient for the main window"
-    read -r ax ay < <(echo "$place")
-    read -r aw ah < <(xwininfo -id "$about" | awk '/^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print w, h }')
-    ((ax + aw / 2 - mx - mw / 2 <= 1 && mx + mw / 2 - ax - aw / 2 <= 1 &&
-        ay + ah / 2 - my - mh / 2 <= 1 && my + mh / 2 - ay - ah / 2 <= 1)) ||
-        fail "the About dialog at $ax $ay ($aw x $ah) is not centred on the window at $mx $my ($mw x $mh)"
-    xdotool windowactivate --sync "$about" key --clearmodifiers Escape
-    wait_for 10 eval '! has_visible_window "$about_title"' || fail "Escape did not close the About dialog"
-done
+}
+opens_in_place open_about "Moonleaf Islamic Calendar  - Version 1.4" 2
+centred_on_main "the About dialog"
 
 echo "-- Exit ends the program"
 sni click "Exit Veruz Ididadoz"

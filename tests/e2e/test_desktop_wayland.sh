@@ -64,12 +64,7 @@ wayland_up() { ls "$XDG_RUNTIME_DIR"/wayland-[0-9] && ls "$XDG_RUNTIME_DIR"/sway
 wait_for 20 wayland_up || skip "sway cannot start here: $(tail -n 5 "$e2e_work/sway.log")"
 export WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-[0-9] | head -n1)")
 export SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.* | head -n1)
-host_ready() {
-    gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
-        -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher \
-        IsStatusNotifierHostRegistered | grep -q true
-}
-wait_for 20 host_ready || fail "waybar's tray did not start: $(cat "$e2e_work/waybar.log")"
+wait_for 20 sni_host_ready || fail "waybar's tray did not start: $(cat "$e2e_work/waybar.log")"
 sleep 1
 grim -g "0,0 1024x26" "$e2e_work/bar-empty.png"
 

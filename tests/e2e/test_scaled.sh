@@ -48,8 +48,7 @@ shot "$icon" tray-icon
 
 echo "-- the Hijri month dialog; OK shows the page of 1 Muharram with its picture"
 tray_command 2
-wait_for 10 has_visible_window "Select Hijri date" || fail "View Hijri Date did not open its dialog"
-dialog=$(visible_window "Select Hijri date")
+await_window dialog "Select Hijri date" "View Hijri Date"
 shot "$dialog" hijri-dialog
 # OK: (8, 24) in the button column 89 wide at the right of the 359-wide
 # client area, below the 20 pixels of top edge and title strip.
@@ -105,23 +104,19 @@ fi
 
 echo "-- the preferences"
 tray_command 3
-wait_for 10 has_visible_window "Preferences" || fail "Options did not open the preferences"
-prefs=$(visible_window "Preferences")
+await_window prefs "Preferences" "Options"
 shot "$prefs" preferences
-xdotool windowactivate --sync "$prefs" key --clearmodifiers Escape
-wait_for 10 eval '! has_visible_window "Preferences"' || fail "Escape did not close the preferences"
+close_with "$prefs" "Preferences"
 
 echo "-- the news window, after a failed update: the failure node and its picture"
 tray_command 4
-wait_for 10 has_visible_window "Orvanta Direct" || fail "the news window did not show"
-news=$(visible_window "Orvanta Direct")
+await_window news "Orvanta Direct" "News"
 # Update: 61 x 25 at (8, 8) of the button strip below the 20 pixels of top
 # edge and title strip.
 xdotool mousemove --window "$news" "$(px 38)" "$(px 40)" click 1
 sleep 1.5
 shot "$news" news
-xdotool windowactivate --sync "$news" key --clearmodifiers alt+F4
-wait_for 10 eval '! has_visible_window "Orvanta Direct"' || fail "the news window did not close"
+close_with "$news" "Orvanta Direct" alt+F4
 
 echo "-- the About box, from the Help menu"
 # File opens from the menu bar's left end; Left wraps round to Help, whose
@@ -142,8 +137,7 @@ wait_for 10 eval '! has_visible_window "Moonleaf Islamic Calendar  - Version 1.4
 
 echo "-- the wait window and the message dialog: the page of 1215 pages back before 1800"
 tray_command 2
-wait_for 10 has_visible_window "Select Hijri date" || fail "View Hijri Date did not open its dialog"
-dialog=$(visible_window "Select Hijri date")
+await_window dialog "Select Hijri date" "View Hijri Date"
 # The year: a spin box 65 x 22 at (172, 68).
 xdotool mousemove --window "$dialog" "$(px 204)" "$(px 79)" click 1 key ctrl+a type 1215
 xdotool mousemove --window "$dialog" "$(px 315)" "$(px 56)" click 1
@@ -167,12 +161,7 @@ xdotool mousemove --window "$message" $((width - $(px 44))) "$(px 36)" click 1
 wait_for 10 eval '! has_visible_window " Error!"' || fail "the message did not close"
 
 echo "-- the notice of a second copy"
-start_program second.log "$program"
-second_pid=$program_pid
-wait_for 20 has_visible_window "Moonleaf" || fail "no notice from the second copy"
-notice=$(visible_window "Moonleaf")
-shot "$notice" notice
-xdotool windowactivate --sync "$notice" key --clearmodifiers Return
-wait_for 10 process_ended "$second_pid" || fail "the second copy did not end"
+notice_shot() { shot "$1" notice; }
+second_copy "$program" notice_shot
 
 echo "scale $scale: all checks passed"

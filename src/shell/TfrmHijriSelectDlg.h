@@ -38,9 +38,6 @@ public:
     // The main window's scheme, which the title strip paints from.
     void SetScheme(TepScheme* Scheme);
 
-    // Whether OK's search is running (the buttons are disabled meanwhile).
-    bool Searching() const { return FSearching; }
-
     // The Gregorian date that the last OK found.
     TDatePack GregDate{};
 

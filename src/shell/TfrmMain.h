@@ -81,8 +81,6 @@ public:
     bool Painted() const { return FPainted; }
     // True while a start in the tray waits for a notification area.
     bool WaitingForTray() const { return FTrayWait.isValid(); }
-    // Whether this start found no settings file (the user never saved).
-    bool FirstRun() const { return FFirstRun; }
 
     TDatePack FTodayHijri{};
     TDatePack FStartHijri{};

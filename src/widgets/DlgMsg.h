@@ -60,8 +60,6 @@ public:
     // The outer height the last call asked for.
     int OuterHeight() const { return height() + NonClientHeight; }
     void SetOuterHeight(int Height);
-    // True while a call shows this dialog and waits for its answer.
-    bool InUse() const { return FInUse; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -24,8 +24,6 @@ public:
     // in list order; without a handler it does nothing visible.
     void Check();
 
-    const QStringList& Names() const { return FNames; }
-
     TFontMissingEvent OnFontMissing;
 
 private:

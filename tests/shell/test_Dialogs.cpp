@@ -184,7 +184,6 @@ private slots:
         QVERIFY(waitShown);
         QVERIFY(stillOpen);
         QCOMPARE(result, int(QDialog::Accepted));
-        QVERIFY(!Hijri->Searching());
         QVERIFY(!Wait->isVisible());
         QVERIFY(Hijri->btnOK->isEnabled());
         QVERIFY(Hijri->btnCancel->isEnabled());

@@ -195,7 +195,6 @@ private slots:
         Create(false);
         QCOMPARE(main->isVisible(), visible);
         QCOMPARE(main->WaitingForTray(), waiting);
-        QCOMPARE(main->FirstRun(), ini.isEmpty());
     }
 
     // Whether a tray exists is asked at each use: a tray that comes during

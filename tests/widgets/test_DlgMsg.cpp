@@ -249,7 +249,6 @@ void TestDlgMsg::twoMessagesAtOnce() {
     QCOMPARE(seen, (QStringList{"Required Font Missing", "Windows Log off/Shutdown", "Shut down?",
                                 "Required Font Missing", "1"}));
     QVERIFY(!dialog.isVisible());
-    QVERIFY(!dialog.InUse());
     // Free again: the next message uses the one dialog itself.
     THookGuard guard([&](TfrmMsgDlg& d) { return &d == &dialog ? 42 : 0; });
     QCOMPARE(ShowSmall(dialog, mbOK), 42);

@@ -59,7 +59,7 @@ void TestTAppReqFonts::warningsOfTheProgramsCheck() {
     fonts.OnFontMissing = [&](TAppReqFonts*, const QString& Name) { missing << Name; };
     fonts.Check();
     QCOMPARE(missing, warned);
-    for (auto const& name : fonts.Names())
+    for (auto const& name : {QStringLiteral("MS Sans Serif"), QStringLiteral("Verdana")})
         QCOMPARE(FontDrawable(name), !warned.contains(name));
 }
 

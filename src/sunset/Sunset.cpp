@@ -45,6 +45,17 @@ struct TItlDay {
     std::optional<double> Sunset;
 };
 
+// Qt's time zone code returns with the upper halves of the AVX registers in
+// use; libitl, built for plain SSE, then runs about ten times slower on Intel
+// processors, each of its steps waiting on that stale state. One instruction
+// clears it.
+void ClearUpperVectorState() {
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("avx"))
+        __asm__ __volatile__("vzeroupper");
+#endif
+}
+
 TItlDay ItlDay(double EpochJd, const TPlace& Place) {
     Location location{};
     location.degreeLong = Place.Longitude;
@@ -56,6 +67,7 @@ TItlDay ItlDay(double EpochJd, const TPlace& Place) {
     Astro cache{};
     cache.jd = std::numeric_limits<double>::quiet_NaN();
     Astro topocentric{};
+    ClearUpperVectorState();
     getAstroValuesByDay(EpochJd, &location, &cache, &topocentric);
 
     auto const day = TItlDay{getTransit(Place.Longitude, &topocentric), std::nullopt};

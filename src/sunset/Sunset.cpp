@@ -14,9 +14,8 @@ constexpr double DegreesPerHour = 15;      // the Earth turns 360 degrees in 24 
 constexpr double NoTime = 99;              // libitl's answer for an event that does not happen
 constexpr double StandardPressure = 1010;  // millibars, libitl's astronomical standard
 constexpr double StandardTemperature = 10; // degrees Celsius, likewise
-// libitl's last step refines a first estimate by a few minutes at most; on a
-// day the Sun only grazes the horizon it divides by nearly zero and lands
-// hours away.
+// libitl's last step refines a first estimate by a few minutes; on the days
+// the Sun only grazes the horizon it can land an hour or more away.
 constexpr double MaxRefinementHours = 0.5;
 // Where a day asked of libitl begins: before the Sun's noon, and no sunset
 // (never more than 12 hours after noon) can fall past its end.

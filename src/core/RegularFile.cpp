@@ -195,6 +195,10 @@ bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes, bool Crea
     // a plain file: as root, /dev/full or /dev/null.
     if (exists && !S_ISREG(old.st_mode))
         return Fail(Error, QStringLiteral("not a regular file"));
+    // A file its owner made read-only stays as it is, though its folder
+    // would allow the rename.
+    if (exists && ::access(target.constData(), W_OK) != 0)
+        return FailWithErrno(Error);
 
     RemoveLeftovers(folder, name);
     auto const temporary =

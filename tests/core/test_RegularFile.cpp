@@ -139,17 +139,26 @@ private slots:
                                         << "No such file or directory";
         QTest::newRow("link loop") << "loop"
                                    << "Too many levels of symbolic links";
+        QTest::newRow("read-only file") << "read-only"
+                                        << "Permission denied";
     }
 
     void writeFailures() {
         QFETCH(QString, name);
         QFETCH(QString, error);
+        if (name == "read-only" && ::geteuid() == 0)
+            QSKIP("file permissions do not bind the superuser");
         QTemporaryDir folder;
         QVERIFY(QFile::link(folder.filePath("loop"), folder.filePath("loop")));
+        auto const readOnly =
+            MakeFileKind(TFileKind::Regular, folder.path(), folder.filePath("read-only"), "old");
+        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner));
+        auto const before = Fingerprint(readOnly);
         QString reason;
         QVERIFY(!WriteFileAtomically(folder.filePath(name), "new", false, &reason));
         QCOMPARE(reason, error);
-        QCOMPARE(Entries(folder.path()), QStringList{"loop"});
+        QCOMPARE(Entries(folder.path()), (QStringList{"loop", "read-only"}));
+        QCOMPARE(Fingerprint(readOnly), before);
     }
 
     // A private file stays private: the new file takes the old one's

@@ -5,7 +5,7 @@
 #include "cli/HolyDays.h"
 #include "cli/StoredCorrection.h"
 #include "core/Clock.h"
-#include "core/IniFile.h"
+#include "core/RegularFile.h"
 #include "engine/Engine.h"
 
 #include <QJsonArray>
@@ -465,11 +465,13 @@ std::string EventsReport(const TOptions& Options, int32_t Year, int Correction) 
 }
 
 // The old file stays whole unless the new one is complete; an output folder
-// that does not exist is an error, not something to create.
+// that does not exist is an error, not something to create, and only a
+// regular file is replaced (a device, FIFO or folder is refused).
 void WriteFileWhole(const std::string& Path, const std::string& Content) {
+    QString reason;
     if (!WriteFileAtomically(QString::fromLocal8Bit(Path.c_str()),
-                             QByteArray::fromStdString(Content), false))
-        throw TCliError("cannot write " + Quoted(Path));
+                             QByteArray::fromStdString(Content), false, &reason))
+        throw TCliError("cannot write " + Quoted(Path) + ": " + reason.toStdString());
 }
 
 int Run(const std::vector<std::string>& Arguments, std::ostream& Out) {

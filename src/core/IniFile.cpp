@@ -3,25 +3,6 @@
 #include "core/Text.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
-namespace {
-
-// Where the file really lives: a settings file that is a symbolic link (kept
-// by a dotfiles manager, say) is written through, not replaced by a file.
-QString WriteTarget(const QString& Path) {
-    QFileInfo const info(Path);
-    if (info.isSymLink()) {
-        auto const target = info.symLinkTarget();
-        if (!target.isEmpty())
-            return target;
-    }
-    return Path;
-}
-
-} // namespace
 
 QString ConfigHomeFolder() {
     auto const configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -38,15 +19,13 @@ QString ProfileFilePath(const QString& FileName) {
 }
 
 TIniFile::TIniFile(const QString& FileName) : Path(ProfileFilePath(FileName)) {
-    QFile file(Path);
-    if (!file.exists())
-        return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        Readable = false;
-        return;
-    }
-    Text = TIniText(file.readAll());
-    Readable = file.error() == QFileDevice::NoError;
+    QByteArray bytes;
+    Status = ReadRegularFile(Path, MaxIniFileBytes, bytes);
+    // A line cut at the bound could read as another value (ColorScheme=12
+    // as 1): only whole lines count.
+    if (Status == TFileReadStatus::TooLarge)
+        bytes.truncate(bytes.lastIndexOf('\n') + 1);
+    Text = TIniText(bytes);
 }
 
 QString TIniFile::ReadString(const QString& Section, const QString& Key,
@@ -77,25 +56,11 @@ bool TIniFile::WriteBool(const QString& Section, const QString& Key, bool Value)
     return WriteString(Section, Key, Value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes, bool CreateFolder) {
-    auto const target = WriteTarget(Path);
-    if (CreateFolder && !QDir().mkpath(QFileInfo(target).absolutePath()))
-        return false;
-    QSaveFile file(target);
-    // Unbuffered: a buffered QSaveFile that fails to flush inside commit()
-    // (a full disk) still renames the stump over the old file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(Bytes) != Bytes.size() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 bool TIniFile::UpdateFile() {
-    // Rewriting a file we could not read would throw away what it holds.
-    return Readable && WriteFileAtomically(Path, Text.ToBytes());
+    // Rewriting a file we could not read, or read only in part, would throw
+    // away what it holds.
+    auto const whole = Status == TFileReadStatus::Read || Status == TFileReadStatus::Missing;
+    return whole && WriteFileAtomically(Path, Text.ToBytes());
 }
 
 QString GetPrivateProfileString(const QString& Section, const QString& Key, const QString& Default,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IniText.h"
+#include "core/RegularFile.h"
 
 #include <QString>
 #include <cstdint>
@@ -14,12 +15,9 @@ QString ConfigHomeFolder();
 // ConfigHomeFolder(); anything else is used as given.
 QString ProfileFilePath(const QString& FileName);
 
-// Writes Bytes to a temporary file beside Path and renames it over Path, so
-// Path holds either its old or its new content, whatever happens meanwhile.
-// The folder is created if needed (unless CreateFolder is false); a symbolic
-// link is written through. False when anything fails, with the old file
-// untouched and no temporary file left.
-bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes, bool CreateFolder = true);
+// How much of an INI file is read. A real settings file is a few hundred
+// bytes; the bound keeps a huge or endless one from filling the memory.
+constexpr qsizetype MaxIniFileBytes = 64 * 1024;
 
 // An INI file read once and written back in one piece. Reads follow the
 // profile rules of TIniText; UpdateFile() writes the new text to a temporary
@@ -27,11 +25,14 @@ bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes, bool Crea
 // either the old one or the new one, never a mix or a stump.
 class TIniFile {
 public:
-    // A missing file reads as empty; so does one that cannot be read, but
-    // then UpdateFile() refuses to overwrite it.
+    // A missing file reads as empty; so does one that cannot be read or is
+    // not a regular file, but then UpdateFile() refuses to overwrite it. Of
+    // a file larger than MaxIniFileBytes the whole lines within the bound are
+    // read, and UpdateFile() refuses too: it would lose the rest.
     explicit TIniFile(const QString& FileName);
 
     const QString& FileName() const { return Path; }
+    TFileReadStatus ReadStatus() const { return Status; }
 
     QString ReadString(const QString& Section, const QString& Key, const QString& Default) const;
     // The value read by ParseInteger; text that is not such an integer gives
@@ -47,13 +48,14 @@ public:
     bool WriteBool(const QString& Section, const QString& Key, bool Value);
 
     // Writes the text to the file atomically, creating its folder if needed.
-    // False when anything fails; the old file then stays as it was.
+    // False when anything fails or the file was not read whole; the old file
+    // then stays as it was.
     bool UpdateFile();
 
 private:
     QString Path;
     TIniText Text;
-    bool Readable = true;
+    TFileReadStatus Status = TFileReadStatus::Missing;
 };
 
 // The classic profile calls, each a whole read or a whole atomic write.

@@ -61,6 +61,8 @@ TSettingsSaveStatus WriteSettings() {
     file.WriteInteger(SectionGeneral, KeyHijriOffSet, Settings.HijriOffSet);
     file.WriteInteger(SectionColorScheme, KeyColorScheme, Settings.ColorScheme);
     file.WriteInteger(SectionColorScheme, KeyColorWordHL, Settings.ColorWordHL);
+    if (file.ReadStatus() == TFileReadStatus::TooLarge)
+        return TSettingsSaveStatus::FileTooLarge;
     if (!file.UpdateFile())
         return TSettingsSaveStatus::FileNotWritten;
 

@@ -26,6 +26,7 @@ inline constexpr char StartUpValueName[] = "Moonleaf";
 enum class TSettingsSaveStatus {
     Saved,
     FileNotWritten,     // the old file stays whole; the start-up entry is untouched
+    FileTooLarge,       // not written: only its first MaxIniFileBytes were read
     StartUpNotEnabled,  // the file is written; the start-up entry could not be made
     StartUpNotDisabled, // the file is written; the start-up entry could not be removed
 };
@@ -38,7 +39,9 @@ int32_t CorrectionInForce();
 void DefaultSettings(TSettings& S);
 
 // Fills Settings from the settings file. Never fails: a missing or unreadable
-// file, section or key, or a value that is not an integer, gives the default.
+// file, one that is not a regular file (a folder, FIFO or device), a section
+// or key, or a value that is not an integer, gives the default. Of a file
+// larger than MaxIniFileBytes the beginning counts.
 void LoadSettings();
 
 // Writes Settings to the settings file in one atomic step, then creates or

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
@@ -22,6 +24,8 @@ QString LockFolder() {
 }
 
 constexpr char Knock[] = "Moonleaf1\n";
+constexpr int ListenBacklog = 8;
+constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR; // connecting needs write permission
 
 // The socket's address; false when the path does not fit (a run-time folder
 // that deep leaves the program without the knock, not without a start).
@@ -41,6 +45,10 @@ TInstanceGuard::TInstanceGuard(const QString& Name, QObject* Parent)
     : QObject(Parent), FName(Name) {}
 
 TInstanceGuard::~TInstanceGuard() {
+    for (auto const& connection : FConnections) {
+        connection.Notifier->setEnabled(false);
+        ::close(connection.Fd);
+    }
     if (FServer < 0)
         return;
     delete FServerNotifier;
@@ -74,46 +82,83 @@ bool TInstanceGuard::Acquire() {
         return false;
     }
     FHeld = true;
+    // Without the socket the program still runs, only deaf to the knock.
+    Listen();
+    return true;
+}
+
+void TInstanceGuard::Listen() {
     sockaddr_un address;
     if (!SocketAddress(ServerName(), address))
-        return true;
+        return;
     auto const fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return true;
+        return;
     // A socket left behind by a copy that was killed would block binding;
-    // holding the lock means nobody else owns it. Only the user may knock.
+    // holding the lock means nobody else owns it.
     ::unlink(address.sun_path);
-    auto const oldMask = ::umask(077);
-    auto const bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::umask(oldMask);
-    if (!bound || ::listen(fd, 8) != 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         ::close(fd);
-        return true;
+        return;
+    }
+    // Only the user may knock. The socket is made private before it listens,
+    // and until it listens every connection is refused, so no other user
+    // reaches it even for an instant; the umask, which every thread of the
+    // process shares, is never touched.
+    if (::chmod(address.sun_path, OwnerOnly) != 0 || ::listen(fd, ListenBacklog) != 0) {
+        ::close(fd);
+        ::unlink(address.sun_path);
+        return;
     }
     FServer = fd;
     FServerNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(FServerNotifier, &QSocketNotifier::activated, this, [this] {
-        for (;;) {
-            auto const client = ::accept4(FServer, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (client < 0)
-                return; // EAGAIN: all taken; anything else: try again next time
-            auto* notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
-            connect(notifier, &QSocketNotifier::activated, this, [this, notifier, client] {
-                // Any knock counts; what it says is not trusted or parsed. A
-                // connection closed without a byte is no knock.
-                char buffer[64];
-                auto const got = ::read(client, buffer, sizeof buffer);
-                if (got < 0 && (errno == EAGAIN || errno == EINTR))
-                    return;
-                notifier->setEnabled(false);
-                notifier->deleteLater();
-                ::close(client);
-                if (got > 0)
-                    emit InstanceMessage();
-            });
-        }
-    });
-    return true;
+    connect(FServerNotifier, &QSocketNotifier::activated, this, &TInstanceGuard::AcceptConnections);
+}
+
+void TInstanceGuard::AcceptConnections() {
+    for (;;) {
+        auto const client = ::accept4(FServer, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (client < 0)
+            return; // EAGAIN: all taken; anything else: try again next time
+        // A caller that connects and never writes must not hold a descriptor
+        // for the program's life, nor crowd out a real knock.
+        if (FConnections.size() >= size_t(MaxOpenConnections))
+            CloseConnection(FConnections.front().Fd);
+        auto* notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
+        auto* silence = new QTimer(this);
+        silence->setSingleShot(true);
+        FConnections.push_back({client, notifier, silence});
+        connect(notifier, &QSocketNotifier::activated, this, [this, client] { ReadKnock(client); });
+        connect(silence, &QTimer::timeout, this, [this, client] { CloseConnection(client); });
+        silence->start(SilenceLimitMs);
+    }
+}
+
+void TInstanceGuard::ReadKnock(int Fd) {
+    // Any knock counts; what it says is not trusted or parsed. A connection
+    // closed without a byte is no knock.
+    char buffer[64];
+    auto const got = ::read(Fd, buffer, sizeof buffer);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR))
+        return;
+    CloseConnection(Fd);
+    if (got > 0)
+        emit InstanceMessage();
+}
+
+void TInstanceGuard::CloseConnection(int Fd) {
+    auto const connection = std::find_if(FConnections.begin(), FConnections.end(),
+                                         [Fd](const TConnection& C) { return C.Fd == Fd; });
+    if (connection == FConnections.end())
+        return;
+    // The notifier goes quiet before its descriptor closes; both it and the
+    // timer may be the very sender now calling, so they go later.
+    connection->Notifier->setEnabled(false);
+    connection->Silence->stop();
+    ::close(connection->Fd);
+    connection->Notifier->deleteLater();
+    connection->Silence->deleteLater();
+    FConnections.erase(connection);
 }
 
 bool TInstanceGuard::NotifyFirstInstance(int TimeoutMs) const {

@@ -3,9 +3,11 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <list>
 #include <memory>
 
 class QSocketNotifier;
+class QTimer;
 
 // One copy of the program per user: a lock file stands in for the named
 // mutex, a local socket of the same name for the message that nudges the
@@ -17,6 +19,12 @@ class QSocketNotifier;
 class TInstanceGuard : public QObject {
     Q_OBJECT
 public:
+    // A knock is one short write right after connecting: a connection that
+    // has said nothing for this long is closed, and no more than this many
+    // are open at once (a new one closes the oldest).
+    static constexpr int SilenceLimitMs = 1000;
+    static constexpr int MaxOpenConnections = 8;
+
     explicit TInstanceGuard(const QString& Name, QObject* Parent = nullptr);
     ~TInstanceGuard() override;
 
@@ -33,9 +41,21 @@ signals:
     void InstanceMessage();
 
 private:
+    struct TConnection {
+        int Fd;
+        QSocketNotifier* Notifier;
+        QTimer* Silence;
+    };
+
+    void Listen();
+    void AcceptConnections();
+    void ReadKnock(int Fd);
+    void CloseConnection(int Fd);
+
     QString FName;
     std::unique_ptr<QLockFile> FLock;
     int FServer = -1;
     QSocketNotifier* FServerNotifier = nullptr;
+    std::list<TConnection> FConnections; // oldest first
     bool FHeld = false;
 };

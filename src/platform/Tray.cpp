@@ -5,14 +5,36 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <utility>
 
 namespace {
-// A click waits this long at most for a watcher that has hung.
-constexpr int WatcherTimeoutMs = 1000;
+// A click waits this long at most for a watcher that has hung, and as long
+// again for the bus to name the processes behind the items it lists.
+constexpr int WatcherTimeoutMs = 250;
+constexpr int OwnerTimeoutMs = 250;
+// A real tray lists a few dozen items; a list longer than this comes from a
+// broken watcher, and only its first items are asked about.
+constexpr qsizetype MaxOwnerQueries = 64;
+
+// Items register under "org.kde.StatusNotifierItem-<pid>-<n>" (the toolkit's
+// own tray icon does): such a name says whose it is without asking anyone.
+// -1 for any other name.
+qint64 PidInItemName(const QString& Service) {
+    for (auto const prefix : {QLatin1String("org.kde.StatusNotifierItem-"),
+                              QLatin1String("org.freedesktop.StatusNotifierItem-")}) {
+        if (!Service.startsWith(prefix))
+            continue;
+        bool ok = false;
+        auto const pid = Service.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
+        return ok && pid > 0 ? pid : -1;
+    }
+    return -1;
+}
 
 std::function<bool()>& Source() {
     static std::function<bool()> source;
@@ -33,9 +55,10 @@ bool TrayIconOnSessionBus() {
     // The toolkit chooses the kind of tray icon itself and does not say which
     // one it chose. The watcher lists every published item as "service/path"
     // (or a bare service name); one whose service belongs to this process is
-    // ours, whatever name the toolkit registered it under.
+    // ours, whatever name the toolkit registered it under. Every call below
+    // has a short time-out: this runs on the GUI thread at every click.
     auto bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface())
+    if (!bus.isConnected())
         return false;
     auto call = QDBusMessage::createMethodCall(
         QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
@@ -50,10 +73,29 @@ bool TrayIconOnSessionBus() {
     // A property arrives wrapped in a variant.
     auto const items =
         qdbus_cast<QStringList>(reply.arguments().constFirst().value<QDBusVariant>().variant());
-    auto const pid = static_cast<uint>(QCoreApplication::applicationPid());
+    auto const pid = QCoreApplication::applicationPid();
+
+    // Names that tell their process, or are this connection's own, need no
+    // question; the bus is asked about the others all at once, so the
+    // answers take one time-out at most, not one each.
+    QList<QDBusPendingCall> owners;
     for (auto const& item : items) {
-        auto const owner = bus.interface()->servicePid(item.section(QLatin1Char('/'), 0, 0));
-        if (owner.isValid() && owner.value() == pid)
+        auto const service = item.section(QLatin1Char('/'), 0, 0);
+        auto const named = PidInItemName(service);
+        if (named == pid || service == bus.baseService())
+            return true;
+        if (named > 0 || owners.size() >= MaxOwnerQueries)
+            continue;
+        auto ask = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
+        ask << service;
+        owners << bus.asyncCall(ask, OwnerTimeoutMs);
+    }
+    for (auto& owner : owners) {
+        owner.waitForFinished();
+        QDBusPendingReply<uint> const answer(owner);
+        if (answer.isValid() && answer.value() == pid)
             return true;
     }
     return false;

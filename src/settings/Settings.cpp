@@ -1,6 +1,10 @@
 #include "settings/Settings.h"
 
+#include "core/IniFile.h"
 #include "widgets/DlgMsg.h"
+
+#include <QLocale>
+#include <utility>
 
 namespace {
 
@@ -9,6 +13,24 @@ const QString StartUpFailureText = QStringLiteral(
 
 void ShowStartUpFailure(const QString& Heading) {
     ShowMsgDlg(nullptr, mkError, MsgHeightSmall, true, Heading, StartUpFailureText, mbOK);
+}
+
+// Said at the first refused save of a run, not at start: the refusal is what
+// the user must hear about, with the change just made in view, and a program
+// started at login that never saves has nothing to tell. Later saves of the
+// same run are refused the same way and say nothing more.
+void ShowFileTooLargeOnce() {
+    static bool shown = false;
+    if (std::exchange(shown, true))
+        return;
+    constexpr qsizetype BytesPerKiB = 1024;
+    ShowMsgDlg(nullptr, mkWarning, MsgHeightMedium, true, QStringLiteral("Settings Not Saved!"),
+               QStringLiteral("%1 holds more than %2 KiB. Only its beginning was read, and it is "
+                              "not overwritten, so that nothing beyond is lost.\r\n\r\nYour "
+                              "changes apply until the program ends. Shorten the file to save "
+                              "them.")
+                   .arg(SettingsFilePath(), QLocale().toString(MaxIniFileBytes / BytesPerKiB)),
+               mbOK);
 }
 
 } // namespace
@@ -22,6 +44,9 @@ void SaveSettings() {
         break;
     case TSettingsSaveStatus::FileNotWritten:
         throw ESettingsWriteError(SettingsFilePath());
+    case TSettingsSaveStatus::FileTooLarge:
+        ShowFileTooLargeOnce();
+        break;
     case TSettingsSaveStatus::StartUpNotEnabled:
         ShowStartUpFailure(QStringLiteral("Cannot Enable Windows StartUp!"));
         break;

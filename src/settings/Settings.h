@@ -13,7 +13,9 @@ public:
 };
 
 // Saves Settings (WriteSettings) and tells the user what failed: an
-// unwritable file throws ESettingsWriteError, a start-up entry that cannot
-// be made or removed is shown in the message dialog ("Cannot Enable Windows
-// StartUp!" / "Cannot Disable Windows StartUp!") and the save goes on.
+// unwritable file (a folder, FIFO or device in its place too) throws
+// ESettingsWriteError, a start-up entry that cannot be made or removed is
+// shown in the message dialog ("Cannot Enable Windows StartUp!" / "Cannot
+// Disable Windows StartUp!") and the save goes on. A file too large to be
+// read whole is left alone; the message dialog says so once per run.
 void SaveSettings();

@@ -1,4 +1,5 @@
 #include "ConfigFolder.h"
+#include "FileKinds.h"
 #include "cli/MoonleafDate.h"
 #include "core/Clock.h"
 #include "engine/Engine.h"
@@ -11,12 +12,18 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <grp.h>
+#include <pwd.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int ProcessTimeoutMs = 30000;
+// A run that reads a settings file of any kind ends long before this; one
+// that waits on a FIFO never would.
+constexpr int HangTimeoutMs = 5000;
 constexpr int MaxIcsLineOctets = 75;
 
 struct TRun {
@@ -127,9 +134,21 @@ class TestMoonleafDate : public QObject {
 
     TConfigFolder config; // no user settings leak in
 
+    // Unprivileged: as the superuser, the program runs as the user nobody, so
+    // that folder permissions bind it.
     TRun RunProgram(const QStringList& Arguments, const QString& Today = {},
-                    const QString& ConfigHome = {}, const QString& OutputFile = {}) {
+                    const QString& ConfigHome = {}, const QString& OutputFile = {},
+                    int TimeoutMs = ProcessTimeoutMs, bool Unprivileged = false) {
         QProcess process;
+        auto const* nobody = ::getpwnam("nobody");
+        if (Unprivileged && ::geteuid() == 0 && nobody) {
+            auto const uid = nobody->pw_uid;
+            auto const gid = nobody->pw_gid;
+            process.setChildProcessModifier([uid, gid] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                    ::_exit(127);
+            });
+        }
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", ConfigHome.isEmpty() ? config.Path() : ConfigHome);
         environment.remove(TodayVariable);
@@ -140,9 +159,11 @@ class TestMoonleafDate : public QObject {
             process.setStandardOutputFile(OutputFile);
         process.start(MOONLEAF_DATE_PROGRAM, Arguments);
         TRun run;
-        if (!process.waitForFinished(ProcessTimeoutMs) ||
-            process.exitStatus() != QProcess::NormalExit)
+        if (!process.waitForFinished(TimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
+            process.kill();
+            process.waitForFinished();
             return run;
+        }
         run.ExitCode = process.exitCode();
         run.Out = QString::fromUtf8(process.readAllStandardOutput());
         run.Err = QString::fromUtf8(process.readAllStandardError());
@@ -513,9 +534,6 @@ private slots:
         row("Hijri year 1214", {"--hijri", "1214-12-01"}, "range 1215..6060");
         row("events year 6061", {"--events", "6061"}, "Hijri year 6061 is outside");
         row("events year not a number", {"--events", "next"}, "'next' is not a Hijri year");
-        row("ics into a missing folder", {"--ics", "1446", "-o", "/nonexistent/x.ics"},
-            "cannot write '/nonexistent/x.ics'");
-        row("ics onto a folder", {"--ics", "1446", "-o", "/tmp"}, "cannot write '/tmp'");
         row("unknown option", {"--tomorrow"}, "unknown option '--tomorrow'");
         row("unknown field", {"--format", "%q"}, "unknown format field '%q'");
         row("lone percent", {"--format", "50%"}, "lone %");
@@ -540,26 +558,126 @@ private slots:
         QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
     }
 
-    // A failed write keeps the file that was there.
-    // A write that fails leaves the old file as it was and nothing beside it.
-    void failedIcsKeepsOldFile() {
-        if (geteuid() == 0)
-            QSKIP("root writes into a read-only folder");
-        QTemporaryDir folder;
-        auto const path = folder.filePath("keep.ics");
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old");
-        old.close();
-        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-        auto const run = RunProgram({"--ics", "1446", "-o", path});
-        QFile::setPermissions(folder.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Whatever stands in the settings file's place, the program answers at
+    // once with no correction, in bounded memory, and leaves it as it was.
+    void strangeSettingsFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "FIFO";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to a device") << "link to a device";
+        QTest::newRow("100 MB of line breaks") << "100 MB of line breaks";
+        QTest::newRow("binary junk") << "binary junk";
+    }
+    void strangeSettingsFile() {
+        QFETCH(QString, kind);
+        constexpr qsizetype MiB = 1024 * 1024;
+        constexpr int HugeMiB = 100;
+        constexpr long MaxChildKiB = 256 * 1024; // a run needs a few tens of MiB
+        TConfigFolder home;
+        auto const path = home.SettingsPath();
+        if (kind == "FIFO") {
+            MakeFileKind(TFileKind::Fifo, home.Path(), path);
+        } else if (kind == "folder") {
+            MakeFileKind(TFileKind::Folder, home.Path(), path);
+        } else if (kind == "link to a device") {
+            MakeFileKind(TFileKind::LinkToDevice, home.Path(), path);
+        } else if (kind == "binary junk") {
+            QByteArray junk(4096, Qt::Uninitialized);
+            for (qsizetype i = 0; i < junk.size(); ++i)
+                junk[i] = char((i * 131 + 7) % 256);
+            home.WriteSettings(junk);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray const lines(MiB, '\n');
+            for (int i = 0; i < HugeMiB; ++i)
+                QCOMPARE(file.write(lines), MiB);
+        }
+        auto const before = Fingerprint(path);
+        auto const run =
+            RunProgram({}, QStringLiteral("2024-03-11"), home.Path(), {}, HangTimeoutMs);
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(run.ExitCode, ExitSuccess);
+        QCOMPARE(run.Out,
+                 "1st Ramadhan, 1445 A.H.\n11th March, 2024 C.E.\n\n** Today is Ramadhan\n");
+        QCOMPARE(Fingerprint(path), before);
+        rusage children{};
+        ::getrusage(RUSAGE_CHILDREN, &children);
+        QVERIFY2(children.ru_maxrss < MaxChildKiB, qPrintable(QString::number(children.ru_maxrss)));
+    }
+
+    // -o replaces a regular file only, through a link if need be; anything
+    // else is refused in one line, exit code 2, and stays as it was with
+    // nothing left beside it.
+    void outputTargets_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // empty: written
+        QTest::newRow("device") << "device"
+                                << "not a regular file";
+        QTest::newRow("FIFO") << "FIFO"
+                              << "not a regular file";
+        QTest::newRow("link to a device") << "link to a device"
+                                          << "not a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "not a regular file";
+        QTest::newRow("missing folder") << "missing folder"
+                                        << "No such file or directory";
+        QTest::newRow("unwritable folder") << "unwritable folder"
+                                           << "Permission denied";
+        QTest::newRow("link to a regular file") << "link to a regular file" << QString();
+    }
+    void outputTargets() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir temporary;
+        // Open to the user nobody, who runs the program where the superuser
+        // would write anyway; the file is inside a folder of its own.
+        QVERIFY(QFile::setPermissions(temporary.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ExeOwner | QFile::ReadOther |
+                                                            QFile::ExeOther));
+        auto const folder = temporary.filePath("out");
+        QVERIFY(QDir().mkdir(folder));
+        auto path = folder + "/holy.ics";
+        if (kind == "device")
+            path = MakeFileKind(TFileKind::Device, folder, path);
+        else if (kind == "FIFO")
+            MakeFileKind(TFileKind::Fifo, folder, path);
+        else if (kind == "link to a device")
+            MakeFileKind(TFileKind::LinkToDevice, folder, path);
+        else if (kind == "folder")
+            MakeFileKind(TFileKind::Folder, folder, path);
+        else if (kind == "missing folder")
+            path = folder + "/missing/holy.ics";
+        else if (kind == "link to a regular file")
+            MakeFileKind(TFileKind::LinkToRegular, folder, path, "old");
+        else
+            MakeFileKind(TFileKind::Regular, folder, path, "old");
+        auto const before = Fingerprint(path);
+        auto const entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                    QDir::Hidden | QDir::System);
+        auto const unwritable = kind == "unwritable folder";
+        if (unwritable)
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+        auto const run =
+            RunProgram({"--ics", "1446", "-o", path}, {}, {}, {}, HangTimeoutMs, unwritable);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(run.Out, QString());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                        QDir::System),
+                 entries);
+        if (reason.isEmpty()) {
+            QCOMPARE(run.Err, QString());
+            QCOMPARE(run.ExitCode, ExitSuccess);
+            QVERIFY(QFileInfo(path).isSymLink());
+            QList<TIcsEvent> events;
+            auto const error = ReadIcs(path, events);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            return;
+        }
+        QCOMPARE(run.Err, "moonleaf-date: cannot write '" + path + "': " + reason + "\n");
         QCOMPARE(run.ExitCode, ExitBadInput);
-        QVERIFY(old.open(QIODevice::ReadOnly));
-        QCOMPARE(old.readAll(), QByteArray("old"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{"keep.ics"});
+        QCOMPARE(Fingerprint(path), before);
     }
 
     // A full disk on standard output is a failure, not a silent success.

@@ -1,16 +1,29 @@
 #include "platform/InstanceGuard.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+// Every umask() call in this process comes here first, the guard's included:
+// the umask belongs to the whole process, so a change, however brief, races
+// every other thread that creates a file meanwhile.
+std::atomic<int> UmaskCalls{0};
+extern "C" mode_t umask(mode_t Mask) noexcept {
+    ++UmaskCalls;
+    return static_cast<mode_t>(::syscall(SYS_umask, Mask));
+}
 
 namespace {
 
@@ -28,6 +41,27 @@ int RunHolder() {
     std::printf("held\n");
     std::fflush(stdout);
     return QCoreApplication::exec();
+}
+
+// A connection to the guard's socket that has not said anything (yet).
+int ConnectSilently(const TInstanceGuard& Guard) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    auto const path = QFile::encodeName(Guard.ServerName());
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    auto const fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Descriptors open in this process.
+qsizetype OpenDescriptors() {
+    return QDir(QStringLiteral("/proc/self/fd"))
+        .entryList(QDir::System | QDir::NoDotAndDotDot)
+        .size();
 }
 
 } // namespace
@@ -74,6 +108,58 @@ private slots:
         QVERIFY(second.NotifyFirstInstance());
         QVERIFY(knocks.wait(5000));
         QCOMPARE(knocks.count(), 1);
+    }
+
+    // Callers that connect and never write are closed after a second, never
+    // more than a few at a time, and a real knock still gets through them.
+    void silentConnectionsAreClosed() {
+        TInstanceGuard first(GuardName);
+        QVERIFY(first.Acquire());
+        QSignalSpy knocks(&first, &TInstanceGuard::InstanceMessage);
+        auto const before = OpenDescriptors();
+        QList<int> silent;
+        for (int i = 0; i < 4 * TInstanceGuard::MaxOpenConnections; ++i) {
+            auto const fd = ConnectSilently(first);
+            QVERIFY(fd >= 0);
+            silent << fd;
+            QCoreApplication::processEvents();
+        }
+        QTest::qWait(100);
+        auto const guardSide = OpenDescriptors() - before - silent.size();
+        QVERIFY2(guardSide <= TInstanceGuard::MaxOpenConnections,
+                 qPrintable(QString::number(guardSide)));
+
+        TInstanceGuard second(GuardName);
+        QVERIFY(!second.Acquire());
+        QVERIFY(second.NotifyFirstInstance());
+        QVERIFY(knocks.wait(5000));
+
+        // Every silent caller sees its connection closed.
+        QTest::qWait(TInstanceGuard::SilenceLimitMs + 500);
+        QCOMPARE(OpenDescriptors() - before, silent.size());
+        for (auto const fd : silent) {
+            char byte;
+            QCOMPARE(::recv(fd, &byte, 1, MSG_DONTWAIT), ssize_t(0));
+            ::close(fd);
+        }
+        QCOMPARE(knocks.count(), 1);
+    }
+
+    // The socket is the user's alone from the moment it listens, whatever
+    // the umask, and the process's umask is never changed for it.
+    void socketIsPrivateWithoutUmask() {
+        auto const oldMask = ::umask(0);
+        auto const callsBefore = UmaskCalls.load();
+        TInstanceGuard guard(GuardName);
+        auto const acquired = guard.Acquire();
+        auto const callsDuring = UmaskCalls.load() - callsBefore;
+        ::umask(oldMask);
+        QVERIFY(acquired);
+        QCOMPARE(callsDuring, 0);
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(guard.ServerName()).constData(), &info), 0);
+        QVERIFY(S_ISSOCK(info.st_mode));
+        QCOMPARE(info.st_mode & 0777, mode_t(0600));
     }
 
     // A copy killed without cleaning up leaves its lock and its socket

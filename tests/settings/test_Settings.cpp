@@ -1,13 +1,17 @@
 #include "ConfigFolder.h"
+#include "FileKinds.h"
+#include "core/IniFile.h"
 #include "core/StartupEntry.h"
 #include "settings/Settings.h"
 #include "widgets/DlgMsg.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -52,6 +56,42 @@ private:
     void (*OldHandler)(int) = nullptr;
 };
 
+// A load that blocks (a FIFO waiting for a writer) ends the test run here
+// instead of at the test driver's time-out.
+class TWatchdog {
+public:
+    explicit TWatchdog(unsigned Seconds) { ::alarm(Seconds); }
+    ~TWatchdog() { ::alarm(0); }
+    TWatchdog(const TWatchdog&) = delete;
+    TWatchdog& operator=(const TWatchdog&) = delete;
+};
+
+// The process's peak resident memory so far, in KiB.
+long PeakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Count line breaks, written a mebibyte at a time so that making the file
+// does not raise the test's own peak memory.
+void WriteLineBreaks(const QString& Path, int MiB) {
+    constexpr qsizetype Chunk = 1024 * 1024;
+    QFile file(Path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray const lines(Chunk, '\n');
+    for (int i = 0; i < MiB; ++i)
+        QCOMPARE(file.write(lines), Chunk);
+}
+
+QByteArray BinaryJunk(qsizetype Size) {
+    QRandomGenerator random(20); // the same junk on every run
+    QByteArray junk(Size, Qt::Uninitialized);
+    for (auto& byte : junk)
+        byte = char(random.bounded(256));
+    return junk;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TSettings)
@@ -63,6 +103,11 @@ class TestSettings : public QObject {
 private:
     TConfigFolder ConfigHome;
     QList<TShownMessage> Shown;
+
+    QStringList Entries() const {
+        return QDir(ConfigHome.Path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    }
 
 private slots:
     void initTestCase() {
@@ -77,6 +122,7 @@ private slots:
     void init() {
         Shown.clear();
         QFile::remove(ConfigHome.SettingsPath());
+        QDir().rmdir(ConfigHome.SettingsPath());
         QFile(ConfigHome.FilePath("autostart")).remove();
         QDir(ConfigHome.FilePath("autostart")).removeRecursively();
     }
@@ -246,6 +292,105 @@ private slots:
                  QStringList{"Moonleaf.ini"});
         QVERIFY(!QFile::exists(ConfigHome.EntryPath()));
         QVERIFY(Shown.isEmpty());
+    }
+
+    // Whatever stands in the settings file's place, the program starts at
+    // once with the defaults, in bounded memory, and leaves it as it was; a
+    // save refuses what is not a regular file and what was not read whole.
+    void strangeSettingsFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("save"); // "refused", "told once" or "saved"
+        QTest::newRow("FIFO") << "FIFO"
+                              << "refused";
+        QTest::newRow("folder") << "folder"
+                                << "refused";
+        QTest::newRow("link to a device") << "link to a device"
+                                          << "refused";
+        QTest::newRow("100 MB of line breaks") << "100 MB of line breaks"
+                                               << "told once";
+        QTest::newRow("binary junk") << "binary junk"
+                                     << "saved";
+    }
+
+    void strangeSettingsFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, save);
+        constexpr int HugeMiB = 100;
+        constexpr qsizetype JunkBytes = 4096;
+        constexpr qint64 StartMs = 1000;
+        constexpr long MaxGrowthKiB = 32 * 1024; // the whole bounded read is 64 KiB
+        auto const path = ConfigHome.SettingsPath();
+        if (kind == "FIFO")
+            MakeFileKind(TFileKind::Fifo, ConfigHome.Path(), path);
+        else if (kind == "folder")
+            MakeFileKind(TFileKind::Folder, ConfigHome.Path(), path);
+        else if (kind == "link to a device")
+            MakeFileKind(TFileKind::LinkToDevice, ConfigHome.Path(), path);
+        else if (kind == "binary junk")
+            ConfigHome.WriteSettings(BinaryJunk(JunkBytes));
+        else
+            WriteLineBreaks(path, HugeMiB);
+        auto const before = Fingerprint(path);
+
+        auto const peakBefore = PeakMemoryKiB();
+        QElapsedTimer timer;
+        timer.start();
+        {
+            TWatchdog const watchdog(10);
+            Settings = Make(false, false, 9, 99, 99);
+            LoadSettings();
+        }
+        QVERIFY2(timer.elapsed() < StartMs, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(PeakMemoryKiB() - peakBefore < MaxGrowthKiB,
+                 qPrintable(QString::number(PeakMemoryKiB() - peakBefore)));
+        QCOMPARE(Settings, Defaults());
+        QCOMPARE(Fingerprint(path), before);
+
+        auto const entries = Entries();
+        Settings = Make(false, true, 1, 2, 3);
+        QString message;
+        auto const saveOnce = [&] {
+            try {
+                SaveSettings();
+            } catch (const std::runtime_error& e) {
+                message = QString::fromStdString(e.what());
+            }
+        };
+        saveOnce();
+        if (save == "saved") {
+            QVERIFY(message.isEmpty());
+            QVERIFY(ConfigHome.ReadSettings().startsWith(BinaryJunk(JunkBytes)));
+            LoadSettings();
+            QCOMPARE(Settings, Make(false, true, 1, 2, 3));
+            return;
+        }
+        if (save == "refused") {
+            QCOMPARE(message, "Unable to write to " + path);
+            QVERIFY(Shown.isEmpty());
+        } else {
+            QVERIFY(message.isEmpty());
+            QCOMPARE(Shown.size(), 1);
+            QCOMPARE(Shown[0].Heading, "Settings Not Saved!");
+            QVERIFY(Shown[0].Text.startsWith(path + " holds more than 64 KiB."));
+            saveOnce();
+            QVERIFY(message.isEmpty());
+            QCOMPARE(Shown.size(), 1);
+        }
+        QCOMPARE(Fingerprint(path), before);
+        QVERIFY(!QFile::exists(ConfigHome.EntryPath()));
+        QCOMPARE(Entries(), entries);
+    }
+
+    // Of a file over the bound only whole lines count: a value cut at the
+    // bound is not read as a shorter one (12 as 1).
+    void tooLargeFileReadsWholeLines() {
+        QByteArray const head = "[General]\nHijriOffSet=-2\n[ColorScheme]\n;";
+        QByteArray const cutLine = "ColorScheme=12\n";
+        auto const padding = MaxIniFileBytes - 1 - head.size() - (cutLine.size() - 2);
+        ConfigHome.WriteSettings(head + QByteArray(padding, 'x') + '\n' + cutLine +
+                                 "ColorWordHL=5\n");
+        LoadSettings();
+        QCOMPARE(Settings, Make(true, true, -2, 0, 1));
     }
 
     void startupEntryFailureIsShown_data() {

@@ -61,8 +61,10 @@ TDatePack AddDays(const TDatePack& D, int Days) {
 
 // What the tray tip shows, with the line ends a terminal uses.
 QString TipText(const TDatePack& Today, int Correction) {
-    TDatePack hijri;
-    return QString::fromStdString(TodayText(Today, Correction, hijri)).replace("\r\n", "\n");
+    THijriDay day;
+    return QString::fromStdString(
+               TodayText(THijriCalendar(CalculatedMonths(), Correction), Today, day))
+        .replace("\r\n", "\n");
 }
 
 using TIcsEvent = QMap<QString, QString>; // property name with parameters -> unescaped value

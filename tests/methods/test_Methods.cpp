@@ -1,5 +1,6 @@
 // Umm al-Qura and the civil calendar as the calendar tells them, against
 // ICU's own calendars asked here directly, and the civil one against Qt's.
+#include "CalendarSequence.h"
 #include "engine/CalculatedMethod.h"
 #include "engine/HijriCalendar.h"
 #include "methods/Methods.h"
@@ -45,35 +46,8 @@ private:
     std::unique_ptr<UCalendar, TCalendarCloser> calendar;
 };
 
-QString Text(const TDatePack& d) {
-    return QString("%1-%2-%3").arg(d.Year).arg(d.Month).arg(d.Day);
-}
-
 int64_t Number(const TDatePack& D) {
     return DayNumber(D.Year, D.Month, D.Day);
-}
-
-// Every day from the first day of one month to the last of another, told
-// once each: day numbers count up by one, every month 29 or 30 days, names
-// one month apart.
-void CheckSequence(const THijriCalendar& Calendar, int64_t From, int64_t To) {
-    THijriDay previous;
-    QCOMPARE(Calendar.DayOf(DateFromDayNumber(From), previous), TConversionStatus::Converted);
-    QCOMPARE(previous.Hijri.Day, 1);
-    for (auto day = From + 1; day <= To; ++day) {
-        THijriDay told;
-        QCOMPARE(Calendar.DayOf(DateFromDayNumber(day), told), TConversionStatus::Converted);
-        auto const& h = told.Hijri;
-        auto const& p = previous.Hijri;
-        bool const sameMonth = h.Day == p.Day + 1 && h.Month == p.Month && h.Year == p.Year;
-        bool const nextMonth =
-            h.Day == 1 && (p.Day == 29 || p.Day == 30) &&
-            HijriMonthNumber(h.Year, h.Month) == HijriMonthNumber(p.Year, p.Month) + 1;
-        if (!sameMonth && !nextMonth)
-            QFAIL(
-                qPrintable(Text(DateFromDayNumber(day)) + " is " + Text(h) + " after " + Text(p)));
-        previous = told;
-    }
 }
 
 } // namespace
@@ -97,9 +71,9 @@ private slots:
                     QFAIL(qPrintable(QString("%1-%2: %3, %4 days; ICU: %5, %6 days")
                                          .arg(year)
                                          .arg(month)
-                                         .arg(Text(first))
+                                         .arg(DateText(first))
                                          .arg(length)
-                                         .arg(Text(DateFromDayNumber(icuFirst)))
+                                         .arg(DateText(DateFromDayNumber(icuFirst)))
                                          .arg(icuLength)));
                 THijriDay day;
                 calendar.DayOf(first, day);
@@ -192,7 +166,7 @@ private slots:
             auto const q = qt.partsFromDate(QDate(g.Year, g.Month, g.Day));
             calendar.DayOf(g, day);
             if (day.Hijri != TDatePack{q.day, q.month, q.year})
-                QFAIL(qPrintable(Text(g) + ": " + Text(day.Hijri)));
+                QFAIL(qPrintable(DateText(g) + ": " + DateText(day.Hijri)));
         }
     }
 

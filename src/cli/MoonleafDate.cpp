@@ -301,7 +301,7 @@ TOptions ParseArguments(const std::vector<std::string>& Arguments) {
     if (options.Format && options.Json)
         throw TCliError("give either --format or --json, not both");
     if (options.Format && !singleDay)
-        throw TCliError("--format tells one day; use --json with --events");
+        throw TCliError("--format tells one day; use --json with --month or --events");
     if (options.Json && options.Mode == TMode::Calendar)
         throw TCliError("--ics writes an iCalendar file, not JSON");
     if (options.Output && options.Mode != TMode::Calendar)

@@ -2,6 +2,7 @@
 
 #include "engine/MonthTable.h"
 
+#include <memory>
 #include <string>
 
 // The months of one of ICU's Islamic calendars ("islamic-umalqura",
@@ -12,14 +13,16 @@ class TIcuIslamicMethod final : public TCalendarMethod {
 public:
     // CalendarType: ICU's name of the calendar. Throws std::runtime_error
     // when ICU does not know it.
-    explicit TIcuIslamicMethod(std::string CalendarType);
+    explicit TIcuIslamicMethod(const std::string& CalendarType);
+    ~TIcuIslamicMethod() override;
 
     THijriMonth FirstMonth() const override { return FFirstMonth; }
     THijriMonth LastMonth() const override { return FLastMonth; }
     void Months(THijriMonth From, std::span<TMonthSpan> Out) const override;
 
 private:
-    std::string FLocale;
+    struct TIcu;
+    std::unique_ptr<TIcu> FIcu; // one ICU calendar, opened once, used under a lock
     THijriMonth FFirstMonth = 0;
     THijriMonth FLastMonth = 0;
 };

@@ -135,16 +135,21 @@ std::string IsoDate(const TDatePack& D) {
     return IsoDateText(D);
 }
 
+// The year and month of a Gregorian date or month (Kind) typed as Text.
+void CheckYearAndMonth(const TDatePack& Date, const std::string& Text, const std::string& Kind) {
+    if (Date.Year < FirstShownYear || Date.Year > LastShownYear)
+        throw TCliError("year " + std::to_string(Date.Year) + " is outside the supported range " +
+                        std::to_string(FirstShownYear) + ".." + std::to_string(LastShownYear));
+    if (Date.Month < 1 || Date.Month > MonthsPerYear)
+        throw TCliError(Quoted(Text) + " is not a " + Kind + ": there is no month " +
+                        std::to_string(Date.Month));
+}
+
 TDatePack GregorianDate(const std::string& Text, const std::string& What) {
     auto const date = ParseDate(Text);
     if (!date)
         throw TCliError(What + " " + Quoted(Text) + " is not a date YYYY-MM-DD");
-    if (date->Year < FirstShownYear || date->Year > LastShownYear)
-        throw TCliError("year " + std::to_string(date->Year) + " is outside the supported range " +
-                        std::to_string(FirstShownYear) + ".." + std::to_string(LastShownYear));
-    if (date->Month < 1 || date->Month > MonthsPerYear)
-        throw TCliError(Quoted(Text) + " is not a date: there is no month " +
-                        std::to_string(date->Month));
+    CheckYearAndMonth(*date, Text, "date");
     auto const length = DaysInGregorianMonth(date->Year, date->Month);
     if (date->Day < 1 || date->Day > length)
         throw TCliError(Quoted(Text) + " is not a date: " + GregorianMonthName(date->Month) + " " +
@@ -486,12 +491,7 @@ TDatePack GregorianMonth(const std::string& Text) {
     auto const date = ParseDate(Text + "-01");
     if (!date)
         throw TCliError("month " + Quoted(Text) + " is not a month YYYY-MM");
-    if (date->Year < FirstShownYear || date->Year > LastShownYear)
-        throw TCliError("year " + std::to_string(date->Year) + " is outside the supported range " +
-                        std::to_string(FirstShownYear) + ".." + std::to_string(LastShownYear));
-    if (date->Month < 1 || date->Month > MonthsPerYear)
-        throw TCliError(Quoted(Text) + " is not a month: there is no month " +
-                        std::to_string(date->Month));
+    CheckYearAndMonth(*date, Text, "month");
     return *date;
 }
 

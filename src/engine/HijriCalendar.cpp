@@ -59,11 +59,8 @@ THijriCalendar THijriCalendar::WithCorrection(int Correction) const {
 }
 
 int64_t THijriCalendar::FirstDay(THijriMonth Month) const {
-    auto const moved = std::lower_bound(
-        FMoved.begin(), FMoved.end(), Month,
-        [](const TFixedStart& Start, THijriMonth Wanted) { return Start.Month < Wanted; });
-    if (moved != FMoved.end() && moved->Month == Month)
-        return moved->FirstDay;
+    if (auto const moved = MovedFirstDay(FMoved, Month))
+        return *moved;
     return FMonths->FirstDay(Month) - FUsedCorrection;
 }
 

@@ -124,6 +124,15 @@ bool RemoveMonthStart(std::vector<TMonthStart>& Starts, int32_t Year, int32_t Mo
                          [&](const TMonthStart& Start) { return MonthOf(Start) == month; }) > 0;
 }
 
+std::optional<int64_t> MovedFirstDay(const std::vector<TFixedStart>& Moved, THijriMonth Month) {
+    auto const moved = std::lower_bound(
+        Moved.begin(), Moved.end(), Month,
+        [](const TFixedStart& Start, THijriMonth Wanted) { return Start.Month < Wanted; });
+    if (moved != Moved.end() && moved->Month == Month)
+        return moved->FirstDay;
+    return std::nullopt;
+}
+
 void SpreadBefore(const TBaseStarts& Base, THijriMonth First, TFixedStart Fixed,
                   std::vector<TFixedStart>& Moved) {
     auto later = Fixed.FirstDay;

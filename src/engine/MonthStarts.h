@@ -4,6 +4,7 @@
 #include "engine/MonthTable.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ using TBaseStarts = std::function<int64_t(THijriMonth)>;
 // Months before First and after Last are never moved.
 std::vector<TFixedStart> SpreadMonthStarts(const TBaseStarts& Base, THijriMonth First,
                                            THijriMonth Last, const std::vector<TFixedStart>& Fixed);
+// The first day Moved (in month order) holds for Month, if any.
+std::optional<int64_t> MovedFirstDay(const std::vector<TFixedStart>& Moved, THijriMonth Month);
 // The months before Fixed that give way to it, latest first, down to First.
 void SpreadBefore(const TBaseStarts& Base, THijriMonth First, TFixedStart Fixed,
                   std::vector<TFixedStart>& Moved);

@@ -20,12 +20,7 @@ TStandInMethod::TStandInMethod(std::unique_ptr<const TCalendarMethod> Own, THijr
 }
 
 int64_t TStandInMethod::StandInFirstDay(THijriMonth Month) const {
-    auto const moved = std::lower_bound(
-        FMoved.begin(), FMoved.end(), Month,
-        [](const TFixedStart& Start, THijriMonth Wanted) { return Start.Month < Wanted; });
-    if (moved != FMoved.end() && moved->Month == Month)
-        return moved->FirstDay;
-    return FStandIn.FirstDay(Month);
+    return MovedFirstDay(FMoved, Month).value_or(FStandIn.FirstDay(Month));
 }
 
 void TStandInMethod::Months(THijriMonth From, std::span<TMonthSpan> Out) const {

@@ -55,12 +55,27 @@ int64_t Number(const TDatePack& D) {
 class TestMethods : public QObject {
     Q_OBJECT
 private slots:
-    // Every month of 1300..1600 A.H. begins where ICU's islamic-umalqura
-    // begins it and is as long, and the days are its own, not a stand-in's.
-    void ummAlQuraIsIcusUmmAlQura() {
-        TIcu icu("islamic-umalqura");
-        auto const calendar = MakeHijriCalendar(TCalculationMethod::UmmAlQura, 0, {});
-        for (int year = FirstUmmAlQuraYear; year <= LastUmmAlQuraYear; ++year)
+    // Every month of Umm al-Qura's years (1300..1600 A.H.), and of the civil
+    // calendar over every year the calendar shows, begins where ICU's own
+    // calendar begins it and is as long; its 1st is told as such, by the
+    // method's own months.
+    void monthsAreIcus_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("icuType");
+        QTest::addColumn<int>("firstYear");
+        QTest::addColumn<int>("lastYear");
+        QTest::newRow("Umm al-Qura") << int(TCalculationMethod::UmmAlQura) << "islamic-umalqura"
+                                     << int(FirstUmmAlQuraYear) << int(LastUmmAlQuraYear);
+        QTest::newRow("civil") << int(TCalculationMethod::Civil) << "islamic-civil" << 1215 << 9665;
+    }
+    void monthsAreIcus() {
+        QFETCH(int, method);
+        QFETCH(QString, icuType);
+        QFETCH(int, firstYear);
+        QFETCH(int, lastYear);
+        TIcu icu(icuType.toLatin1().constData());
+        auto const calendar = MakeHijriCalendar(TCalculationMethod(method), 0, {});
+        for (int year = firstYear; year <= lastYear; ++year)
             for (int month = 1; month <= 12; ++month) {
                 TDatePack first;
                 int length = 0;
@@ -77,8 +92,8 @@ private slots:
                                          .arg(icuLength)));
                 THijriDay day;
                 calendar.DayOf(first, day);
-                QCOMPARE(day.Hijri, (TDatePack{1, month, year}));
-                QVERIFY(!day.StandIn);
+                if (day.Hijri != TDatePack{1, month, year} || day.StandIn)
+                    QFAIL(qPrintable(DateText(first) + " is " + DateText(day.Hijri)));
             }
     }
 
@@ -119,23 +134,6 @@ private slots:
         calendar.FirstDayOf(1599, 1, from);
         calendar.FirstDayOf(1603, 1, to);
         CheckSequence(calendar, Number(from), Number(to));
-    }
-
-    // The tabular calendar is ICU's islamic-civil month for month over every
-    // year the calendar shows.
-    void civilIsIcusCivil() {
-        TIcu icu("islamic-civil");
-        auto const calendar = MakeHijriCalendar(TCalculationMethod::Civil, 0, {});
-        for (int year = 1215; year <= 9665; ++year)
-            for (int month = 1; month <= 12; ++month) {
-                TDatePack first;
-                int length = 0;
-                QCOMPARE(calendar.FirstDayOf(year, month, first, &length),
-                         TConversionStatus::Converted);
-                auto const [icuFirst, icuLength] = icu.Month(year, month);
-                if (Number(first) != icuFirst || length != icuLength)
-                    QFAIL(qPrintable(QString("%1-%2").arg(year).arg(month)));
-            }
     }
 
     // ...and Qt's Islamic civil calendar day for day, from 1 January 1 to

@@ -32,8 +32,9 @@ struct TDayCell {
 };
 
 // The month calendar: one Gregorian month as a grid of weeks, Sunday first.
-// Every day cell shows its Gregorian day, its Hijri day (converted the first
-// time the cell is painted, then cached) and the picture of its holy day;
+// Every day cell shows its Gregorian day, its Hijri day (told by the page's
+// calendar the first time the cell is painted, then cached) and the picture
+// of its holy day;
 // the header names the Hijri months and year that the page covers. Moving
 // the current cell, by the user or the owner, raises OnDaySelect.
 //

@@ -37,13 +37,29 @@ TMonthTable::TMonthTable(TCalculationMethod Id, std::unique_ptr<const TCalendarM
     FMethod->Months(FLastMonth, {&last, 1});
     FFirstDay = first.FirstDay;
     FEndDay = last.FirstDay + last.Length;
-    auto const years = (FLastMonth - FFirstYearStart) / MonthsPerYear + 1;
-    FYears = std::make_unique<TYear[]>(static_cast<std::size_t>(years));
+    auto const years = static_cast<std::size_t>((FLastMonth - FFirstYearStart) / MonthsPerYear + 1);
+    FBlockCount = (years + YearsPerBlock - 1) / YearsPerBlock;
+    FBlocks = std::make_unique<std::atomic<TBlock*>[]>(FBlockCount);
+}
+
+TMonthTable::~TMonthTable() {
+    for (std::size_t i = 0; i < FBlockCount; ++i)
+        delete FBlocks[i].load(std::memory_order_relaxed);
 }
 
 const TMonthTable::TYear& TMonthTable::YearOf(THijriMonth Month) const {
     auto const index = (Month - FFirstYearStart) / MonthsPerYear;
-    auto& year = FYears[static_cast<std::size_t>(index)];
+    auto& slot = FBlocks[static_cast<std::size_t>(index / YearsPerBlock)];
+    auto* block = slot.load(std::memory_order_acquire);
+    if (!block) {
+        std::lock_guard const lock(FBlockLock);
+        block = slot.load(std::memory_order_relaxed);
+        if (!block) {
+            block = new TBlock;
+            slot.store(block, std::memory_order_release);
+        }
+    }
+    auto& year = block->Years[static_cast<std::size_t>(index % YearsPerBlock)];
     std::call_once(year.Built, [&] {
         auto const yearStart = FFirstYearStart + index * MonthsPerYear;
         auto const from = std::max(yearStart, FFirstMonth);

@@ -3,6 +3,7 @@
 #include "engine/CalculationMethod.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -51,6 +52,9 @@ public:
 class TMonthTable {
 public:
     TMonthTable(TCalculationMethod Id, std::unique_ptr<const TCalendarMethod> Method);
+    ~TMonthTable();
+    TMonthTable(const TMonthTable&) = delete;
+    TMonthTable& operator=(const TMonthTable&) = delete;
 
     TCalculationMethod Id() const { return FId; }
     const TCalendarMethod& Method() const { return *FMethod; }
@@ -75,6 +79,12 @@ private:
         std::once_flag Built;
         std::array<int32_t, MonthsPerYear> FirstDays{};
     };
+    // Years come in blocks made when first needed: the ten thousand years
+    // of a table would otherwise take half a megabyte from the start.
+    static constexpr int YearsPerBlock = 64;
+    struct TBlock {
+        std::array<TYear, YearsPerBlock> Years;
+    };
     const TYear& YearOf(THijriMonth Month) const;
 
     TCalculationMethod FId;
@@ -84,5 +94,7 @@ private:
     THijriMonth FFirstYearStart; // Muharram of the first month's year
     int64_t FFirstDay;
     int64_t FEndDay;
-    std::unique_ptr<TYear[]> FYears;
+    std::size_t FBlockCount;
+    std::unique_ptr<std::atomic<TBlock*>[]> FBlocks;
+    mutable std::mutex FBlockLock; // held only to make a block
 };

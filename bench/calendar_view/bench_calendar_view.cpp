@@ -1,11 +1,13 @@
 // Building a page of the month calendar and painting it once offscreen.
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "engine/Engine.h"
+#include "methods/Methods.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QImage>
 #include <QPainter>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -25,10 +27,15 @@ void Paint(TK9VZodirOdoendar& Calendar) {
     benchmark::DoNotOptimize(Surface().constBits());
 }
 
-// One iteration: the next of 120 months is built and painted, so every day
-// cell converts once; the header's two conversions come with the build.
+// One iteration: the next of 120 months is built and painted, every day cell
+// told once by the calendar of the method in the argument (0 calculated, 1
+// Umm al-Qura, 2 civil). The months of the ten years are built when first
+// asked for (before the timing, as they are once a run).
 void BM_BuildAndPaintPage(benchmark::State& State) {
     TK9VZodirOdoendar calendar;
+    calendar.SetCalendar(MakeHijriCalendar(static_cast<TCalculationMethod>(State.range(0)), 0, {}));
+    for (int index = 0; index < PagedMonths; ++index)
+        calendar.ShowMonth(FirstYear + index / 12, index % 12 + 1);
     int index = 0;
     for (auto _ : State) {
         calendar.ShowMonth(FirstYear + index / 12, index % 12 + 1);
@@ -37,7 +44,54 @@ void BM_BuildAndPaintPage(benchmark::State& State) {
     }
     State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_BuildAndPaintPage)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_BuildAndPaintPage)
+    ->ArgName("method")
+    ->Arg(static_cast<int>(TCalculationMethod::Calculated))
+    ->Arg(static_cast<int>(TCalculationMethod::UmmAlQura))
+    ->Arg(static_cast<int>(TCalculationMethod::Civil))
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+
+// The first page of a Hijri year no page has shown before: the months of its
+// year are built from the method (for Umm al-Qura from ICU's tables), then
+// the page is painted. June of 1883, 1884, ... for every method: years inside
+// Umm al-Qura's own, none built before (250 pages a method at most).
+void BM_FirstPageOfAYear(benchmark::State& State) {
+    TK9VZodirOdoendar calendar;
+    calendar.SetCalendar(MakeHijriCalendar(static_cast<TCalculationMethod>(State.range(0)), 0, {}));
+    static std::array<int, 3> nextYear = {1883, 1883, 1883};
+    auto& year = nextYear.at(static_cast<std::size_t>(State.range(0)));
+    for (auto _ : State)
+        calendar.ShowMonth(year++, 6);
+    // Painting converts nothing more: the page's months came with its build.
+}
+BENCHMARK(BM_FirstPageOfAYear)
+    ->ArgName("method")
+    ->Arg(static_cast<int>(TCalculationMethod::Calculated))
+    ->Arg(static_cast<int>(TCalculationMethod::UmmAlQura))
+    ->Arg(static_cast<int>(TCalculationMethod::Civil))
+    ->Iterations(50)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
+
+// Its peer, what the first page of a year cost before the month tables: the
+// header's two conversions and one per cell (30 for June), in years whose
+// Moon no conversion has asked for yet (June of 2200, 2201, ...).
+void BM_ConversionsOfAFirstPage(benchmark::State& State) {
+    static int year = 2200;
+    for (auto _ : State) {
+        TDatePack hijri;
+        for (int day = 1; day <= 30 + 2; ++day) {
+            GregorianToHijri(TDatePack{(day - 1) % 30 + 1, 6, year}, 0, hijri);
+            benchmark::DoNotOptimize(hijri);
+        }
+        ++year;
+    }
+}
+BENCHMARK(BM_ConversionsOfAFirstPage)
+    ->Iterations(50)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
 
 // The peer: Qt's own month calendar of the same size, paged to the next of
 // the same 120 months and painted once. It draws one date per cell, where

@@ -1,11 +1,11 @@
 #include "calendar_view/TK9VZodirOdoendar.h"
 
 #include "calendar_view/EDateTimeError.h"
-#include "engine/MonthPage.h"
 #include "calendar_view/TK9VStringGrid.h"
 #include "core/Clock.h"
 #include "engine/CalendarNames.h"
-#include "engine/HijriConversion.h"
+#include "engine/MonthPage.h"
+#include "engine/TodayText.h"
 #include "platform/DesignFonts.h"
 #include "widgets/ScaledPicture.h"
 #include "widgets/TK9VButton.h"
@@ -207,14 +207,6 @@ const TDayCell& TK9VZodirOdoendar::Days(int Col, int Row) const {
     return FDays.at(Col).at(Row);
 }
 
-TDatePack TK9VZodirOdoendar::HijriOf(int32_t Year, int32_t Month, int32_t Day) const {
-    TDatePack gregorian;
-    SetDatePack(Year, Month, Day, gregorian);
-    TDatePack hijri;
-    GregorianToHijri(gregorian, FPageOffSet, hijri);
-    return hijri;
-}
-
 void TK9VZodirOdoendar::ShowMonth(int32_t Year, int32_t Month) {
     // Refuse before storing anything: a refused page leaves the page shown,
     // FYear and FMonth in agreement, so paging and refreshing go on from it.
@@ -227,7 +219,11 @@ void TK9VZodirOdoendar::ShowMonth(int32_t Year, int32_t Month) {
 
     FYear = Year;
     FMonth = Month;
-    FPageOffSet = FHijriOffSet;
+    // Built again only when something changed: announced starts make the
+    // months around them give way, which is worth doing once, not per page.
+    if (FPage.Correction() != FHijriOffSet || &FPage.Months() != &FCalendar.Months() ||
+        FPage.Starts() != FCalendar.Starts())
+        FPage = FCalendar.WithCorrection(FHijriOffSet);
 
     for (int c = 0; c < GridCols; ++c) {
         for (int r = 1; r < GridRows; ++r) {
@@ -241,20 +237,7 @@ void TK9VZodirOdoendar::ShowMonth(int32_t Year, int32_t Month) {
         grdMain->SetCell(cell.Col, cell.Row, QString::number(d));
     }
 
-    // Only the first and the last day name the Hijri months of the header. In
-    // December 9999 a positive correction carries the last days past the
-    // conversion's range; the last day that still has a Hijri date stands in.
-    const TDatePack first = HijriOf(Year, Month, 1);
-    int lastDay = days;
-    while (lastDay > 1 && !ConvertibleWithCorrection(TDatePack{lastDay, Month, Year}, FPageOffSet))
-        --lastDay;
-    const TDatePack last = HijriOf(Year, Month, lastDay);
-    QString islam = QString::fromStdString(HijriMonthName(first.Month));
-    const QString lastName = QString::fromStdString(HijriMonthName(last.Month));
-    if (lastName != islam)
-        islam += QStringLiteral(" - ") + lastName;
-    islam += QStringLiteral(", ") + QString::number(last.Year);
-    lblIslam->setText(islam);
+    lblIslam->setText(QString::fromStdString(PageHijriText(FPage, Year, Month)));
     lblGreg->setText(QString::fromStdString(GregorianMonthName(Month)) + QStringLiteral(", ") +
                      QString::number(Year));
     grdMain->update();
@@ -369,12 +352,12 @@ const TDayCell& TK9VZodirOdoendar::CellDates(int Col, int Row) {
         return entry;
     const TDatePack gregorian{day, FMonth, FYear};
     // A day that the correction carries past 9999 keeps empty dates and
-    // shows no Hijri number; converting it would report an input range
-    // error from inside painting, once per repaint.
-    if (!ConvertibleWithCorrection(gregorian, FPageOffSet))
+    // shows no Hijri number.
+    THijriDay told;
+    if (FPage.DayOf(gregorian, told) == TConversionStatus::OutOfRange)
         return entry;
     entry.GDate = gregorian;
-    GregorianToHijri(entry.GDate, FPageOffSet, entry.HDate);
+    entry.HDate = told.Hijri;
     return entry;
 }
 

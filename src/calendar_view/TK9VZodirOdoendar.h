@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DatePack.h"
+#include "engine/HijriCalendar.h"
 #include "engine/HijriEvents.h"
 #include "engine/Ranges.h"
 
@@ -31,8 +32,9 @@ struct TDayCell {
 };
 
 // The month calendar: one Gregorian month as a grid of weeks, Sunday first.
-// Every day cell shows its Gregorian day, its Hijri day (converted the first
-// time the cell is painted, then cached) and the picture of its holy day;
+// Every day cell shows its Gregorian day, its Hijri day (told by the page's
+// calendar the first time the cell is painted, then cached) and the picture
+// of its holy day;
 // the header names the Hijri months and year that the page covers. Moving
 // the current cell, by the user or the owner, raises OnDaySelect.
 //
@@ -93,6 +95,13 @@ public:
     // Only stored: the page shown keeps its dates until it is built again.
     int HijriOffSet() const { return FHijriOffSet; }
     void SetHijriOffSet(int Value) { FHijriOffSet = Value; }
+    // The calculation method and the announced month starts of the pages
+    // built from now on (the calculated method and none until set); their
+    // correction is HijriOffSet's, whatever Calendar says.
+    void SetCalendar(const THijriCalendar& Calendar) { FCalendar = Calendar; }
+    // The calendar the page shown was built with: what its cells say, and
+    // whether a day is a prediction (THijriDay::Approximate).
+    const THijriCalendar& PageCalendar() const { return FPage; }
 
     int Year() const { return FYear; }
     int Month() const { return FMonth; }
@@ -139,14 +148,15 @@ private:
     // The cell's dates, converted now if the cell has not been painted since
     // its page was built.
     const TDayCell& CellDates(int Col, int Row);
-    TDatePack HijriOf(int32_t Year, int32_t Month, int32_t Day) const;
 
     int32_t FYear = 0;
     int32_t FMonth = 0;
     int32_t FHijriOffSet = 0;
-    // The correction the page shown was built with; its cells convert with it
-    // when first painted, whatever HijriOffSet holds by then.
-    int32_t FPageOffSet = 0;
+    THijriCalendar FCalendar;
+    // The calendar the page shown was built with (FCalendar with
+    // HijriOffSet); its cells are told by it when first painted, whatever
+    // HijriOffSet and the calendar hold by then.
+    THijriCalendar FPage;
     // Indexed [column][row]; row 0 is the header and stays empty.
     std::array<std::array<TDayCell, GridRows>, GridCols> FDays{};
 

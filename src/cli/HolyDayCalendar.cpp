@@ -1,6 +1,7 @@
 #include "cli/HolyDayCalendar.h"
 
 #include "engine/CalendarNames.h"
+#include "engine/FastingDays.h"
 #include "engine/HijriEvents.h"
 #include "engine/TodayText.h"
 
@@ -67,17 +68,52 @@ TDatePack NextDay(const TDatePack& D) {
     return DateFromDayNumber(DayNumber(D.Year, D.Month, D.Day) + 1);
 }
 
-} // namespace
-
-std::string HolyDayUid(int32_t HijriYear, int Event, int Occurrence) {
-    auto uid = "moonleaf-" + std::to_string(HijriYear) + "-" + std::to_string(Event);
+std::string Uid(int32_t HijriYear, const std::string& Row, int Occurrence) {
+    auto uid = "moonleaf-" + std::to_string(HijriYear) + "-" + Row;
     if (Occurrence > 1)
         uid += "-" + std::to_string(Occurrence);
     return uid + "@" + UidDomain;
 }
 
+void AppendEvent(std::string& Out, const std::string& Uid, const std::string& Stamp,
+                 const THolyDay& Day, const std::string& Summary, std::string Description,
+                 int Correction) {
+    Description += "\n" + HijriDateToStr(Day.FirstHijri);
+    if (!(Day.LastHijri == Day.FirstHijri))
+        Description += " - " + HijriDateToStr(Day.LastHijri);
+    if (Correction != 0)
+        Description += "\n" + CorrectionLine(Correction);
+    AppendLine(Out, "BEGIN:VEVENT");
+    AppendLine(Out, "UID:" + Uid);
+    AppendLine(Out, "DTSTAMP:" + Stamp);
+    AppendLine(Out, "DTSTART;VALUE=DATE:" + DateValue(Day.FirstGregorian));
+    // DTEND of an all-day event is the day after the last one.
+    AppendLine(Out, "DTEND;VALUE=DATE:" + DateValue(NextDay(Day.LastGregorian)));
+    AppendLine(Out, "SUMMARY:" + EscapeText(Summary));
+    AppendLine(Out, "DESCRIPTION:" + EscapeText(Description));
+    // A day after the last announced month's 29th waits for the crescent.
+    if (Day.Approximate)
+        AppendLine(Out, "STATUS:TENTATIVE");
+    AppendLine(Out, "TRANSP:TRANSPARENT");
+    AppendLine(Out, "END:VEVENT");
+}
+
+} // namespace
+
+std::string HolyDayUid(int32_t HijriYear, int Event, int Occurrence) {
+    return Uid(HijriYear, std::to_string(Event), Occurrence);
+}
+
+std::string FastingDayUid(int32_t HijriYear, int Row, int Occurrence) {
+    return Uid(HijriYear, "fast" + std::to_string(Row), Occurrence);
+}
+
+std::string FastingDayName(int Row) {
+    return "Fasting: " + std::string(FastingDays.at(static_cast<std::size_t>(Row)).Name);
+}
+
 std::string HolyDayCalendar(int32_t HijriYear, int Correction, const std::vector<THolyDay>& Days,
-                            const QDateTime& Stamp) {
+                            const std::vector<THolyDay>& Fasting, const QDateTime& Stamp) {
     auto const stamp = Stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toStdString();
     std::string out;
     AppendLine(out, "BEGIN:VCALENDAR");
@@ -87,23 +123,14 @@ std::string HolyDayCalendar(int32_t HijriYear, int Correction, const std::vector
     AppendLine(out, "METHOD:PUBLISH");
     std::array<int, HijriEventCount> occurrences{};
     for (auto const& day : Days) {
-        auto const& event = HijriEvents.at(day.Event);
-        auto description = std::string(event.Description) + "\n" + HijriDateToStr(day.FirstHijri);
-        if (!(day.LastHijri == day.FirstHijri))
-            description += " - " + HijriDateToStr(day.LastHijri);
-        if (Correction != 0)
-            description += "\n" + CorrectionLine(Correction);
-        AppendLine(out, "BEGIN:VEVENT");
-        AppendLine(out, "UID:" + HolyDayUid(HijriYear, day.Event, ++occurrences.at(day.Event)));
-        AppendLine(out, "DTSTAMP:" + stamp);
-        AppendLine(out, "DTSTART;VALUE=DATE:" + DateValue(day.FirstGregorian));
-        // DTEND of an all-day event is the day after the last one.
-        AppendLine(out, "DTEND;VALUE=DATE:" + DateValue(NextDay(day.LastGregorian)));
-        AppendLine(out, "SUMMARY:" + EscapeText(std::string(event.Name)));
-        AppendLine(out, "DESCRIPTION:" + EscapeText(description));
-        AppendLine(out, "TRANSP:TRANSPARENT");
-        AppendLine(out, "END:VEVENT");
+        auto const& event = HijriEvents.at(static_cast<std::size_t>(day.Event));
+        AppendEvent(out, HolyDayUid(HijriYear, day.Event, ++occurrences.at(day.Event)), stamp, day,
+                    std::string(event.Name), std::string(event.Description), Correction);
     }
+    std::array<int, FastingDayCount> fasts{};
+    for (auto const& day : Fasting)
+        AppendEvent(out, FastingDayUid(HijriYear, day.Event, ++fasts.at(day.Event)), stamp, day,
+                    FastingDayName(day.Event), "A Sunnah fast.", Correction);
     AppendLine(out, "END:VCALENDAR");
     return out;
 }

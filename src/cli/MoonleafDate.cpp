@@ -1,16 +1,17 @@
 #include "cli/MoonleafDate.h"
 
-#include "cli/CheckedConversion.h"
 #include "cli/HolyDayCalendar.h"
-#include "cli/HolyDays.h"
-#include "cli/StoredCorrection.h"
+#include "cli/StoredSettings.h"
 #include "core/Clock.h"
 #include "core/RegularFile.h"
 #include "engine/Engine.h"
+#include "engine/MonthPage.h"
+#include "methods/Methods.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -31,18 +32,25 @@ constexpr int MonthsPerYear = 12;
 constexpr const char* HolyDayClass = "holy-day";
 
 constexpr const char* UsageText =
-    R"(Usage: moonleaf-date [--offset N] [--format FORMAT | --json] [DATE | --hijri DATE]
-       moonleaf-date [--offset N] [--json] --events YEAR
-       moonleaf-date [--offset N] --ics YEAR [-o FILE]
+    R"(Usage: moonleaf-date [OPTIONS] [--format FORMAT | --json] [DATE | --hijri DATE]
+       moonleaf-date [OPTIONS] [--json] --month YYYY-MM
+       moonleaf-date [OPTIONS] [--json] [--fasting] --events YEAR
+       moonleaf-date [OPTIONS] [--fasting] --ics YEAR [-o FILE]
 
 Tells today's Hijri and Gregorian dates as the Moonleaf tray icon does, or
-converts a date, with the Hijri correction from Moonleaf's settings.
+converts a date, with the calculation method, the Hijri correction and the
+announced month starts from Moonleaf's settings.
 
   DATE               a Gregorian date YYYY-MM-DD (1800..9999) to convert to Hijri
   --hijri DATE       a Hijri date YYYY-MM-DD (1215..6060 A.H.) to convert to Gregorian
+  --month YYYY-MM    a Gregorian month as a page of weeks, the Hijri day under each day
   --events YEAR      the holy days of Hijri year YEAR with their Gregorian dates
   --ics YEAR         the same as an iCalendar file, one all-day event each
+  --fasting          with --events and --ics: the Sunnah fasting days too
   -o, --output FILE  write the iCalendar file to FILE instead of standard output
+
+Options:
+  --method METHOD    calculated, umm-al-qura or civil instead of the stored method
   --offset N         correct Hijri dates by N days (-2..2) instead of the stored correction
   --format FORMAT    print the fields of FORMAT:
                        %d Hijri day   %m Hijri month   %B Hijri month name
@@ -50,7 +58,8 @@ converts a date, with the Hijri correction from Moonleaf's settings.
                        %G Gregorian date   %g Gregorian date YYYY-MM-DD
                        %e holy-day name    %E holy-day description
                        %o correction       %n new line   %% a percent sign
-  --json             print one JSON object (with "text", "tooltip" and "class")
+  --json             print one JSON object (with "text", "tooltip" and "class",
+                     "method" and "approximate")
   -h, --help         show this help
   --version          show the version
 
@@ -64,42 +73,25 @@ class TCliError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The engine reports bad input through its message handler and goes on. The
-// day conversions check first (CheckedGregorianToHijri); this is the net
-// under the searches and year walks, whose conversions stay in range by
-// construction: a message there still ends the run before anything is
-// printed.
-class TEngineMessagesAsErrors {
-public:
-    TEngineMessagesAsErrors()
-        : previous(
-              SetEngineMessageHandler([](const std::string& Text) { throw TCliError(Text); })) {}
-    ~TEngineMessagesAsErrors() { SetEngineMessageHandler(std::move(previous)); }
-    TEngineMessagesAsErrors(const TEngineMessagesAsErrors&) = delete;
-    TEngineMessagesAsErrors& operator=(const TEngineMessagesAsErrors&) = delete;
-
-private:
-    TEngineMessageHandler previous;
-};
-
-enum class TMode { Today, Gregorian, Hijri, Events, Calendar };
+enum class TMode { Today, Gregorian, Hijri, Month, Events, Calendar };
 
 struct TOptions {
     TMode Mode = TMode::Today;
-    std::string Subject; // the date or the year the mode works on
+    std::string Subject; // the date, the month or the year the mode works on
     std::optional<std::string> Offset;
+    std::optional<std::string> Method;
     std::optional<std::string> Format;
     std::optional<std::string> Output;
+    bool Fasting = false;
     bool Json = false;
     bool Help = false;
     bool Version = false;
 };
 
-// One converted day and what is said about it.
+// One told day and what is said about it.
 struct TDay {
     TDatePack Gregorian;
-    TDatePack Hijri;
-    int Correction = 0;
+    THijriDay Told;
     bool Today = false;
 };
 
@@ -140,21 +132,24 @@ std::optional<TDatePack> ParseDate(const std::string& Text) {
 }
 
 std::string IsoDate(const TDatePack& D) {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", D.Year, D.Month, D.Day);
-    return text.data();
+    return IsoDateText(D);
+}
+
+// The year and month of a Gregorian date or month (Kind) typed as Text.
+void CheckYearAndMonth(const TDatePack& Date, const std::string& Text, const std::string& Kind) {
+    if (Date.Year < FirstShownYear || Date.Year > LastShownYear)
+        throw TCliError("year " + std::to_string(Date.Year) + " is outside the supported range " +
+                        std::to_string(FirstShownYear) + ".." + std::to_string(LastShownYear));
+    if (Date.Month < 1 || Date.Month > MonthsPerYear)
+        throw TCliError(Quoted(Text) + " is not a " + Kind + ": there is no month " +
+                        std::to_string(Date.Month));
 }
 
 TDatePack GregorianDate(const std::string& Text, const std::string& What) {
     auto const date = ParseDate(Text);
     if (!date)
         throw TCliError(What + " " + Quoted(Text) + " is not a date YYYY-MM-DD");
-    if (date->Year < FirstShownYear || date->Year > LastShownYear)
-        throw TCliError("year " + std::to_string(date->Year) + " is outside the supported range " +
-                        std::to_string(FirstShownYear) + ".." + std::to_string(LastShownYear));
-    if (date->Month < 1 || date->Month > MonthsPerYear)
-        throw TCliError(Quoted(Text) + " is not a date: there is no month " +
-                        std::to_string(date->Month));
+    CheckYearAndMonth(*date, Text, "date");
     auto const length = DaysInGregorianMonth(date->Year, date->Month);
     if (date->Day < 1 || date->Day > length)
         throw TCliError(Quoted(Text) + " is not a date: " + GregorianMonthName(date->Month) + " " +
@@ -186,15 +181,41 @@ TDatePack HijriDate(const std::string& Text) {
     return *date;
 }
 
-int Correction(const TOptions& Options) {
+int Correction(const TOptions& Options, const TSettings& Stored) {
     if (!Options.Offset)
-        return StoredCorrection();
+        return Stored.HijriOffSet;
     auto const offset = ParseInteger(*Options.Offset);
     if (!offset || *offset < -MaxHijriOffset || *offset > MaxHijriOffset)
         throw TCliError("the offset must be a whole number from " +
                         std::to_string(-MaxHijriOffset) + " to " + std::to_string(MaxHijriOffset) +
                         ", not " + Quoted(*Options.Offset));
     return static_cast<int>(*offset);
+}
+
+TCalculationMethod Method(const TOptions& Options, const TSettings& Stored) {
+    if (!Options.Method)
+        return Stored.Calendar.Method;
+    if (auto const method = MethodFromId(*Options.Method))
+        return *method;
+    throw TCliError("the method must be calculated, umm-al-qura or civil, not " +
+                    Quoted(*Options.Method));
+}
+
+// The calendar every answer comes from: the method and correction chosen
+// (the stored ones unless given), the announced starts of the settings file.
+// A stored start that cannot stand is left out and said on Err; the run
+// goes on.
+THijriCalendar ChosenCalendar(const TOptions& Options, std::ostream& Err) {
+    auto const stored = StoredSettings();
+    auto const method = Method(Options, stored);
+    auto calendar =
+        MakeHijriCalendar(method, Correction(Options, stored), stored.Calendar.MonthStarts);
+    for (auto const& refused : calendar.Refused())
+        Err << ProgramName << ": the announced start " << refused.Start.Year << "-"
+            << (refused.Start.Month < 10 ? "0" : "") << refused.Start.Month << "="
+            << IsoDate(refused.Start.FirstDay) << " of " << SettingsFilePath().toStdString()
+            << " is left out: " << refused.Check.Reason << "\n";
+    return calendar;
 }
 
 TDatePack Today() {
@@ -204,13 +225,14 @@ TDatePack Today() {
 }
 
 bool TakesValue(const std::string& Name) {
-    return Name == "--offset" || Name == "--format" || Name == "--hijri" || Name == "--events" ||
-           Name == "--ics" || Name == "--output" || Name == "-o";
+    return Name == "--offset" || Name == "--method" || Name == "--format" || Name == "--hijri" ||
+           Name == "--month" || Name == "--events" || Name == "--ics" || Name == "--output" ||
+           Name == "-o";
 }
 
 void SetMode(TOptions& Options, TMode Mode, const std::string& Subject) {
     if (Options.Mode != TMode::Today)
-        throw TCliError("give only one of a date, --hijri, --events and --ics");
+        throw TCliError("give only one of a date, --hijri, --month, --events and --ics");
     Options.Mode = Mode;
     Options.Subject = Subject;
 }
@@ -253,16 +275,22 @@ TOptions ParseArguments(const std::vector<std::string>& Arguments) {
 
         if (name == "--offset")
             SetOnce(options.Offset, name, *value);
+        else if (name == "--method")
+            SetOnce(options.Method, name, *value);
         else if (name == "--format")
             SetOnce(options.Format, name, *value);
         else if (name == "--output" || name == "-o")
             SetOnce(options.Output, name, *value);
         else if (name == "--hijri")
             SetMode(options, TMode::Hijri, *value);
+        else if (name == "--month")
+            SetMode(options, TMode::Month, *value);
         else if (name == "--events")
             SetMode(options, TMode::Events, *value);
         else if (name == "--ics")
             SetMode(options, TMode::Calendar, *value);
+        else if (name == "--fasting")
+            options.Fasting = true;
         else if (name == "--json")
             options.Json = true;
         else if (name == "--help" || name == "-h")
@@ -278,35 +306,54 @@ TOptions ParseArguments(const std::vector<std::string>& Arguments) {
     if (options.Format && options.Json)
         throw TCliError("give either --format or --json, not both");
     if (options.Format && !singleDay)
-        throw TCliError("--format tells one day; use --json with --events");
+        throw TCliError("--format tells one day; use --json with --month or --events");
     if (options.Json && options.Mode == TMode::Calendar)
         throw TCliError("--ics writes an iCalendar file, not JSON");
     if (options.Output && options.Mode != TMode::Calendar)
         throw TCliError("-o/--output goes with --ics");
+    if (options.Fasting && options.Mode != TMode::Events && options.Mode != TMode::Calendar)
+        throw TCliError("--fasting goes with --events or --ics");
     return options;
+}
+
+// The method whose months told the day: Umm al-Qura outside its years
+// lends the calculated calendar's.
+TCalculationMethod MethodUsed(const THijriCalendar& Calendar, const THijriDay& Day) {
+    return Day.StandIn ? TCalculationMethod::Calculated : Calendar.Method();
+}
+
+std::string StandInLine(const THijriCalendar& Calendar) {
+    return std::string(MethodName(Calendar.Method())) + " covers " +
+           std::to_string(FirstUmmAlQuraYear) + ".." + std::to_string(LastUmmAlQuraYear) +
+           " A.H.: the calculated calendar is shown";
 }
 
 // What the tray tip says for today; for another day the main window's
 // description line: "<Hijri> = <Gregorian>", the correction, the holy day.
-std::string DayText(const TDay& Day) {
+// Outside Umm al-Qura's years a last line says which calendar is shown.
+std::string DayText(const THijriCalendar& Calendar, const TDay& Day) {
     std::string text;
     if (Day.Today) {
-        TDatePack hijri;
-        text = TodayText(Day.Gregorian, Day.Correction, hijri);
+        THijriDay told;
+        text = TodayText(Calendar, Day.Gregorian, told);
         for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
             text.erase(at, 1);
-        return text;
+    } else {
+        text = BothDatesText(Day.Told.Hijri, Day.Gregorian);
+        if (Calendar.Correction() != 0)
+            text += "\n" + CorrectionLine(Calendar.Correction());
+        auto const description = HijriEventDescriptionOf(Day.Told.Hijri);
+        if (!description.empty())
+            text += "\n" + description;
     }
-    text = BothDatesText(Day.Hijri, Day.Gregorian);
-    if (Day.Correction != 0)
-        text += "\n" + CorrectionLine(Day.Correction);
-    auto const description = HijriEventDescriptionOf(Day.Hijri);
-    if (!description.empty())
-        text += "\n" + description;
+    if (Day.Told.StandIn)
+        text += "\n" + StandInLine(Calendar);
     return text;
 }
 
-std::string ExpandFormat(const std::string& Format, const TDay& Day) {
+std::string ExpandFormat(const std::string& Format, const THijriCalendar& Calendar,
+                         const TDay& Day) {
+    auto const& hijri = Day.Told.Hijri;
     std::string out;
     for (std::size_t i = 0; i < Format.size(); ++i) {
         if (Format[i] != '%') {
@@ -317,22 +364,22 @@ std::string ExpandFormat(const std::string& Format, const TDay& Day) {
             throw TCliError("the format ends in a lone %");
         switch (auto const field = Format[++i]) {
         case 'd':
-            out += std::to_string(Day.Hijri.Day);
+            out += std::to_string(hijri.Day);
             break;
         case 'm':
-            out += std::to_string(Day.Hijri.Month);
+            out += std::to_string(hijri.Month);
             break;
         case 'B':
-            out += HijriMonthName(Day.Hijri.Month);
+            out += HijriMonthName(hijri.Month);
             break;
         case 'Y':
-            out += std::to_string(Day.Hijri.Year);
+            out += std::to_string(hijri.Year);
             break;
         case 'H':
-            out += HijriDateToStr(Day.Hijri);
+            out += HijriDateToStr(hijri);
             break;
         case 'h':
-            out += IsoDate(Day.Hijri);
+            out += IsoDate(hijri);
             break;
         case 'G':
             out += GregorianDateToStr(Day.Gregorian);
@@ -341,13 +388,13 @@ std::string ExpandFormat(const std::string& Format, const TDay& Day) {
             out += IsoDate(Day.Gregorian);
             break;
         case 'e':
-            out += HijriEventNameOf(Day.Hijri);
+            out += HijriEventNameOf(hijri);
             break;
         case 'E':
-            out += HijriEventDescriptionOf(Day.Hijri);
+            out += HijriEventDescriptionOf(hijri);
             break;
         case 'o':
-            out += std::to_string(Day.Correction);
+            out += std::to_string(Calendar.Correction());
             break;
         case 'n':
             out += '\n';
@@ -367,64 +414,172 @@ QString Q(const std::string& Text) {
     return QString::fromStdString(Text);
 }
 
+QString Q(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
 std::string JsonText(const QJsonDocument& Document) {
     return Document.toJson(QJsonDocument::Compact).toStdString();
 }
 
+// The fields of a Hijri date that every JSON output shares.
+void AddHijriFields(QJsonObject& Object, const TDatePack& Hijri) {
+    Object["hijri"] = Q(IsoDate(Hijri));
+    Object["hijri_day"] = Hijri.Day;
+    Object["hijri_month"] = Hijri.Month;
+    Object["hijri_month_name"] = Q(HijriMonthName(Hijri.Month));
+    Object["hijri_year"] = Hijri.Year;
+    Object["hijri_text"] = Q(HijriDateToStr(Hijri));
+}
+
 // "text", "tooltip" and "class" are what a waybar custom module reads.
-std::string DayJson(const TDay& Day) {
-    auto const event = HijriEventNameOf(Day.Hijri);
+std::string DayJson(const THijriCalendar& Calendar, const TDay& Day) {
+    auto const event = HijriEventNameOf(Day.Told.Hijri);
     QJsonObject object;
-    object["text"] = Q(HijriDateToStr(Day.Hijri));
-    object["tooltip"] = Q(DayText(Day));
+    object["text"] = Q(HijriDateToStr(Day.Told.Hijri));
+    object["tooltip"] = Q(DayText(Calendar, Day));
     object["class"] = event.empty() ? QString() : QString(HolyDayClass);
-    object["hijri"] = Q(IsoDate(Day.Hijri));
-    object["hijri_day"] = Day.Hijri.Day;
-    object["hijri_month"] = Day.Hijri.Month;
-    object["hijri_month_name"] = Q(HijriMonthName(Day.Hijri.Month));
-    object["hijri_year"] = Day.Hijri.Year;
-    object["hijri_text"] = Q(HijriDateToStr(Day.Hijri));
+    AddHijriFields(object, Day.Told.Hijri);
     object["gregorian"] = Q(IsoDate(Day.Gregorian));
     object["gregorian_text"] = Q(GregorianDateToStr(Day.Gregorian));
     object["event"] = Q(event);
-    object["event_description"] = Q(HijriEventDescriptionOf(Day.Hijri));
-    object["correction"] = Day.Correction;
+    object["event_description"] = Q(HijriEventDescriptionOf(Day.Told.Hijri));
+    object["correction"] = Calendar.Correction();
+    object["method"] = Q(MethodId(MethodUsed(Calendar, Day.Told)));
+    object["approximate"] = Day.Told.Approximate;
     return JsonText(QJsonDocument(object));
 }
 
-std::string DayReport(const TOptions& Options, const TDay& Day) {
+std::string DayReport(const TOptions& Options, const THijriCalendar& Calendar, const TDay& Day) {
     if (Options.Json)
-        return DayJson(Day) + "\n";
+        return DayJson(Calendar, Day) + "\n";
     if (Options.Format)
-        return ExpandFormat(*Options.Format, Day) + "\n";
-    return DayText(Day) + "\n";
+        return ExpandFormat(*Options.Format, Calendar, Day) + "\n";
+    return DayText(Calendar, Day) + "\n";
 }
 
-TDay FromGregorian(const TDatePack& Gregorian, int Correction, bool IsToday) {
-    TDay day{Gregorian, {}, Correction, IsToday};
-    auto const status = CheckedGregorianToHijri(Gregorian, Correction, day.Hijri);
+TDay FromGregorian(const THijriCalendar& Calendar, const TDatePack& Gregorian, bool IsToday) {
+    TDay day{Gregorian, {}, IsToday};
     // Only the correction can push a valid date out: 9999-12-31 with +1.
-    if (status != TConversionStatus::Converted)
-        throw TCliError(IsoDate(Gregorian) + " corrected by " + std::to_string(Correction) +
-                        " day(s) lies outside the calendar: " + ConversionStatusText(status));
+    if (Calendar.DayOf(Gregorian, day.Told) == TConversionStatus::OutOfRange)
+        throw TCliError(IsoDate(Gregorian) + " corrected by " +
+                        std::to_string(Calendar.Correction()) +
+                        " day(s) lies outside the calendar: " +
+                        ConversionStatusText(TConversionStatus::OutOfRange));
     return day;
 }
 
-TDay FromHijri(const TDatePack& Hijri, int Correction) {
-    TDay day{{}, Hijri, Correction, false};
-    auto const result = HijriToGregorian(Hijri, day.Gregorian, [Correction] { return Correction; });
-    if (result == THijriSearchResult::Exact)
-        return day;
+TDay FromHijri(const THijriCalendar& Calendar, const TDatePack& Hijri) {
+    TDatePack first;
+    int length = 0;
     auto message = "no Gregorian day converts to " + HijriDateToStr(Hijri);
-    if (Correction != 0)
-        message += " with a correction of " + std::to_string(Correction);
-    if (result == THijriSearchResult::After) {
-        TDatePack next;
-        GregorianToHijri(day.Gregorian, Correction, next);
-        message += "; the next day is " + GregorianDateToStr(day.Gregorian) + " (" +
-                   HijriDateToStr(next) + ")";
+    if (Calendar.Correction() != 0)
+        message += " with a correction of " + std::to_string(Calendar.Correction());
+    if (Calendar.FirstDayOf(Hijri.Year, Hijri.Month, first, &length) ==
+        TConversionStatus::OutOfRange)
+        throw TCliError(message);
+    auto const firstDay = DayNumber(first.Year, first.Month, first.Day);
+    if (Hijri.Day <= length)
+        return FromGregorian(Calendar, DateFromDayNumber(firstDay + Hijri.Day - 1), false);
+    // The 30th of a month of 29 days: the next day is the next month's 1st.
+    auto const next = FromGregorian(Calendar, DateFromDayNumber(firstDay + length), false);
+    throw TCliError(message + "; the next day is " + GregorianDateToStr(next.Gregorian) + " (" +
+                    HijriDateToStr(next.Told.Hijri) + ")");
+}
+
+TDatePack GregorianMonth(const std::string& Text) {
+    auto const date = ParseDate(Text + "-01");
+    if (!date)
+        throw TCliError("month " + Quoted(Text) + " is not a month YYYY-MM");
+    CheckYearAndMonth(*date, Text, "month");
+    return *date;
+}
+
+constexpr int PageWidth = 20; // seven columns of two digits and a blank between
+
+std::string Centred(const std::string& Text) {
+    auto const margin = Text.size() < PageWidth ? (PageWidth - Text.size()) / 2 : 0;
+    return std::string(margin, ' ') + Text;
+}
+
+// A Gregorian month as `cal` prints it, Sunday first, with a second line
+// under each week holding the Hijri day of each day; a blank line between
+// weeks. Predicted and lent days are said below the page.
+std::string MonthReport(const TOptions& Options, const THijriCalendar& Calendar,
+                        const TDatePack& Month) {
+    auto const days = DaysInGregorianMonth(Month.Year, Month.Month);
+    std::vector<TDay> told;
+    for (int d = 1; d <= days; ++d) {
+        TDay day{TDatePack{d, Month.Month, Month.Year}, {}, false};
+        // The last days of 9999 that the correction carries out of range
+        // keep an empty Hijri date.
+        Calendar.DayOf(day.Gregorian, day.Told);
+        told.push_back(day);
     }
-    throw TCliError(message);
+    auto const firstApproximate = std::find_if(
+        told.begin(), told.end(), [](const TDay& Day) { return Day.Told.Approximate; });
+    auto const standIn =
+        std::any_of(told.begin(), told.end(), [](const TDay& Day) { return Day.Told.StandIn; });
+    auto const header = GregorianMonthName(Month.Month) + ", " + std::to_string(Month.Year);
+    auto const hijriHeader = PageHijriText(Calendar, Month.Year, Month.Month);
+    if (Options.Json) {
+        QJsonArray list;
+        for (auto const& day : told) {
+            QJsonObject object;
+            object["gregorian"] = Q(IsoDate(day.Gregorian));
+            object["weekday"] =
+                DayOfWeek(day.Gregorian.Year, day.Gregorian.Month, day.Gregorian.Day);
+            AddHijriFields(object, day.Told.Hijri);
+            object["event"] = Q(HijriEventNameOf(day.Told.Hijri));
+            object["approximate"] = day.Told.Approximate;
+            list.append(object);
+        }
+        QJsonObject object;
+        object["gregorian_year"] = Month.Year;
+        object["gregorian_month"] = Month.Month;
+        object["gregorian_text"] = Q(header);
+        object["hijri_text"] = Q(hijriHeader);
+        object["method"] =
+            Q(MethodId(standIn ? TCalculationMethod::Calculated : Calendar.Method()));
+        object["correction"] = Calendar.Correction();
+        object["approximate"] = firstApproximate != told.end();
+        object["days"] = list;
+        return JsonText(QJsonDocument(object)) + "\n";
+    }
+
+    std::string text = Centred(header) + "\n" + Centred(hijriHeader) + "\nSu Mo Tu We Th Fr Sa\n";
+    auto const trimmed = [](std::string Line) {
+        Line.erase(Line.find_last_not_of(' ') + 1);
+        return Line + "\n";
+    };
+    auto const cell = [](int Number) { return (Number < 10 ? " " : "") + std::to_string(Number); };
+    auto const firstColumn = DayOfWeek(Month.Year, Month.Month, 1) - 1;
+    for (int start = 1 - firstColumn; start <= days; start += DaysPerWeek) {
+        std::string gregorian;
+        std::string hijri;
+        for (int d = start; d < start + DaysPerWeek; ++d) {
+            auto const separator = d == start ? "" : " ";
+            gregorian += separator;
+            hijri += separator;
+            if (d < 1 || d > days) {
+                gregorian += "  ";
+                hijri += "  ";
+                continue;
+            }
+            gregorian += cell(d);
+            auto const& day = told[static_cast<std::size_t>(d - 1)].Told;
+            hijri += IsEmptyDatePack(day.Hijri) ? "  " : cell(day.Hijri.Day);
+        }
+        if (start > 1 - firstColumn)
+            text += "\n";
+        text += trimmed(gregorian) + trimmed(hijri);
+    }
+    if (firstApproximate != told.end())
+        text += "\nFrom " + IsoDate(firstApproximate->Gregorian) +
+                " on, the Hijri days are predictions.\n";
+    if (standIn)
+        text += "\n" + StandInLine(Calendar) + ".\n";
+    return text;
 }
 
 std::string IsoSpan(const THolyDay& Day) {
@@ -434,33 +589,73 @@ std::string IsoSpan(const THolyDay& Day) {
     return text;
 }
 
-std::string EventsReport(const TOptions& Options, int32_t Year, int Correction) {
-    auto const days = HolyDaysOfHijriYear(Year, Correction);
+int64_t FirstDayNumber(const THolyDay& Day) {
+    return DayNumber(Day.FirstGregorian.Year, Day.FirstGregorian.Month, Day.FirstGregorian.Day);
+}
+
+QJsonObject HolyDayJson(const THolyDay& Day, const std::string& Name,
+                        const std::string& Description) {
+    QJsonObject object;
+    object["name"] = Q(Name);
+    object["description"] = Q(Description);
+    object["first"] = Q(IsoDate(Day.FirstGregorian));
+    object["last"] = Q(IsoDate(Day.LastGregorian));
+    object["hijri_first"] = Q(IsoDate(Day.FirstHijri));
+    object["hijri_last"] = Q(IsoDate(Day.LastHijri));
+    object["hijri_text"] = Q(HijriDateToStr(Day.FirstHijri));
+    object["gregorian_text"] = Q(GregorianDateToStr(Day.FirstGregorian));
+    object["approximate"] = Day.Approximate;
+    return object;
+}
+
+struct TYearDays {
+    std::vector<THolyDay> HolyDays;
+    std::vector<THolyDay> FastingDays; // empty unless asked for
+};
+
+TYearDays DaysOfYear(const TOptions& Options, const THijriCalendar& Calendar, int32_t Year) {
+    TYearDays days;
+    if (HolyDaysOfHijriYear(Calendar, Year, days.HolyDays) == TConversionStatus::OutOfRange ||
+        (Options.Fasting &&
+         FastingDaysOfHijriYear(Calendar, Year, days.FastingDays) == TConversionStatus::OutOfRange))
+        throw TCliError("Hijri year " + std::to_string(Year) + " lies outside the calendar");
+    return days;
+}
+
+std::string EventsReport(const TOptions& Options, const THijriCalendar& Calendar, int32_t Year) {
+    auto const days = DaysOfYear(Options, Calendar, Year);
+    auto const standIn = !Calendar.Months().Method().OwnMonth(HijriMonthNumber(Year, 1));
     if (!Options.Json) {
+        // Holy days and fasting days in date order; on one day the holy day first.
+        std::vector<std::pair<const THolyDay*, std::string>> lines;
+        for (auto const& day : days.HolyDays)
+            lines.push_back({&day, std::string(HijriEvents.at(day.Event).Name)});
+        for (auto const& day : days.FastingDays)
+            lines.push_back({&day, FastingDayName(day.Event)});
+        std::stable_sort(lines.begin(), lines.end(), [](const auto& A, const auto& B) {
+            return FirstDayNumber(*A.first) < FirstDayNumber(*B.first);
+        });
         std::string text;
-        for (auto const& day : days)
-            text += IsoSpan(day) + "\t" + HijriDateToStr(day.FirstHijri) + "\t" +
-                    std::string(HijriEvents.at(day.Event).Name) + "\n";
+        for (auto const& [day, name] : lines)
+            text += IsoSpan(*day) + "\t" + HijriDateToStr(day->FirstHijri) + "\t" + name + "\n";
         return text;
     }
     QJsonArray events;
-    for (auto const& day : days) {
+    for (auto const& day : days.HolyDays) {
         auto const& event = HijriEvents.at(day.Event);
-        QJsonObject object;
-        object["name"] = Q(std::string(event.Name));
-        object["description"] = Q(std::string(event.Description));
-        object["first"] = Q(IsoDate(day.FirstGregorian));
-        object["last"] = Q(IsoDate(day.LastGregorian));
-        object["hijri_first"] = Q(IsoDate(day.FirstHijri));
-        object["hijri_last"] = Q(IsoDate(day.LastHijri));
-        object["hijri_text"] = Q(HijriDateToStr(day.FirstHijri));
-        object["gregorian_text"] = Q(GregorianDateToStr(day.FirstGregorian));
-        events.append(object);
+        events.append(HolyDayJson(day, std::string(event.Name), std::string(event.Description)));
     }
     QJsonObject object;
     object["hijri_year"] = Year;
-    object["correction"] = Correction;
+    object["correction"] = Calendar.Correction();
+    object["method"] = Q(MethodId(standIn ? TCalculationMethod::Calculated : Calendar.Method()));
     object["events"] = events;
+    if (Options.Fasting) {
+        QJsonArray fasting;
+        for (auto const& day : days.FastingDays)
+            fasting.append(HolyDayJson(day, FastingDayName(day.Event), "A Sunnah fast."));
+        object["fasting"] = fasting;
+    }
     return JsonText(QJsonDocument(object)) + "\n";
 }
 
@@ -474,7 +669,7 @@ void WriteFileWhole(const std::string& Path, const std::string& Content) {
         throw TCliError("cannot write " + Quoted(Path) + ": " + reason.toStdString());
 }
 
-int Run(const std::vector<std::string>& Arguments, std::ostream& Out) {
+int Run(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostream& Err) {
     auto const options = ParseArguments(Arguments);
     if (options.Help) {
         Out << UsageText;
@@ -485,32 +680,35 @@ int Run(const std::vector<std::string>& Arguments, std::ostream& Out) {
         return ExitSuccess;
     }
 
-    TEngineMessagesAsErrors engineMessages;
-    auto const correction = Correction(options);
+    auto const calendar = ChosenCalendar(options, Err);
     std::string report;
     switch (options.Mode) {
     case TMode::Today:
-        report = DayReport(options, FromGregorian(Today(), correction, true));
+        report = DayReport(options, calendar, FromGregorian(calendar, Today(), true));
         break;
     case TMode::Gregorian:
-        report = DayReport(
-            options, FromGregorian(GregorianDate(options.Subject, "date"), correction, false));
+        report = DayReport(options, calendar,
+                           FromGregorian(calendar, GregorianDate(options.Subject, "date"), false));
         break;
     case TMode::Hijri:
-        report = DayReport(options, FromHijri(HijriDate(options.Subject), correction));
+        report = DayReport(options, calendar, FromHijri(calendar, HijriDate(options.Subject)));
+        break;
+    case TMode::Month:
+        report = MonthReport(options, calendar, GregorianMonth(options.Subject));
         break;
     case TMode::Events:
-        report = EventsReport(options, HijriYear(options.Subject), correction);
+        report = EventsReport(options, calendar, HijriYear(options.Subject));
         break;
     case TMode::Calendar: {
         auto const year = HijriYear(options.Subject);
-        auto const calendar = HolyDayCalendar(
-            year, correction, HolyDaysOfHijriYear(year, correction), CurrentDateTime());
+        auto const days = DaysOfYear(options, calendar, year);
+        auto const ics = HolyDayCalendar(year, calendar.Correction(), days.HolyDays,
+                                         days.FastingDays, CurrentDateTime());
         if (options.Output && *options.Output != "-") {
-            WriteFileWhole(*options.Output, calendar);
+            WriteFileWhole(*options.Output, ics);
             return ExitSuccess;
         }
-        report = calendar;
+        report = ics;
         break;
     }
     }
@@ -526,7 +724,7 @@ int Run(const std::vector<std::string>& Arguments, std::ostream& Out) {
 int RunMoonleafDate(const std::vector<std::string>& Arguments, std::ostream& Out,
                     std::ostream& Err) {
     try {
-        return Run(Arguments, Out);
+        return Run(Arguments, Out, Err);
     } catch (const TCliError& error) {
         Err << ProgramName << ": " << error.what() << "\n";
         return ExitBadInput;

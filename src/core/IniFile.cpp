@@ -44,6 +44,18 @@ bool TIniFile::ReadBool(const QString& Section, const QString& Key, bool Default
     return ReadInteger(Section, Key, Default ? 1 : 0) != 0;
 }
 
+QStringList TIniFile::ReadSection(const QString& Section) const {
+    return Text.Keys(Section);
+}
+
+bool TIniFile::ValueExists(const QString& Section, const QString& Key) const {
+    return Text.Value(Section, Key).has_value();
+}
+
+bool TIniFile::DeleteKey(const QString& Section, const QString& Key) {
+    return Text.RemoveKey(Section, Key);
+}
+
 bool TIniFile::WriteString(const QString& Section, const QString& Key, const QString& Value) {
     return Text.SetValue(Section, Key, Value);
 }

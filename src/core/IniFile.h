@@ -40,12 +40,17 @@ public:
     int32_t ReadInteger(const QString& Section, const QString& Key, int32_t Default) const;
     // True when the integer read is not 0.
     bool ReadBool(const QString& Section, const QString& Key, bool Default) const;
+    // The key names of a section, in file order.
+    QStringList ReadSection(const QString& Section) const;
+    bool ValueExists(const QString& Section, const QString& Key) const;
 
     // Changes the text in memory only; false when the name cannot be written
     // (see TIniText::SetValue).
     bool WriteString(const QString& Section, const QString& Key, const QString& Value);
     bool WriteInteger(const QString& Section, const QString& Key, int32_t Value);
     bool WriteBool(const QString& Section, const QString& Key, bool Value);
+    // Removes the key from the text in memory; false when it was not there.
+    bool DeleteKey(const QString& Section, const QString& Key);
 
     // Writes the text to the file atomically, creating its folder if needed.
     // False when anything fails or the file was not read whole; the old file

@@ -125,6 +125,32 @@ std::optional<QString> TIniText::Value(const QString& Section, const QString& Ke
     return Decoded(Parse(Lines[line].Text, false).Value);
 }
 
+QStringList TIniText::Keys(const QString& Section) const {
+    QStringList keys;
+    auto const header = FindSection(TrimText(Section));
+    if (header < 0)
+        return keys;
+    auto const end = SectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        auto const parsed = Parse(Lines[i].Text, false);
+        auto const name = Decoded(parsed.Name);
+        if (parsed.Kind == TLineKind::Key && !keys.contains(name, Qt::CaseInsensitive))
+            keys.append(name);
+    }
+    return keys;
+}
+
+bool TIniText::RemoveKey(const QString& Section, const QString& Key) {
+    auto const header = FindSection(TrimText(Section));
+    if (header < 0)
+        return false;
+    auto const line = FindKey(header, TrimText(Key));
+    if (line < 0)
+        return false;
+    Lines.removeAt(line);
+    return true;
+}
+
 QByteArray TIniText::NewLineEnding() const {
     for (auto const& line : Lines)
         if (!line.Ending.isEmpty())

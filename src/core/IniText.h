@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The text of an INI file, held line by line with each line's own bytes and
@@ -23,6 +24,9 @@ public:
     explicit TIniText(const QByteArray& Content);
 
     std::optional<QString> Value(const QString& Section, const QString& Key) const;
+    // The key names of a section in file order, a name that occurs twice
+    // once (as first spelled).
+    QStringList Keys(const QString& Section) const;
 
     // Replaces the value of an existing key where it stands; a new key goes
     // after the last key of its section, a new section to the end of the text.
@@ -32,6 +36,9 @@ public:
     // reading rules above could not find again ('=' in a key, ']' in a
     // section, a leading ';' or '[').
     bool SetValue(const QString& Section, const QString& Key, const QString& Value);
+
+    // Removes the key's line; false when the key was not there.
+    bool RemoveKey(const QString& Section, const QString& Key);
 
     QByteArray ToBytes() const;
 

@@ -21,16 +21,15 @@ constexpr int32_t LowByteMask = 0xFF; // the one-byte fields keep the low 8 bits
 
 } // namespace
 
-int32_t CorrectionInForce() {
-    return Settings.HijriOffSet;
-}
-
 void DefaultSettings(TSettings& S) {
     S.Maximise = true;
     S.NewsOnStart = true;
     S.HijriOffSet = 0;
     S.ColorScheme = 0;
     S.ColorWordHL = 1;
+    // The announced month starts are what was announced, not a preference:
+    // going back to the defaults keeps them.
+    S.Calendar.Method = DefaultCalculationMethod;
 }
 
 void LoadSettings() {
@@ -45,6 +44,7 @@ void LoadSettings() {
         file.ReadInteger(SectionColorScheme, KeyColorScheme, defaults.ColorScheme) & LowByteMask);
     loaded.ColorWordHL = static_cast<uint8_t>(
         file.ReadInteger(SectionColorScheme, KeyColorWordHL, defaults.ColorWordHL) & LowByteMask);
+    ReadCalendarSettings(file, loaded.Calendar);
     // Only the correction is checked here; a scheme index out of range is
     // handled where it is used.
     if (loaded.HijriOffSet > MaxHijriOffset || loaded.HijriOffSet < -MaxHijriOffset)
@@ -61,6 +61,7 @@ TSettingsSaveStatus WriteSettings() {
     file.WriteInteger(SectionGeneral, KeyHijriOffSet, Settings.HijriOffSet);
     file.WriteInteger(SectionColorScheme, KeyColorScheme, Settings.ColorScheme);
     file.WriteInteger(SectionColorScheme, KeyColorWordHL, Settings.ColorWordHL);
+    WriteCalendarSettings(file, Settings.Calendar);
     if (file.ReadStatus() == TFileReadStatus::TooLarge)
         return TSettingsSaveStatus::FileTooLarge;
     if (!file.UpdateFile())

@@ -1,20 +1,21 @@
 #pragma once
 
+#include "core/CalendarSettings.h"
+
 #include <QString>
 #include <cstdint>
-#include <type_traits>
 
-// The five preferences kept between runs.
+// The preferences kept between runs.
 struct TSettings {
     bool Maximise;       // start at login (shown as "Start with Windows")
     bool NewsOnStart;    // open the news window at start-up
     int32_t HijriOffSet; // days added to every Hijri date, -MaxHijriOffset..+MaxHijriOffset
     uint8_t ColorScheme; // colour scheme index, see SchemePicture
     uint8_t ColorWordHL; // news tree highlight index, see SchemeHighlightColor
+    TCalendarSettings Calendar{}; // calculation method, announced month starts
 
     bool operator==(const TSettings&) const = default;
 };
-static_assert(std::is_trivially_copyable_v<TSettings>);
 
 extern TSettings Settings; // the one instance, filled by LoadSettings
 
@@ -30,11 +31,6 @@ enum class TSettingsSaveStatus {
     StartUpNotEnabled,  // the file is written; the start-up entry could not be made
     StartUpNotDisabled, // the file is written; the start-up entry could not be removed
 };
-
-// The correction in force for the windows: the record's value at the moment
-// of the call. The composition root hands this one source to its readers and
-// says when each of them samples it.
-int32_t CorrectionInForce();
 
 void DefaultSettings(TSettings& S);
 

@@ -19,7 +19,8 @@ using TDateTime = double;
 
 void SetDatePack(int32_t Year, int32_t Month, int32_t Day, TDatePack& Out);
 // Splits the date part of a date-time value; the time of day is ignored.
-// Values before 1 January of year 1 (and NaN) give the empty date.
+// Values before 1 January of year 1 or after 31 December 32767 (and NaN)
+// give the empty date.
 void DateTimeToDatePack(TDatePack& Out, TDateTime Value);
 bool SameDatePack(const TDatePack& A, const TDatePack& B);
 bool IsEmptyDatePack(const TDatePack& D);
@@ -38,6 +39,7 @@ int GregorianMonthLength(int64_t Year, int32_t Month);
 int DaysInGregorianMonth(int32_t Year, int32_t Month);
 
 // Proleptic Gregorian day count, 1 January of year 1 = 1. Used to step dates
-// and to bound searches; valid for every year the conversion accepts.
+// and to bound searches; valid for the years -32767..32767. A Day past the
+// end of its month counts on into the next; Month must be 1..12.
 int64_t DayNumber(int32_t Year, int32_t Month, int32_t Day);
 TDatePack DateFromDayNumber(int64_t Number);

@@ -1,6 +1,5 @@
 #include "engine/HijriConversion.h"
 
-#include "engine/EngineMessages.h"
 #include "engine/Moon.h"
 #include "engine/Rounding.h"
 #include "engine/VectorState.h"
@@ -243,21 +242,31 @@ long long GregorianToHijriCount() {
     return conversions.load(std::memory_order_relaxed);
 }
 
-void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hijri) {
+const char* ConversionStatusText(TConversionStatus Status) {
+    switch (Status) {
+    case TConversionStatus::OutOfRange:
+        return InputRangeErrorText;
+    case TConversionStatus::BadCorrection:
+        return OffsetRangeErrorText;
+    case TConversionStatus::Converted:
+        break;
+    }
+    return "";
+}
+
+TConversionStatus GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hijri) {
     ClearUpperVectorState();
     conversions.fetch_add(1, std::memory_order_relaxed);
-    if (EffectiveCorrection(Correction) != Correction)
-        ShowEngineMessage(OffsetRangeErrorText);
     auto const shifted = ShiftedConvertible(Gregorian, EffectiveCorrection(Correction));
-    if (!shifted) {
-        ShowEngineMessage(InputRangeErrorText);
-        return;
-    }
+    if (!shifted)
+        return TConversionStatus::OutOfRange;
     auto const estimate = EstimateMonth(EstimateHijriYear(*shifted, DayOfYear(*shifted)));
     auto const jd = JulianDay(shifted->Year, shifted->Month, shifted->Day, ObservationHour,
                               ObservationMinute, 0);
     // The age is a whole number held as a double: the conversion to int is exact.
     Hijri = ReconcileWithMoon(estimate, static_cast<int>(RememberedMoonAge(jd)));
+    return EffectiveCorrection(Correction) == Correction ? TConversionStatus::Converted
+                                                         : TConversionStatus::BadCorrection;
 }
 
 THijriSearchResult HijriToGregorian(const TDatePack& Hijri, TDatePack& Gregorian,
@@ -279,20 +288,12 @@ THijriSearchResult HijriToGregorian(const TDatePack& Hijri, TDatePack& Gregorian
     }
 
     auto const targetMonth = MonthIndex(Hijri);
-    bool offsetReported = false;
     std::optional<TDatePack> firstLater;
     for (bool first = true;; first = false, ++day) {
         if (!first && Step)
             Step();
         // Read afresh each step: the user may change it while the search runs.
-        auto correction = Correction ? Correction() : 0;
-        if (correction > MaxHijriOffset || correction < -MaxHijriOffset) {
-            // Told once, not once per day searched; the search goes on with 0.
-            if (!offsetReported)
-                ShowEngineMessage(OffsetRangeErrorText);
-            offsetReported = true;
-            correction = 0;
-        }
+        auto const correction = EffectiveCorrection(Correction ? Correction() : 0);
         // Keep the shifted day inside 1..9999, where the conversion is defined.
         if (day + correction > lastDay)
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ConversionStatus.h"
 #include "engine/DatePack.h"
 #include "engine/Ranges.h"
 
@@ -10,17 +11,18 @@ constexpr int ObservationHour = 19;          // the Moon is judged at 19:30:00 c
 constexpr int ObservationMinute = 30;
 
 // Gregorian date to Hijri with a correction of -2..+2 days (a positive one
-// converts a later Gregorian day). A correction outside the range reports
-// the offset message and converts with 0; a date outside 1..9999 (after the
-// shift) reports the input message and leaves Hijri untouched.
-void GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hijri);
+// converts a later Gregorian day). A correction outside the range converts
+// with 0 and says BadCorrection; a date outside 1..9999 (after the shift)
+// leaves Hijri untouched and says OutOfRange.
+TConversionStatus GregorianToHijri(const TDatePack& Gregorian, int Correction, TDatePack& Hijri);
 
 // Whether GregorianToHijri accepts the date once the correction has shifted
 // it: the conversion stops at years 1..9999, so 31 December 9999 with +1 has
 // no Hijri date. A correction outside -2..+2 converts with 0, as here.
 bool ConvertibleWithCorrection(const TDatePack& Gregorian, int Correction);
 
-// Reads the correction in force; called before every step of the search.
+// Reads the correction in force; called before every step of the search. A
+// correction outside -2..+2 searches with 0.
 using TCorrectionSource = std::function<int()>;
 // Runs between two steps, so that the program keeps answering its user.
 using TStepHook = std::function<void()>;

@@ -1,5 +1,7 @@
 #include "engine/MonthPage.h"
 
+#include <chrono>
+
 namespace {
 
 // Column of the 1st, 0..6.
@@ -10,9 +12,10 @@ int FirstColumn(int32_t Year, int32_t Month) {
 } // namespace
 
 int DayOfWeek(int32_t Year, int32_t Month, int32_t Day) {
-    // Day number 1 (1 January of year 1, proleptic) was a Monday.
-    auto const sinceSunday = DayNumber(Year, Month, Day) % DaysPerWeek; // [0, 6]
-    return static_cast<int>(sinceSunday) + 1;
+    using namespace std::chrono;
+    weekday const day{sys_days{year{Year} / month{static_cast<unsigned>(Month)} /
+                               std::chrono::day{static_cast<unsigned>(Day)}}};
+    return static_cast<int>(day.c_encoding()) + 1; // c_encoding: Sunday = 0
 }
 
 TCellPos DayCellOf(int32_t Year, int32_t Month, int32_t Day) {

@@ -1,7 +1,7 @@
 #include "shell/Application.h"
 
 #include "core/SettingsFile.h"
-#include "engine/EngineMessages.h"
+#include "methods/Methods.h"
 #include "news/NewsWindow.h"
 #include "platform/FontSubstitutes.h"
 #include "platform/InstanceGuard.h"
@@ -119,9 +119,14 @@ bool ApplicationTerminated() {
     return Terminated;
 }
 
-void InstallEngineMessageBoxes() {
-    SetEngineMessageHandler(
-        [](const std::string& Text) { ShowMessage(QString::fromStdString(Text)); });
+void ShowConversionRefusal(TConversionStatus Status) {
+    if (Status != TConversionStatus::Converted)
+        ShowMessage(QString::fromLatin1(ConversionStatusText(Status)));
+}
+
+THijriCalendar CalendarInForce() {
+    return MakeHijriCalendar(Settings.Calendar.Method, Settings.HijriOffSet,
+                             Settings.Calendar.MonthStarts);
 }
 
 int RunMoonleaf(int argc, char** argv) {
@@ -133,7 +138,6 @@ int RunMoonleaf(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new TMoonleafStyle());
     RegisterFontSubstitutes();
-    InstallEngineMessageBoxes();
 
     TInstanceGuard guard(InstanceName);
     if (!guard.Acquire()) {
@@ -196,25 +200,25 @@ int RunMoonleaf(int argc, char** argv) {
     return result;
 }
 
-// The one source of the Hijri correction: the settings record's value when
-// called (the preferences dialog replaces the record on OK). Its readers
-// sample it at their own times:
+// The one source of the calendar (method, correction, announced starts):
+// the settings record's values when called (the preferences dialog replaces
+// the record on OK). Its readers sample it at their own times:
 // - the start date, the Hijri dialog's first month: once, while the main
 //   window is created;
-// - the tray tip: at every tick of tmrHint, so a new correction shows within
-//   two seconds;
-// - the Hijri dialog's search: before each step, so a correction confirmed
-//   while it runs applies to the steps after it.
-// The calendar is not a reader: ApplyPreferences hands it the value (the
-// dialog's working value while its preview runs), and each page keeps the
-// value it was built with. moonleaf-date reads the settings file once.
+// - the tray tip: at every tick of tmrHint, so a new choice shows within two
+//   seconds;
+// - the Hijri dialog: when OK looks its month up.
+// The month calendar is not a reader: ApplyPreferences hands it the calendar
+// (of the dialog's working values while its preview runs), and each page
+// keeps the one it was built with. moonleaf-date reads the settings file
+// once.
 namespace {
-TCorrectionSource const Correction = CorrectionInForce;
+TCalendarSource const Calendar = CalendarInForce;
 } // namespace
 
 void CreateMainForms() {
     frmMsgDlg = new TfrmMsgDlg();
-    frmMain = new TfrmMain(nullptr, Correction);
+    frmMain = new TfrmMain(nullptr, Calendar);
 }
 
 void CreateNewsForm() {
@@ -237,7 +241,7 @@ void CreateDialogs() {
     // Each dialog belongs to the main window: transient for it, so that a
     // modal one never ends up behind it. They are destroyed before it.
     frmAboutDlg = new TfrmAboutDlg(frmMain);
-    frmHijriSelectDlg = new TfrmHijriSelectDlg(Correction, frmMain);
+    frmHijriSelectDlg = new TfrmHijriSelectDlg(Calendar, frmMain);
     frmWaitDlg = new TfrmWaitDlg(frmMain);
     frmHijriSelectDlg->SetWaitDlg(frmWaitDlg);
     frmHijriSelectDlg->SetScheme(frmMain->Scheme);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/HijriCalendar.h"
+
 #include <QApplication>
 #include <functional>
 
@@ -26,8 +28,13 @@ void TerminateApplication();
 // Whether TerminateApplication was called since the program started.
 bool ApplicationTerminated();
 
-// The engine's range messages become plain message boxes titled "Moonleaf".
-void InstallEngineMessageBoxes();
+// The calendar in force: the settings record's method, correction and
+// announced month starts at the moment of the call.
+THijriCalendar CalendarInForce();
+// A refusal of the engine ("INPUT RANGE ERROR!", "OFFSET RANGE ERROR. ...")
+// as the plain message box titled "Moonleaf" that the engine's range
+// messages have always been; nothing for Converted.
+void ShowConversionRefusal(TConversionStatus Status);
 
 // The windows of the program: the message dialog, the main window, the news
 // window (hidden), the About dialog, the Hijri month dialog, the wait window

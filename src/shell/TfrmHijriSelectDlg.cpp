@@ -2,7 +2,7 @@
 
 #include "core/OnExit.h"
 #include "engine/CalendarNames.h"
-#include "engine/HijriConversion.h"
+#include "engine/Ranges.h"
 #include "platform/DesignFonts.h"
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
@@ -40,10 +40,10 @@ constexpr int YearMaxLength = 5;
 
 } // namespace
 
-TfrmHijriSelectDlg::TfrmHijriSelectDlg(TCorrectionSource Correction, QWidget* Parent)
+TfrmHijriSelectDlg::TfrmHijriSelectDlg(TCalendarSource Calendar, QWidget* Parent)
     : QDialog(Parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      FCorrection(std::move(Correction)) {
+      FCalendar(std::move(Calendar)) {
     SetUpDarkDialog(this, QStringLiteral("frmHijriSelectDlg"), QSize(ClientWidth, ClientHeight),
                     FormFont(), Caption, Qt::white);
     move(DesignPosition);
@@ -129,7 +129,7 @@ void TfrmHijriSelectDlg::btnOKClick() {
     SetDatePack(spnYear->value(), month, 1, hijri);
 
     TDatePack found;
-    THijriSearchResult result;
+    TConversionStatus result;
     {
         FSearching = true;
         btnOK->setEnabled(false);
@@ -143,20 +143,19 @@ void TfrmHijriSelectDlg::btnOKClick() {
                 FWaitDlg->hide();
             FSearching = false;
         });
-        // The correction is read before every step: the user may confirm a
-        // new one in the preferences while the search runs.
-        result =
-            HijriToGregorian(hijri, found, FCorrection, [] { QCoreApplication::processEvents(); });
+        // The wait window shows, and paints, before the look-up: a month of a
+        // year not asked for before is built then (a millisecond or so). The
+        // calendar is taken after that turn of the message loop, so a
+        // correction confirmed meanwhile applies.
+        QCoreApplication::processEvents();
+        result = FCalendar().FirstDayOf(hijri.Year, hijri.Month, found);
     }
 
-    if (result == THijriSearchResult::NotFound) {
+    if (result == TConversionStatus::OutOfRange) {
         ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, BeyondRangeHeading,
                    BeyondRangeText.arg(cbxMonth->currentText()).arg(hijri.Year), mbOK);
         return;
     }
-    // A few months have no day that converts to their 1st (the Moon and the
-    // month estimate disagree); the search then gives the first day past it,
-    // which opens the month all the same.
     GregDate = found;
     done(QDialog::Accepted);
 }

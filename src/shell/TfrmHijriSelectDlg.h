@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/DatePack.h"
-#include "engine/HijriConversion.h"
+#include "engine/HijriCalendar.h"
 
 #include <QDialog>
 
@@ -27,13 +27,13 @@ public:
     static constexpr QPoint DesignPosition{190, 263};
     static inline const QString Caption = QStringLiteral("Select Hijri date");
 
-    // Correction: read before every step of the search.
-    explicit TfrmHijriSelectDlg(TCorrectionSource Correction, QWidget* Parent = nullptr);
+    // Calendar: asked when OK looks the month up.
+    explicit TfrmHijriSelectDlg(TCalendarSource Calendar, QWidget* Parent = nullptr);
 
     // The setup done once the main window knows today's Hijri date: the year
     // from StartHijri, the month list, Muharram selected.
     void Init(const TDatePack& StartHijri);
-    // The window shown while OK searches; not owned. None: no wait window.
+    // The window shown while OK looks the month up; not owned. None: no wait window.
     void SetWaitDlg(TfrmWaitDlg* WaitDlg) { FWaitDlg = WaitDlg; }
     // The main window's scheme, which the title strip paints from.
     void SetScheme(TepScheme* Scheme);
@@ -54,15 +54,15 @@ public:
     void btnOKClick();
 
 public slots:
-    // Escape and the close box: refused while the search runs, which hands
-    // control back to the message loop and would otherwise end the dialog
-    // under its own feet.
+    // Escape and the close box: refused while OK looks the month up, which
+    // hands control back to the message loop and would otherwise end the
+    // dialog under its own feet.
     void reject() override;
 
 private:
     void CreateControls();
 
     TfrmWaitDlg* FWaitDlg = nullptr;
-    TCorrectionSource FCorrection;
+    TCalendarSource FCalendar;
     bool FSearching = false;
 };

@@ -4,9 +4,9 @@
 #include "core/Clock.h"
 #include "core/IniFile.h"
 #include "engine/CalendarNames.h"
-#include "engine/HijriConversion.h"
 #include "engine/HijriEvents.h"
 #include "engine/TodayText.h"
+#include "methods/Methods.h"
 #include "news/NewsWindow.h"
 #include "platform/DesignFonts.h"
 #include "platform/Tray.h"
@@ -110,9 +110,9 @@ void Guarded(const std::function<void()>& Step) {
 
 } // namespace
 
-TfrmMain::TfrmMain(INewsWindow* News, TCorrectionSource Correction, bool SecondInstance,
+TfrmMain::TfrmMain(INewsWindow* News, TCalendarSource Calendar, bool SecondInstance,
                    QWidget* Parent)
-    : QMainWindow(Parent), FNews(News), FCorrection(std::move(Correction)) {
+    : QMainWindow(Parent), FNews(News), FCalendar(std::move(Calendar)) {
     setObjectName(QStringLiteral("frmMain"));
     // The application's main form from the start: the start-up news check
     // turns the event loop while this window is created, and a command given
@@ -313,7 +313,9 @@ void TfrmMain::FormCreate(bool SecondInstance) {
     FFirstRun = !QFileInfo::exists(ProfileFilePath(QString::fromLatin1(SettingsFileName)));
     LoadSettings();
     ShowOrHideAtStart();
-    GregorianToHijri(CurrentDatePack(), FCorrection(), FStartHijri);
+    THijriDay start;
+    if (FCalendar().DayOf(CurrentDatePack(), start) != TConversionStatus::OutOfRange)
+        FStartHijri = start.Hijri;
     FReqFonts = std::make_unique<TAppReqFonts>();
     FReqFonts->Add(MSSansSerifFamily);
     FReqFonts->Add(VerdanaFamily);
@@ -427,6 +429,12 @@ void TfrmMain::ApplyPreferences(TSettings S) {
         FNews->SetShowAtStartUp(S.NewsOnStart);
         FNews->SetScheme(Scheme);
     }
+    auto const calendar =
+        MakeHijriCalendar(S.Calendar.Method, S.HijriOffSet, S.Calendar.MonthStarts);
+    // Only a record filled by hand can hold such a correction: the file's is
+    // checked when read and the preferences offer -2..+2.
+    ShowConversionRefusal(calendar.CorrectionStatus());
+    Lunex->SetCalendar(calendar);
     Lunex->SetHijriOffSet(S.HijriOffSet);
     spnlMain->update();
     Lunex->RefreshMonth();
@@ -517,8 +525,10 @@ void TfrmMain::pmnuiExitClick() {
 }
 
 void TfrmMain::tmrHintTimer() {
-    auto const today = CurrentDatePack();
-    auto text = QString::fromStdString(TodayText(today, FCorrection(), FTodayHijri));
+    THijriDay today;
+    auto text = QString::fromStdString(TodayText(FCalendar(), CurrentDatePack(), today));
+    if (!IsEmptyDatePack(today.Hijri))
+        FTodayHijri = today.Hijri;
     FTipText = text.left(TipLimit);
     // Tips on this desktop break lines at a line feed; a carriage return
     // would show as a box.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/DatePack.h"
-#include "engine/HijriConversion.h"
+#include "engine/HijriCalendar.h"
 #include "settings/Settings.h"
 
 #include <QElapsedTimer>
@@ -53,8 +53,8 @@ public:
 
     // News is the news window, already created and hidden, or null when it
     // comes later (AttachNews); SecondInstance suppresses the news fetch at
-    // start-up. Correction: read once for the start date and at every tray tip.
-    TfrmMain(INewsWindow* News, TCorrectionSource Correction, bool SecondInstance = false,
+    // start-up. Calendar: asked once for the start date and at every tray tip.
+    TfrmMain(INewsWindow* News, TCalendarSource Calendar, bool SecondInstance = false,
              QWidget* Parent = nullptr);
     ~TfrmMain() override;
 
@@ -166,7 +166,7 @@ private:
     void CommitDataRequest(QSessionManager& Manager);
 
     INewsWindow* FNews;
-    TCorrectionSource FCorrection;
+    TCalendarSource FCalendar;
     std::unique_ptr<TAppReqFonts> FReqFonts;
     QString FTipText;
     QTimer* FTrayWatch = nullptr;

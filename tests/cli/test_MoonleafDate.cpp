@@ -68,8 +68,10 @@ TDatePack AddDays(const TDatePack& D, int Days) {
 
 // What the tray tip shows, with the line ends a terminal uses.
 QString TipText(const TDatePack& Today, int Correction) {
-    TDatePack hijri;
-    return QString::fromStdString(TodayText(Today, Correction, hijri)).replace("\r\n", "\n");
+    THijriDay day;
+    return QString::fromStdString(
+               TodayText(THijriCalendar(CalculatedMonths(), Correction), Today, day))
+        .replace("\r\n", "\n");
 }
 
 using TIcsEvent = QMap<QString, QString>; // property name with parameters -> unescaped value
@@ -509,6 +511,224 @@ private slots:
                  QStringList{"holy days.ics"});
     }
 
+    // The calculation method: the stored one unless --method names another,
+    // and the announced month starts of the settings file.
+    void methodsAndAnnouncedStarts_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        auto const row = [](const char* Name, const char* File, QStringList Arguments,
+                            QString Expected) {
+            QTest::newRow(Name) << QByteArray(File) << Arguments << Expected;
+        };
+        auto const format = QStringList{"--format", "%h %o"};
+        row("calculated by default", "", QStringList{"2025-02-28"} + format, "1446-09-01 0");
+        // Ramadhan 1446: 28 February by the calculated method, 1 March by
+        // Umm al-Qura and the civil calendar, which ends it after 30 days.
+        row("civil", "", QStringList{"2025-03-30", "--method", "civil"} + format, "1446-09-30 0");
+        row("Umm al-Qura", "", QStringList{"2025-02-28", "--method=umm-al-qura"} + format,
+            "1446-08-29 0");
+        row("the stored method", "[Calendar]\nMethod=civil\n", QStringList{"2025-03-30"} + format,
+            "1446-09-30 0");
+        row("--method wins over the stored one", "[Calendar]\nMethod=civil\n",
+            QStringList{"2025-03-30", "--method", "calculated"} + format, "1446-10-01 0");
+        row("a stored announced start", "[MonthStarts]\n1446-09=2025-03-01\n",
+            QStringList{"2025-03-01"} + format, "1446-09-01 0");
+        row("with a correction, the announced month stays",
+            "[General]\nHijriOffSet=1\n[MonthStarts]\n1446-09=2025-03-01\n",
+            QStringList{"2025-03-01"} + format, "1446-09-01 1");
+        row("Umm al-Qura before its years says so", "", {"1880-01-01", "--method", "umm-al-qura"},
+            "19th Muharram, 1297 A.H. = 1st January, 1880 C.E.\n"
+            "Umm al-Qura covers 1300..1600 A.H.: the calculated calendar is shown");
+        row("a Hijri date by Umm al-Qura", "",
+            {"--hijri", "1446-09-01", "--method", "umm-al-qura", "--format", "%g"}, "2025-03-01");
+    }
+    void methodsAndAnnouncedStarts() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        TConfigFolder home;
+        if (!file.isEmpty())
+            home.WriteSettings(file);
+        auto const run = RunProgram(arguments, {}, home.Path());
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(run.Out, expected + "\n");
+        QCOMPARE(home.ReadSettings(), file); // read, never written
+    }
+
+    // --json names the method that told the day and whether it is a
+    // prediction: with no announcement never; with one, from the 30th day of
+    // the last announced month on.
+    void jsonMethodAndApproximate_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("approximate");
+        QByteArray const announced("[MonthStarts]\n1446-09=2025-03-01\n");
+        QTest::newRow("nothing announced")
+            << QByteArray() << QStringList{"2100-01-01"} << "calculated" << false;
+        QTest::newRow("29 Ramadhan, announced")
+            << announced << QStringList{"2025-03-29"} << "calculated" << false;
+        QTest::newRow("its 30th or 1 Shawwal: a prediction")
+            << announced << QStringList{"2025-03-30"} << "calculated" << true;
+        QTest::newRow("the day before the announcement")
+            << announced << QStringList{"2025-02-28"} << "calculated" << false;
+        QTest::newRow("Umm al-Qura outside its years tells the calculated method")
+            << QByteArray() << QStringList{"1880-01-01", "--method", "umm-al-qura"} << "calculated"
+            << false;
+        QTest::newRow("Umm al-Qura")
+            << QByteArray() << QStringList{"2025-01-01", "--method", "umm-al-qura"} << "umm-al-qura"
+            << false;
+    }
+    void jsonMethodAndApproximate() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, method);
+        QFETCH(bool, approximate);
+        TConfigFolder home;
+        if (!file.isEmpty())
+            home.WriteSettings(file);
+        auto const run = RunProgram(arguments + QStringList{"--json"}, {}, home.Path());
+        auto const day = QJsonDocument::fromJson(run.Out.toUtf8()).object();
+        QCOMPARE(day["method"].toString(), method);
+        QVERIFY(day.contains("approximate"));
+        QCOMPARE(day["approximate"].toBool(), approximate);
+    }
+
+    // A stored start that cannot stand is said on stderr and left out; the
+    // answer still comes.
+    void refusedStoredStartIsSaid() {
+        TConfigFolder home;
+        home.WriteSettings("[MonthStarts]\n1446-09=2025-03-20\n");
+        auto const run = RunProgram({"2025-03-01", "--format", "%h"}, {}, home.Path());
+        QCOMPARE(run.ExitCode, ExitSuccess);
+        QCOMPARE(run.Out, QString("1446-09-02\n"));
+        QVERIFY2(run.Err.startsWith("moonleaf-date: the announced start 1446-09=2025-03-20 of ") &&
+                     run.Err.contains("is left out: Ramadhan 1446 begins on 2025-02-28") &&
+                     run.Err.count('\n') == 1,
+                 qPrintable(run.Err));
+    }
+
+    // A month as a page: the weeks as `cal` prints them, the Hijri day under
+    // each day; with --json every day.
+    void monthPage() {
+        auto const page = RunInProcess({"--month", "2024-03", "--offset", "0"});
+        QCOMPARE(page.Err, QString());
+        QCOMPARE(page.Out, QString("    March, 2024\n"
+                                   "Sha'ban - Ramadhan, 1445\n"
+                                   "Su Mo Tu We Th Fr Sa\n"
+                                   "                1  2\n"
+                                   "               21 22\n"
+                                   "\n"
+                                   " 3  4  5  6  7  8  9\n"
+                                   "23 24 25 26 27 28 29\n"
+                                   "\n"
+                                   "10 11 12 13 14 15 16\n"
+                                   "30  1  2  3  4  5  6\n"
+                                   "\n"
+                                   "17 18 19 20 21 22 23\n"
+                                   " 7  8  9 10 11 12 13\n"
+                                   "\n"
+                                   "24 25 26 27 28 29 30\n"
+                                   "14 15 16 17 18 19 20\n"
+                                   "\n"
+                                   "31\n"
+                                   "21\n"));
+
+        auto const json =
+            QJsonDocument::fromJson(
+                RunInProcess({"--month", "2024-02", "--json", "--offset", "1"}).Out.toUtf8())
+                .object();
+        auto const days = json["days"].toArray();
+        QCOMPARE(days.size(), 29);
+        QCOMPARE(json["method"].toString(), "calculated");
+        QCOMPARE(json["correction"].toInt(), 1);
+        QCOMPARE(json["approximate"].toBool(), false);
+        auto const leapDay = days[28].toObject();
+        QCOMPARE(leapDay["gregorian"].toString(), "2024-02-29");
+        QCOMPARE(leapDay["hijri"].toString(), "1445-08-21"); // +1 tells 1 March
+        QCOMPARE(leapDay["weekday"].toInt(), 5);
+        for (int i = 0; i < days.size(); ++i)
+            QCOMPARE(days[i].toObject()["gregorian"].toString(),
+                     QDate(2024, 2, i + 1).toString(Qt::ISODate));
+
+        // With an announcement the page says where its predictions begin.
+        TConfigFolder home;
+        home.WriteSettings("[MonthStarts]\n1445-09=2024-03-11\n");
+        auto const announced = RunProgram({"--month", "2024-04"}, {}, home.Path());
+        QVERIFY2(announced.Out.endsWith("\nFrom 2024-04-09 on, the Hijri days are predictions.\n"),
+                 qPrintable(announced.Out));
+    }
+
+    // --fasting adds the Sunnah fasting days to the listing, the JSON and
+    // the .ics, each with a UID of its own.
+    void fastingDays() {
+        auto const lines = RunInProcess({"--events", "1446", "--fasting", "--offset", "0"})
+                               .Out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines[0], "2024-07-07\t1st Muharram, 1446 A.H.\tNew Year");
+        QCOMPARE(lines[1], "2024-07-08\t2nd Muharram, 1446 A.H.\tFasting: Monday");
+        QVERIFY(lines.contains(
+            "2024-07-15/2024-07-16\t9th Muharram, 1446 A.H.\tFasting: Tasu'a and Ashura"));
+        QVERIFY(lines.contains("2024-07-16\t10th Muharram, 1446 A.H.\tAshura"));
+        // Eid-ul-Adha and the three days of Tashriq after it are no fast.
+        auto const eid = std::find_if(lines.begin(), lines.end(), [](const QString& Line) {
+            return Line.endsWith("\tEid-ul-Adha");
+        });
+        QVERIFY(eid != lines.end());
+        auto const eidDay = QDate::fromString(eid->left(10), Qt::ISODate);
+        for (auto const& line : lines) {
+            auto const day = QDate::fromString(line.left(10), Qt::ISODate);
+            QVERIFY2(!line.contains("Fasting") || day < eidDay || day > eidDay.addDays(3),
+                     qPrintable(line));
+        }
+
+        auto const json =
+            QJsonDocument::fromJson(
+                RunInProcess({"--events", "1446", "--fasting", "--json"}).Out.toUtf8())
+                .object();
+        QCOMPARE(json["events"].toArray().size(), HijriEventCount);
+        auto const fasting = json["fasting"].toArray();
+        QCOMPARE(fasting.size() + json["events"].toArray().size(), lines.size());
+        QCOMPARE(fasting[0].toObject()["name"].toString(), "Fasting: Monday");
+        QVERIFY(!RunInProcess({"--events", "1446", "--json"}).Out.contains("\"fasting\""));
+
+        QTemporaryDir folder;
+        auto const path = folder.filePath("fasting.ics");
+        QCOMPARE(RunProgram({"--ics", "1446", "--fasting", "-o", path}).ExitCode, ExitSuccess);
+        QList<TIcsEvent> events;
+        auto const error = ReadIcs(path, events);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(events.size(), lines.size());
+        QSet<QString> uids;
+        for (auto const& event : events)
+            uids.insert(event["UID"]);
+        QCOMPARE(uids.size(), events.size());
+        QCOMPARE(events[HijriEventCount]["UID"], "moonleaf-1446-fast6@io.github.moonleaf");
+        QCOMPARE(events[HijriEventCount]["SUMMARY"], "Fasting: Monday");
+    }
+
+    // Holy days after the last announced month's 29th are predictions: the
+    // .ics marks them tentative, the others not at all.
+    void icsMarksPredictedHolyDaysTentative() {
+        TConfigFolder home;
+        home.WriteSettings("[MonthStarts]\n1446-09=2025-03-01\n");
+        QTemporaryDir folder;
+        auto const path = folder.filePath("announced.ics");
+        auto const run = RunProgram({"--ics", "1446", "-o", path}, {}, home.Path());
+        QCOMPARE(run.ExitCode, ExitSuccess);
+        QList<TIcsEvent> events;
+        QVERIFY(ReadIcs(path, events).isEmpty());
+        QStringList tentative;
+        for (auto const& event : events)
+            if (event.contains("STATUS"))
+                tentative << event["SUMMARY"] + " " + event["STATUS"];
+        QCOMPARE(tentative, (QStringList{"Eid-ul-Fitr TENTATIVE", "The Hajj TENTATIVE",
+                                         "Eid-ul-Adha TENTATIVE"}));
+
+        QCOMPARE(RunProgram({"--ics", "1446", "-o", path}).ExitCode, ExitSuccess);
+        QVERIFY(!ReadAll(path).contains("STATUS"));
+    }
+
     // Bad input: one line on stderr naming the trouble, exit code 2, nothing
     // on stdout.
     void badInput_data() {
@@ -544,6 +764,18 @@ private slots:
         row("bad fixed today", {}, "MOONLEAF_TODAY 'tomorrow' is not a date", "tomorrow");
         row("shift past 9999", {"9999-12-31", "--offset", "1"},
             "9999-12-31 corrected by 1 day(s) lies outside the calendar: INPUT RANGE ERROR!");
+        row("unknown method", {"--method", "lunar"},
+            "the method must be calculated, umm-al-qura or civil, not 'lunar'");
+        row("method missing", {"--method"}, "option --method needs a value");
+        row("method twice", {"--method", "civil", "--method=civil"}, "option --method given twice");
+        row("month 13 of a page", {"--month", "2024-13"}, "there is no month 13");
+        row("page before 1800", {"--month", "1799-12"}, "year 1799 is outside");
+        row("page by name", {"--month", "march"}, "'march' is not a month YYYY-MM");
+        row("page with a day", {"--month", "2024-03-01"}, "is not a month YYYY-MM");
+        row("page and a date", {"--month", "2024-03", "2024-03-11"}, "only one of");
+        row("page with a format", {"--month", "2024-03", "--format", "%d"},
+            "--format tells one day");
+        row("fasting alone", {"--fasting"}, "--fasting goes with --events or --ics");
     }
     void badInput() {
         QFETCH(QStringList, arguments);

@@ -165,6 +165,20 @@ private slots:
         QCOMPARE(ReadAll(path), after);
     }
 
+    // A section's key names, as the profile functions list them, and a key
+    // taken out with every other line left as it was.
+    void keysAndRemoval() {
+        TIniText text(QByteArray("[A]\nx=1\n[MonthStarts]\r\n; note\r\n1447-09 = 2026-02-18\r\n"
+                                 "K=2\r\nk=3\r\n\r\n[B]\ny=1\n"));
+        QCOMPARE(text.Keys("monthstarts"), (QStringList{"1447-09", "K"}));
+        QCOMPARE(text.Keys("None"), QStringList());
+        QVERIFY(text.RemoveKey("MonthStarts", "1447-09"));
+        QVERIFY(!text.RemoveKey("MonthStarts", "1447-09"));
+        QVERIFY(!text.RemoveKey("None", "x"));
+        QCOMPARE(text.ToBytes(), QByteArray("[A]\nx=1\n[MonthStarts]\r\n; note\r\nK=2\r\nk=3\r\n"
+                                            "\r\n[B]\ny=1\n"));
+    }
+
     void unwritableNamesAreRefused_data() {
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");

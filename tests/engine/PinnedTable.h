@@ -74,13 +74,15 @@ inline int IndexOf(const TDatePack& d) {
 
 // The digest of every day of the years From..To converted with Correction.
 // The first day converting to day 1 of each month of the search range goes
-// into FirstDays (MonthCount() entries) where none is there yet.
+// into FirstDays (MonthCount() entries) where none is there yet. A refused
+// conversion throws: every day of these years must convert.
 inline uint64_t DigestYears(int From, int To, int Correction,
                             std::vector<std::optional<int64_t>>& FirstDays) {
     Digest digest;
     for (auto day = DayNumber(From, 1, 1); day <= DayNumber(To, 12, 31); ++day) {
         TDatePack h{};
-        GregorianToHijri(DateFromDayNumber(day), Correction, h);
+        if (GregorianToHijri(DateFromDayNumber(day), Correction, h) != TConversionStatus::Converted)
+            throw std::runtime_error("a day of the recorded years was refused");
         digest.Add(h);
         auto const index = IndexOf(h);
         if (h.Day == 1 && index >= 0 && index < MonthCount() && !FirstDays[index])

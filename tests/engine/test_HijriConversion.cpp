@@ -1,5 +1,5 @@
+#include "engine/CalculatedMethod.h"
 #include "engine/CalendarNames.h"
-#include "engine/EngineMessages.h"
 #include "engine/HijriConversion.h"
 #include "engine/TodayText.h"
 
@@ -7,24 +7,15 @@
 #include <string>
 #include <vector>
 
-// Collects the engine's messages for one test.
-class MessageLog {
-public:
-    MessageLog() {
-        previous =
-            SetEngineMessageHandler([this](const std::string& text) { messages.push_back(text); });
-    }
-    ~MessageLog() { SetEngineMessageHandler(previous); }
-    std::vector<std::string> messages;
-
-private:
-    TEngineMessageHandler previous;
-};
+Q_DECLARE_METATYPE(TDatePack)
+Q_DECLARE_METATYPE(TConversionStatus)
 
 namespace {
-QString Hijri(const TDatePack& g, int correction) {
+QString Hijri(const TDatePack& g, int correction,
+              TConversionStatus expected = TConversionStatus::Converted) {
     TDatePack h{};
-    GregorianToHijri(g, correction, h);
+    if (GregorianToHijri(g, correction, h) != expected)
+        return "unexpected status";
     return QString::fromStdString(HijriDateToStr(h));
 }
 } // namespace
@@ -68,9 +59,8 @@ private slots:
         QFETCH(int, day);
         QFETCH(int, correction);
         QFETCH(QString, hijri);
-        MessageLog log;
         auto const text = Hijri(TDatePack{day, month, year}, correction);
-        QVERIFY(log.messages.empty());
+        QVERIFY(text != "unexpected status");
         if (!hijri.isEmpty())
             QCOMPARE(text, hijri);
         else
@@ -89,25 +79,23 @@ private slots:
 
     void badInputLeavesOutputAndSaysSo_data() {
         QTest::addColumn<QList<int>>("date"); // year, month, day, correction
-        QTest::addColumn<QString>("message");
-        QString const input = InputRangeErrorText;
-        QTest::newRow("29 Feb 2023") << QList<int>{2023, 2, 29, 0} << input;
-        QTest::newRow("31 Apr 2024") << QList<int>{2024, 4, 31, 0} << input;
-        QTest::newRow("year 10000") << QList<int>{10000, 1, 1, 0} << input;
-        QTest::newRow("31 Dec 9999 +1 is year 10000") << QList<int>{9999, 12, 31, 1} << input;
-        QTest::newRow("1 Jan 1 -1 is year 0") << QList<int>{1, 1, 1, -1} << input;
-        QTest::newRow("month 13 with +1 is no crash") << QList<int>{2024, 13, 31, 1} << input;
-        QTest::newRow("month 0 with -1 is no crash") << QList<int>{2024, 0, 1, -1} << input;
+        QTest::newRow("29 Feb 2023") << QList<int>{2023, 2, 29, 0};
+        QTest::newRow("31 Apr 2024") << QList<int>{2024, 4, 31, 0};
+        QTest::newRow("year 10000") << QList<int>{10000, 1, 1, 0};
+        QTest::newRow("31 Dec 9999 +1 is year 10000") << QList<int>{9999, 12, 31, 1};
+        QTest::newRow("1 Jan 1 -1 is year 0") << QList<int>{1, 1, 1, -1};
+        QTest::newRow("month 13 with +1 is no crash") << QList<int>{2024, 13, 31, 1};
+        QTest::newRow("month 0 with -1 is no crash") << QList<int>{2024, 0, 1, -1};
+        QTest::newRow("out of range beats a bad correction") << QList<int>{10000, 1, 1, 5};
     }
     void badInputLeavesOutputAndSaysSo() {
         QFETCH(QList<int>, date);
-        QFETCH(QString, message);
-        MessageLog log;
         TDatePack h{7, 7, 7};
-        GregorianToHijri(TDatePack{date[2], date[1], date[0]}, date[3], h);
+        QCOMPARE(GregorianToHijri(TDatePack{date[2], date[1], date[0]}, date[3], h),
+                 TConversionStatus::OutOfRange);
         QCOMPARE(h, (TDatePack{7, 7, 7}));
-        QCOMPARE(log.messages.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(log.messages.front()), message);
+        QCOMPARE(QString(ConversionStatusText(TConversionStatus::OutOfRange)),
+                 QString("INPUT RANGE ERROR!"));
     }
 
     // The range check agrees with the conversion at both ends of time.
@@ -129,18 +117,17 @@ private slots:
         QCOMPARE(ConvertibleWithCorrection(g, date[3]), convertible);
         if (date[3] < -MaxHijriOffset || date[3] > MaxHijriOffset)
             return;
-        MessageLog log;
         TDatePack h{};
-        GregorianToHijri(g, date[3], h);
-        QCOMPARE(log.messages.empty(), convertible);
+        QCOMPARE(GregorianToHijri(g, date[3], h) == TConversionStatus::Converted, convertible);
     }
 
     void correctionOutOfRangeConvertsWithZero() {
-        MessageLog log;
-        QCOMPARE(Hijri(TDatePack{10, 3, 2024}, 3), QString("30th Sha'ban, 1445 A.H."));
-        QCOMPARE(Hijri(TDatePack{10, 3, 2024}, -3), QString("30th Sha'ban, 1445 A.H."));
-        QCOMPARE(log.messages,
-                 (std::vector<std::string>{OffsetRangeErrorText, OffsetRangeErrorText}));
+        auto const bad = TConversionStatus::BadCorrection;
+        QCOMPARE(Hijri(TDatePack{10, 3, 2024}, 3, bad), QString("30th Sha'ban, 1445 A.H."));
+        QCOMPARE(Hijri(TDatePack{10, 3, 2024}, -3, bad), QString("30th Sha'ban, 1445 A.H."));
+        QCOMPARE(QString(ConversionStatusText(bad)),
+                 QString("OFFSET RANGE ERROR. HIJRI ADJUSTMENT CANNOT EXCEED +/- 2 DAYS!"));
+        QCOMPARE(QString(ConversionStatusText(TConversionStatus::Converted)), QString());
     }
 
     void reverse_data() {
@@ -168,7 +155,6 @@ private slots:
         QFETCH(int, hyear);
         QFETCH(QString, gregorian);
         QFETCH(int, result);
-        MessageLog log;
         int steps = 0;
         TDatePack g{};
         auto const found = HijriToGregorian(
@@ -176,7 +162,6 @@ private slots:
         QCOMPARE(int(found), result);
         QCOMPARE(QString::fromStdString(GregorianDateToStr(g)), gregorian);
         QVERIFY(steps > 0 && steps < 800);
-        QVERIFY(log.messages.empty());
     }
 
     void reverseReadsTheCorrectionEachStep() {
@@ -198,22 +183,18 @@ private slots:
     void reverseEndsNearTheEndOfTime() {
         QFETCH(int, hyear);
         QFETCH(int, correction);
-        MessageLog log;
         TDatePack g{7, 7, 7};
         auto const found = HijriToGregorian(TDatePack{1, 12, hyear}, g, [=] { return correction; });
-        QVERIFY(log.messages.empty());
         if (found == THijriSearchResult::NotFound)
             QCOMPARE(g, (TDatePack{7, 7, 7}));
         else
             QVERIFY(DayNumber(g.Year, g.Month, g.Day) + correction <= DayNumber(9999, 12, 31));
     }
 
-    void badCorrectionInTheSearchIsToldOnce() {
-        MessageLog log;
+    void badCorrectionSearchesWithZero() {
         TDatePack g{};
         HijriToGregorian(TDatePack{1, 9, 1445}, g, [] { return 5; });
         QCOMPARE(g, (TDatePack{11, 3, 2024}));
-        QCOMPARE(log.messages, std::vector<std::string>{OffsetRangeErrorText});
     }
 
     void todayText_data() {
@@ -233,14 +214,16 @@ private slots:
         QTest::newRow("25 Ramadhan") << QList<int>{2024, 4, 4, 0}
                                      << "25th Ramadhan, 1445 A.H.\r\n4th April, 2024 C.E.\r\n\r\n"
                                         "** Today is Laylat-ul-Qadr";
+        QTest::newRow("past 9999: the Gregorian date alone")
+            << QList<int>{9999, 12, 31, 1} << "31st December, 9999 C.E.";
     }
     void todayText() {
         QFETCH(QList<int>, date);
         QFETCH(QString, text);
-        TDatePack h{};
-        QCOMPARE(
-            QString::fromStdString(TodayText(TDatePack{date[2], date[1], date[0]}, date[3], h)),
-            text);
+        THijriDay day;
+        QCOMPARE(QString::fromStdString(TodayText(THijriCalendar(CalculatedMonths(), date[3]),
+                                                  TDatePack{date[2], date[1], date[0]}, day)),
+                 text);
     }
 
     // The two lines the tray tip, the main window and the command line share;

@@ -5,7 +5,6 @@
 #include "CorrectionRows.h"
 #include "PinnedTable.h"
 #include "engine/CalendarNames.h"
-#include "engine/EngineMessages.h"
 #include "engine/HijriConversion.h"
 
 #include <QtTest>
@@ -40,15 +39,6 @@ QString Text(const TDatePack& d) {
 class TestPinned : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        previous = SetEngineMessageHandler([this](const std::string&) { ++messages; });
-        messages = 0;
-    }
-    void cleanup() {
-        SetEngineMessageHandler(previous);
-        QCOMPARE(messages, 0);
-    }
-
     void recordedTablesAreWhole() {
         QCOMPARE(static_cast<int>(FirstDays().size()), pinned::MonthCount());
         QCOMPARE(*FirstDays().front(), DayNumber(1800, 5, 24)); // 1 Muharram 1215
@@ -112,10 +102,6 @@ private slots:
                                  Text(expected.second)));
         }
     }
-
-private:
-    TEngineMessageHandler previous;
-    int messages = 0;
 };
 
 QTEST_APPLESS_MAIN(TestPinned)

@@ -1,6 +1,5 @@
 #include "CorrectionRows.h"
 #include "engine/DatePack.h"
-#include "engine/EngineMessages.h"
 #include "engine/HijriConversion.h"
 #include "engine/Moon.h"
 
@@ -54,14 +53,6 @@ constexpr int LastYear = 2300;
 class TestSweep : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        previous = SetEngineMessageHandler([this](const std::string&) { ++messages; });
-    }
-    void cleanup() {
-        SetEngineMessageHandler(previous);
-        QCOMPARE(messages, 0);
-    }
-
     // Every evening of the five centuries the calendar is used in most, and
     // every thirteenth evening of the years the conversion accepts.
     void moonAgeMatchesThePlainLoop() {
@@ -187,10 +178,6 @@ private slots:
                     QFAIL(qPrintable(QString("1/%1/%2: %3 steps").arg(month).arg(year).arg(steps)));
             }
     }
-
-private:
-    TEngineMessageHandler previous;
-    int messages = 0;
 };
 
 QTEST_APPLESS_MAIN(TestSweep)

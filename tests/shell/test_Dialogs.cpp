@@ -1,8 +1,8 @@
 #include "ConfigFolder.h"
-#include "engine/HijriConversion.h"
 #include "platform/FontSubstitutes.h"
 #include "settings/Settings.h"
 #include "settings/TfrmPrefsDlg.h"
+#include "shell/Application.h"
 #include "shell/TfrmAboutDlg.h"
 #include "shell/TfrmHijriSelectDlg.h"
 #include "shell/TfrmWaitDlg.h"
@@ -86,7 +86,7 @@ private slots:
     void init() {
         Settings.HijriOffSet = 0;
         Wait = std::make_unique<TfrmWaitDlg>();
-        Hijri = std::make_unique<TfrmHijriSelectDlg>(CorrectionInForce);
+        Hijri = std::make_unique<TfrmHijriSelectDlg>(CalendarInForce);
         Hijri->SetWaitDlg(Wait.get());
         Hijri->Init(Date(20, 9, 1445));
         LeftOpen = false;
@@ -127,9 +127,9 @@ private slots:
         QTest::newRow("1 Rajab 1446, last day of a month") << 1446 << 6 << 0 << Date(31, 12, 2024);
         QTest::newRow("1 Muharram 1497, before 1 January of its year")
             << 1497 << 0 << 0 << Date(30, 12, 2073);
-        // No day converts to 1 Jumada Al-Thani 1475: the 2nd stands in.
-        QTest::newRow("Jumada Al-Thani 1475, no day is its 1st")
-            << 1475 << 5 << 0 << Date(21, 1, 2053);
+        // The day the conversion misnamed 1 Jumada Al-Awwal is this month's 1st.
+        QTest::newRow("Jumada Al-Thani 1475, once without a 1st")
+            << 1475 << 5 << 0 << Date(20, 1, 2053);
         QTest::newRow("1 Dhu Al-Hijjah 6060, the last year") << 6060 << 11 << 0 << TDatePack{};
     }
 
@@ -144,15 +144,13 @@ private slots:
 
         if (!IsEmptyDatePack(expected))
             QCOMPARE(Hijri->GregDate, expected);
-        // Whatever the day, the page it opens holds the chosen Hijri month.
-        TDatePack hijri;
-        GregorianToHijri(Hijri->GregDate, correction, hijri);
-        QCOMPARE(hijri.Year, year);
-        QCOMPARE(hijri.Month, monthIndex + 1);
-        QVERIFY(hijri.Day <= 2);
+        // Whatever the day, it is the 1st of the chosen month.
+        THijriDay day;
+        CalendarInForce().DayOf(Hijri->GregDate, day);
+        QCOMPARE(day.Hijri, (TDatePack{1, monthIndex + 1, year}));
     }
 
-    // The search hands control back to the message loop: meanwhile the
+    // The look-up hands control back to the message loop once: meanwhile the
     // buttons are off, the wait window is up, and neither Escape nor the
     // close box ends the dialog.
     void buttons_are_off_while_searching() {

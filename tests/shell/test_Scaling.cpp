@@ -7,6 +7,7 @@
 #include "platform/FontSubstitutes.h"
 #include "platform/Tray.h"
 #include "settings/TfrmPrefsDlg.h"
+#include "shell/Application.h"
 #include "shell/TfrmAboutDlg.h"
 #include "shell/TfrmHijriSelectDlg.h"
 #include "shell/TfrmMain.h"
@@ -168,9 +169,9 @@ private slots:
     // pixels, so a text that just fits at one scale can overflow at another.
     void textsFit() {
         TfrmNews news;
-        TfrmMain main(&news, CorrectionInForce);
+        TfrmMain main(&news, CalendarInForce);
         TfrmAboutDlg about;
-        TfrmHijriSelectDlg hijri(CorrectionInForce);
+        TfrmHijriSelectDlg hijri(CalendarInForce);
         TfrmWaitDlg wait;
         TfrmPrefsDlg prefs;
         std::initializer_list<QWidget*> const windows = {&main,  &news, &about,

@@ -1,5 +1,4 @@
-#include "engine/EngineMessages.h"
-#include "engine/HijriConversion.h"
+#include "methods/Methods.h"
 #include "platform/FontSubstitutes.h"
 #include "shell/Application.h"
 #include "shell/Forms.h"
@@ -41,10 +40,9 @@ private slots:
         TMoonleafApplication::SetExceptionHandler({});
     }
 
-    // The engine reports a bad correction in a plain box titled "Moonleaf"
-    // and converts with 0; the test answers the real box.
-    void engineMessagesArePlainBoxes() {
-        InstallEngineMessageBoxes();
+    // A refusal of the engine shows in a plain box titled "Moonleaf" with the
+    // engine's own text; the test answers the real box.
+    void engineRefusalsArePlainBoxes() {
         QString title;
         QString text;
         QTimer::singleShot(0, [&] {
@@ -54,13 +52,18 @@ private slots:
             text = box->text();
             box->button(QMessageBox::Ok)->click();
         });
-        TDatePack hijri{};
-        GregorianToHijri(TDatePack{10, 3, 2024}, 5, hijri);
+        auto const calendar = MakeHijriCalendar(TCalculationMethod::Calculated, 5, {});
+        ShowConversionRefusal(calendar.CorrectionStatus());
         QCOMPARE(title, QStringLiteral("Moonleaf"));
         QCOMPARE(text,
                  QStringLiteral("OFFSET RANGE ERROR. HIJRI ADJUSTMENT CANNOT EXCEED +/- 2 DAYS!"));
-        QCOMPARE(hijri, (TDatePack{30, 8, 1445}));
-        SetEngineMessageHandler({});
+        // The calendar tells its days with no correction.
+        THijriDay day;
+        calendar.DayOf(TDatePack{10, 3, 2024}, day);
+        QCOMPARE(day.Hijri, (TDatePack{30, 8, 1445}));
+        // A conversion that went through shows nothing.
+        ShowConversionRefusal(TConversionStatus::Converted);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // The windows ask for fonts by their old names and get the free ones

@@ -417,7 +417,7 @@ private slots:
 private:
     void Create(bool Show = true) {
         news = std::make_unique<TfrmNews>();
-        main = std::make_unique<TfrmMain>(news.get(), CorrectionInForce);
+        main = std::make_unique<TfrmMain>(news.get(), CalendarInForce);
         if (Show && !main->isVisible())
             main->show();
         if (main->isVisible())

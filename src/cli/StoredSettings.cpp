@@ -1,0 +1,6 @@
+#include "cli/StoredSettings.h"
+
+TSettings StoredSettings() {
+    LoadSettings();
+    return Settings;
+}

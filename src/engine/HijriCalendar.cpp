@@ -1,0 +1,119 @@
+#include "engine/HijriCalendar.h"
+
+#include "engine/CalculatedMethod.h"
+#include "engine/HijriConversion.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+bool RealDate(const TDatePack& D) {
+    return D.Month >= 1 && D.Month <= 12 && D.Day >= 1 &&
+           D.Day <= GregorianMonthLength(D.Year, D.Month);
+}
+
+THijriMonth MonthOfStart(const TMonthStart& Start) {
+    return HijriMonthNumber(Start.Year, Start.Month);
+}
+
+} // namespace
+
+THijriCalendar::THijriCalendar() : THijriCalendar(CalculatedMonths(), 0) {}
+
+THijriCalendar::THijriCalendar(const TMonthTable& Months, int Correction,
+                               const std::vector<TMonthStart>& Starts)
+    : FMonths(&Months), FCorrection(Correction),
+      FUsedCorrection(std::abs(Correction) <= MaxHijriOffset ? Correction : 0) {
+    auto sorted = Starts;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TMonthStart& A, const TMonthStart& B) {
+        return MonthOfStart(A) < MonthOfStart(B);
+    });
+    for (auto const& start : sorted) {
+        auto check = CheckMonthStart(Months, FStarts, start);
+        if (!check.Accepted()) {
+            FRefused.push_back({start, std::move(check)});
+            continue;
+        }
+        // The later of two entries for one month replaces the earlier.
+        if (!FStarts.empty() && MonthOfStart(FStarts.back()) == MonthOfStart(start))
+            FStarts.back() = start;
+        else
+            FStarts.push_back(start);
+    }
+    if (FStarts.empty())
+        return;
+    std::vector<TFixedStart> fixed;
+    for (auto const& start : FStarts)
+        fixed.push_back({MonthOfStart(start),
+                         DayNumber(start.FirstDay.Year, start.FirstDay.Month, start.FirstDay.Day)});
+    FLastAnnounced = fixed.back().FirstDay;
+    auto const base = [this](THijriMonth Month) {
+        return FMonths->FirstDay(Month) - FUsedCorrection;
+    };
+    FMoved = SpreadMonthStarts(base, Months.FirstMonth(), Months.LastMonth(), fixed);
+}
+
+THijriCalendar THijriCalendar::WithCorrection(int Correction) const {
+    return THijriCalendar(*FMonths, Correction, FStarts);
+}
+
+int64_t THijriCalendar::FirstDay(THijriMonth Month) const {
+    if (auto const moved = MovedFirstDay(FMoved, Month))
+        return *moved;
+    return FMonths->FirstDay(Month) - FUsedCorrection;
+}
+
+THijriMonth THijriCalendar::MonthOf(int64_t Day) const {
+    // The method's month of the corrected day, then the few days that
+    // announced starts move a boundary.
+    auto const shifted =
+        std::clamp(Day + FUsedCorrection, FMonths->FirstToldDay(), FMonths->LastToldDay());
+    auto month = FMonths->MonthOf(shifted);
+    while (month > FMonths->FirstMonth() && FirstDay(month) > Day)
+        --month;
+    while (month < FMonths->LastMonth() && FirstDay(month + 1) <= Day)
+        ++month;
+    return month;
+}
+
+TConversionStatus THijriCalendar::CorrectionStatus() const {
+    return FUsedCorrection == FCorrection ? TConversionStatus::Converted
+                                          : TConversionStatus::BadCorrection;
+}
+
+bool THijriCalendar::Approximate(int64_t Day) const {
+    return FLastAnnounced && Day >= *FLastAnnounced + ShortestMonth;
+}
+
+TConversionStatus THijriCalendar::DayOf(const TDatePack& Gregorian, THijriDay& Day) const {
+    if (!RealDate(Gregorian) || !ConvertibleWithCorrection(Gregorian, FUsedCorrection))
+        return TConversionStatus::OutOfRange;
+    auto const day = DayNumber(Gregorian.Year, Gregorian.Month, Gregorian.Day);
+    auto const month = MonthOf(day);
+    auto const name = HijriYearMonth(month);
+    Day.Hijri = {static_cast<int32_t>(day - FirstDay(month) + 1), name.Month, name.Year};
+    Day.Approximate = Approximate(day);
+    Day.Announced = std::any_of(FStarts.begin(), FStarts.end(), [&](const TMonthStart& Start) {
+        return MonthOfStart(Start) == month;
+    });
+    Day.StandIn = !FMonths->Method().OwnMonth(month);
+    return CorrectionStatus();
+}
+
+TConversionStatus THijriCalendar::FirstDayOf(int32_t Year, int32_t Month, TDatePack& Gregorian,
+                                             int* Length) const {
+    if (Month < 1 || Month > 12 || Year == 0)
+        return TConversionStatus::OutOfRange;
+    auto const month = HijriMonthNumber(Year, Month);
+    if (month < FMonths->FirstMonth() || month > FMonths->LastMonth())
+        return TConversionStatus::OutOfRange;
+    auto const first = FirstDay(month);
+    if (first < DayNumber(FirstConvertibleYear, 1, 1) ||
+        first > DayNumber(LastConvertibleYear, 12, 31))
+        return TConversionStatus::OutOfRange;
+    Gregorian = DateFromDayNumber(first);
+    if (Length)
+        *Length = static_cast<int>(FirstDay(month + 1) - first);
+    return CorrectionStatus();
+}

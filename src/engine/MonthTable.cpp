@@ -1,0 +1,97 @@
+#include "engine/MonthTable.h"
+
+#include "engine/HijriConversion.h"
+#include "engine/Rounding.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int MonthsPerYear = 12;
+
+} // namespace
+
+THijriMonth HijriMonthNumber(int32_t Year, int32_t Month) {
+    auto const astronomical = static_cast<int64_t>(Year > 0 ? Year : Year + 1); // 1 B.H. is 0
+    return (astronomical - 1) * MonthsPerYear + (Month - 1);
+}
+
+THijriYearMonth HijriYearMonth(THijriMonth Number) {
+    auto const astronomical = FloorDiv(Number, MonthsPerYear) + 1;
+    auto const month = Number - (astronomical - 1) * MonthsPerYear + 1; // [1, 12]
+    auto const year = astronomical > 0 ? astronomical : astronomical - 1;
+    return {static_cast<int32_t>(year), static_cast<int32_t>(month)};
+}
+
+TMonthTable::TMonthTable(TCalculationMethod Id, std::unique_ptr<const TCalendarMethod> Method)
+    : FId(Id), FMethod(std::move(Method)), FFirstMonth(FMethod->FirstMonth()),
+      FLastMonth(FMethod->LastMonth()),
+      FFirstYearStart(FloorDiv(FFirstMonth, MonthsPerYear) * MonthsPerYear) {
+    if (FLastMonth < FFirstMonth)
+        throw std::logic_error("a calculation method without months");
+    TMonthSpan first;
+    FMethod->Months(FFirstMonth, {&first, 1});
+    TMonthSpan last;
+    FMethod->Months(FLastMonth, {&last, 1});
+    FFirstDay = first.FirstDay;
+    FEndDay = last.FirstDay + last.Length;
+    auto const years = static_cast<std::size_t>((FLastMonth - FFirstYearStart) / MonthsPerYear + 1);
+    FBlockCount = (years + YearsPerBlock - 1) / YearsPerBlock;
+    FBlocks = std::make_unique<std::atomic<TBlock*>[]>(FBlockCount);
+}
+
+TMonthTable::~TMonthTable() {
+    for (std::size_t i = 0; i < FBlockCount; ++i)
+        delete FBlocks[i].load(std::memory_order_relaxed);
+}
+
+const TMonthTable::TYear& TMonthTable::YearOf(THijriMonth Month) const {
+    auto const index = (Month - FFirstYearStart) / MonthsPerYear;
+    auto& slot = FBlocks[static_cast<std::size_t>(index / YearsPerBlock)];
+    auto* block = slot.load(std::memory_order_acquire);
+    if (!block) {
+        std::lock_guard const lock(FBlockLock);
+        block = slot.load(std::memory_order_relaxed);
+        if (!block) {
+            block = new TBlock;
+            slot.store(block, std::memory_order_release);
+        }
+    }
+    auto& year = block->Years[static_cast<std::size_t>(index % YearsPerBlock)];
+    std::call_once(year.Built, [&] {
+        auto const yearStart = FFirstYearStart + index * MonthsPerYear;
+        auto const from = std::max(yearStart, FFirstMonth);
+        auto const to = std::min(yearStart + MonthsPerYear - 1, FLastMonth);
+        std::vector<TMonthSpan> spans(static_cast<std::size_t>(to - from + 1));
+        FMethod->Months(from, spans);
+        for (std::size_t i = 0; i < spans.size(); ++i)
+            year.FirstDays[static_cast<std::size_t>(from - yearStart) + i] =
+                static_cast<int32_t>(spans[i].FirstDay);
+    });
+    return year;
+}
+
+int64_t TMonthTable::FirstDay(THijriMonth Month) const {
+    if (Month == FLastMonth + 1)
+        return FEndDay;
+    if (Month < FFirstMonth || Month > FLastMonth)
+        throw std::out_of_range("Hijri month outside the calculation method's table");
+    auto const& year = YearOf(Month);
+    return year.FirstDays[static_cast<std::size_t>((Month - FFirstYearStart) % MonthsPerYear)];
+}
+
+THijriMonth TMonthTable::MonthOf(int64_t Day) const {
+    if (Day < FFirstDay || Day >= FEndDay)
+        throw std::out_of_range("day outside the calculation method's table");
+    // Months keep close to the mean lunation: the estimate is off by a month
+    // at most, and the steps below put it right.
+    auto month = FFirstMonth + FloorInt(static_cast<double>(Day - FFirstDay) / SynodicMonth);
+    month = std::clamp(month, FFirstMonth, FLastMonth);
+    while (FirstDay(month) > Day)
+        --month;
+    while (FirstDay(month + 1) <= Day)
+        ++month;
+    return month;
+}

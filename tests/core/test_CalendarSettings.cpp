@@ -1,0 +1,128 @@
+// The calendar's keys of the settings file, through the program's own load
+// and save: [Calendar] Method and the [MonthStarts] lines.
+#include "ConfigFolder.h"
+#include "core/SettingsFile.h"
+
+#include <QTest>
+
+namespace {
+
+TMonthStart Start(int Year, int Month, int GYear, int GMonth, int GDay) {
+    return {Year, Month, TDatePack{GDay, GMonth, GYear}};
+}
+
+using TStarts = std::vector<TMonthStart>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(TStarts)
+
+class TestCalendarSettings : public QObject {
+    Q_OBJECT
+    TConfigFolder ConfigHome;
+
+private slots:
+    void initTestCase() { ConfigHome.Use(); }
+
+    void load_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<TStarts>("starts");
+        auto const calculated = int(TCalculationMethod::Calculated);
+        QTest::newRow("a file from before the keys")
+            << QByteArray("[General]\nHijriOffSet=1\n[ColorScheme]\nColorScheme=2\n") << calculated
+            << TStarts{};
+        QTest::newRow("Umm al-Qura") << QByteArray("[Calendar]\nMethod=umm-al-qura\n")
+                                     << int(TCalculationMethod::UmmAlQura) << TStarts{};
+        QTest::newRow("other letter case and blanks")
+            << QByteArray("[calendar]\n method = Civil \n") << int(TCalculationMethod::Civil)
+            << TStarts{};
+        QTest::newRow("an unknown method is the default")
+            << QByteArray("[Calendar]\nMethod=lunar\n") << calculated << TStarts{};
+        QTest::newRow("month starts in month order, whatever the file's")
+            << QByteArray("[MonthStarts]\n1447-10=2026-03-20\n1447-09 = 2026-02-18\n") << calculated
+            << TStarts{Start(1447, 9, 2026, 2, 18), Start(1447, 10, 2026, 3, 20)};
+        QTest::newRow("lines that are no month start are not read")
+            << QByteArray("[MonthStarts]\n1447-9=2026-02-18\n1447-13=2026-02-18\n"
+                          "1447-11=18/04/2026\n; 1447-12=2026-05-18\n1448-01=2026-06-16\n")
+            << calculated << TStarts{Start(1448, 1, 2026, 6, 16)};
+        QTest::newRow("a month twice: the first line counts")
+            << QByteArray("[MonthStarts]\n1447-09=2026-02-18\n01447-09=2026-02-19\n") << calculated
+            << TStarts{Start(1447, 9, 2026, 2, 18)};
+    }
+    void load() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, method);
+        QFETCH(TStarts, starts);
+        ConfigHome.WriteSettings(content);
+        Settings.Calendar = {TCalculationMethod::Civil, {Start(1, 1, 622, 7, 19)}};
+        LoadSettings();
+        QCOMPARE(int(Settings.Calendar.Method), method);
+        QCOMPARE(Settings.Calendar.MonthStarts, starts);
+    }
+
+    // Saving what a file from before these keys loads to writes it back
+    // byte for byte: no [Calendar], no [MonthStarts].
+    void anOldFileKeepsItsBytes() {
+        QByteArray const old("[General]\r\nMaximise=0\r\nNewsOnStart=1\r\nHijriOffSet=-1\r\n"
+                             "[ColorScheme]\r\nColorScheme=3\r\nColorWordHL=1\r\n");
+        ConfigHome.WriteSettings(old);
+        LoadSettings();
+        QCOMPARE(WriteSettings(), TSettingsSaveStatus::Saved);
+        QCOMPARE(ConfigHome.ReadSettings(), old);
+    }
+
+    void saveWritesOnlyWhatDiffersOrIsThere_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<TStarts>("starts");
+        QTest::addColumn<QByteArray>("after");
+        QByteArray const general("[General]\nMaximise=0\nNewsOnStart=1\nHijriOffSet=0\n"
+                                 "[ColorScheme]\nColorScheme=0\nColorWordHL=1\n");
+        QTest::newRow("a method other than the default")
+            << general << int(TCalculationMethod::UmmAlQura) << TStarts{}
+            << general + "[Calendar]\nMethod=umm-al-qura\n";
+        QTest::newRow("the default where the file has a method")
+            << general + "[Calendar]\nMethod=civil\n"
+            << int(TCalculationMethod::Calculated) << TStarts{}
+            << general + "[Calendar]\nMethod=calculated\n";
+        QTest::newRow("announced starts")
+            << general << int(TCalculationMethod::Calculated)
+            << TStarts{Start(1447, 9, 2026, 2, 18), Start(1447, 10, 2026, 3, 20)}
+            << general + "[MonthStarts]\n1447-09=2026-02-18\n1447-10=2026-03-20\n";
+        // A start taken back goes; a line the program could not read stays
+        // for the user to mend; a start changed keeps its line.
+        QTest::newRow("a start removed, one changed, one unreadable kept")
+            << general + "[MonthStarts]\n1447-09=2026-02-18\n1447-10=2026-03-20\n"
+                         "1447-11=someday\n"
+            << int(TCalculationMethod::Calculated) << TStarts{Start(1447, 10, 2026, 3, 19)}
+            << general + "[MonthStarts]\n1447-10=2026-03-19\n1447-11=someday\n";
+    }
+    void saveWritesOnlyWhatDiffersOrIsThere() {
+        QFETCH(QByteArray, before);
+        QFETCH(int, method);
+        QFETCH(TStarts, starts);
+        QFETCH(QByteArray, after);
+        ConfigHome.WriteSettings(before);
+        LoadSettings();
+        Settings.Calendar = {TCalculationMethod(method), starts};
+        QCOMPARE(WriteSettings(), TSettingsSaveStatus::Saved);
+        QCOMPARE(ConfigHome.ReadSettings(), after);
+        // And it reads back as saved.
+        auto const saved = Settings;
+        LoadSettings();
+        QCOMPARE(Settings.Calendar, saved.Calendar);
+    }
+
+    // The preferences' defaults keep what was announced: it is no preference.
+    void defaultsKeepTheAnnouncedStarts() {
+        TSettings s{};
+        s.Calendar = {TCalculationMethod::Civil, {Start(1447, 9, 2026, 2, 18)}};
+        DefaultSettings(s);
+        QCOMPARE(s.Calendar.Method, TCalculationMethod::Calculated);
+        QCOMPARE(s.Calendar.MonthStarts, TStarts{Start(1447, 9, 2026, 2, 18)});
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCalendarSettings)
+#include "test_CalendarSettings.moc"

@@ -2,6 +2,7 @@
 
 #include "engine/Ranges.h"
 #include "platform/DesignFonts.h"
+#include "settings/TfrmMorePrefsDlg.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
 #include "widgets/Schemes.h"
@@ -113,6 +114,9 @@ void TfrmPrefsDlg::CreateControls() {
     btnDefaults = DialogButton(pnlRightBtns, QStringLiteral("btnDefaults"),
                                QStringLiteral("Defaults"), ButtonColumnSlot(2));
     connect(btnDefaults, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnDefaultsClick);
+    btnMore =
+        DialogButton(pnlRightBtns, QStringLiteral("btnMore"), tr("More..."), ButtonColumnSlot(3));
+    connect(btnMore, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnMoreClick);
 
     lblHeading = WhiteLabel(this, QStringLiteral("lblHeading"), HeadingText);
     lblHeading->setFont(PixelFont(VerdanaFamily, TenPointPixels, true));
@@ -294,6 +298,20 @@ void TfrmPrefsDlg::btnCancelClick() {
 void TfrmPrefsDlg::btnDefaultsClick() {
     DefaultSettings(FWorking);
     LoadControls(FWorking);
+}
+
+TfrmMorePrefsDlg* TfrmPrefsDlg::MorePreferences() {
+    if (!FMorePrefs)
+        FMorePrefs = new TfrmMorePrefsDlg(this);
+    return FMorePrefs;
+}
+
+void TfrmPrefsDlg::btnMoreClick() {
+    // What this page shows counts too: the second page's OK previews the
+    // whole working copy.
+    ReadControls();
+    if (MorePreferences()->ShowMorePreferences(FWorking) == mrOk)
+        Apply(FWorking);
 }
 
 void TfrmPrefsDlg::reject() {

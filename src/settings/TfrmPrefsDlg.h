@@ -13,6 +13,7 @@ class QLabel;
 class QListWidget;
 class QRadioButton;
 class TK9VButton;
+class TfrmMorePrefsDlg;
 
 // "Preferences": start at login, news at start-up, the colour scheme and the
 // Hijri date correction. Works on a copy of Settings: a scheme chosen is
@@ -52,6 +53,7 @@ public:
     TK9VButton* btnOK = nullptr;
     TK9VButton* btnCancel = nullptr;
     TK9VButton* btnDefaults = nullptr;
+    TK9VButton* btnMore = nullptr;
     QLabel* lblHeading = nullptr;
     QFrame* Shape1 = nullptr;
     QListWidget* chklbxGen = nullptr;
@@ -77,6 +79,10 @@ public:
     void btnOKClick();
     void btnCancelClick();
     void btnDefaultsClick();
+    // Opens the second page on the working copy; its OK previews the copy.
+    void btnMoreClick();
+    // The second page, made at its first use.
+    TfrmMorePrefsDlg* MorePreferences();
     void cbxHijriOffSetChange(int Index);
 
 public slots:
@@ -101,4 +107,5 @@ private:
     // Each swatch with the button that a press on it checks.
     std::array<std::pair<QFrame*, QRadioButton*>, 6> FSwatches{};
     TSettings FWorking{};
+    TfrmMorePrefsDlg* FMorePrefs = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "ConfigFolder.h"
 #include "settings/Settings.h"
+#include "settings/TPrefsPage.h"
+#include "settings/TfrmMorePrefsDlg.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/TK9VButton.h"
@@ -37,6 +39,21 @@ QString CheckedRadio(const TfrmPrefsDlg& Dialog) {
             names += radio->objectName();
     return names;
 }
+
+// A page of the second dialog with one field: the calculation method, as a
+// choice between the calculated and the civil calendar.
+class TMethodPage : public TPrefsPage {
+public:
+    using TPrefsPage::TPrefsPage;
+    QString Title() const override { return QStringLiteral("Method"); }
+    void LoadControls(const TSettings& S) override {
+        Civil = S.Calendar.Method == TCalculationMethod::Civil;
+    }
+    void ReadControls(TSettings& S) const override {
+        S.Calendar.Method = Civil ? TCalculationMethod::Civil : TCalculationMethod::Calculated;
+    }
+    bool Civil = false;
+};
 
 } // namespace
 
@@ -373,12 +390,60 @@ private slots:
         QCOMPARE(Applied.last(), expected);
     }
 
+    // The second page works on the first page's working copy: its OK previews
+    // the copy with both pages' choices, the first page's OK saves them and
+    // its Cancel undoes them; the second page's Cancel changes nothing.
+    void more_preferences_work_on_the_copy_data() {
+        QTest::addColumn<bool>("moreOk");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("More OK, then OK") << true << true;
+        QTest::newRow("More OK, then Cancel") << true << false;
+        QTest::newRow("More Cancel, then OK") << false << true;
+    }
+
+    void more_preferences_work_on_the_copy() {
+        QFETCH(bool, moreOk);
+        QFETCH(bool, ok);
+        auto* page = new TMethodPage();
+        Dlg->MorePreferences()->AddPage(page);
+        auto const stored = Make(false, true, 0, 2);
+        Open(stored, [&] {
+            Dlg->chklbxGen->item(1)->setCheckState(Qt::Unchecked); // not saved yet
+            QTimer::singleShot(0, Dlg.get(), [&] {
+                auto* more = Dlg->MorePreferences();
+                QVERIFY(more->isVisible());
+                QVERIFY(!page->Civil);
+                page->Civil = true;
+                Click(moreOk ? more->btnOK : more->btnCancel);
+            });
+            Applied.clear();
+            Click(Dlg->btnMore);
+            QCOMPARE(Applied.size(), moreOk ? 1 : 0);
+            if (moreOk) {
+                QCOMPARE(Applied.last().Calendar.Method, TCalculationMethod::Civil);
+                QVERIFY(!Applied.last().NewsOnStart); // the first page's choice counts too
+            }
+            Click(ok ? Dlg->btnOK : Dlg->btnCancel);
+        });
+        auto expected = stored;
+        if (ok) {
+            expected.NewsOnStart = false;
+            if (moreOk)
+                expected.Calendar.Method = TCalculationMethod::Civil;
+        }
+        QCOMPARE(Settings, expected);
+        QCOMPARE(Applied.last(), expected);
+        QCOMPARE(ConfigHome.ReadSettings().contains("Method=civil"), ok && moreOk);
+    }
+
     void look() {
         QCOMPARE(Dlg->windowTitle(), QString("Preferences"));
         QCOMPARE(Dlg->size(), QSize(351, 283));
         QCOMPARE(Dlg->pnlRightBtns->geometry(), QRect(262, 0, 89, 283));
         QCOMPARE(Dlg->btnDefaults->geometry(), QRect(8, 80, 75, 25));
         QCOMPARE(Dlg->btnDefaults->ModalResult(), 0);
+        QCOMPARE(Dlg->btnMore->geometry(), QRect(8, 108, 75, 25));
+        QCOMPARE(Dlg->btnMore->text(), QString("More..."));
         QVERIFY(!(Dlg->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(Dlg->Label4->text(), QString("Due to possibility of 1-2 day error, Hijri-date\r\n"
                                               "may be adjusted to match local time."));

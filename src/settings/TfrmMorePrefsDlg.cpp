@@ -1,0 +1,93 @@
+#include "settings/TfrmMorePrefsDlg.h"
+
+#include "settings/TPrefsPage.h"
+#include "widgets/DlgMsg.h"
+#include "widgets/FormKit.h"
+#include "widgets/TK9VButton.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QTabWidget>
+
+namespace {
+
+// Room for the pages and the button column; the dialog grows with what its
+// pages need (a translated caption may be longer than the English one).
+constexpr QSize LeastClientSize{440, 283};
+constexpr int PagesMargin = 8;
+
+} // namespace
+
+TfrmMorePrefsDlg::TfrmMorePrefsDlg(QWidget* Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmMorePrefsDlg"));
+    setModal(true);
+    SetFill(this, Qt::black);
+    SetTextColor(this, Qt::white);
+    setFont(FormFont());
+    CreateControls();
+    RetranslateUi();
+}
+
+void TfrmMorePrefsDlg::CreateControls() {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(PagesMargin, PagesMargin, 0, 0);
+    layout->setSpacing(PagesMargin);
+    // Sized by its contents, never below the first page's height.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    tabPages = new QTabWidget(this);
+    tabPages->setObjectName(QStringLiteral("tabPages"));
+    tabPages->setMinimumSize(LeastClientSize.width() - ButtonColumnWidth - 2 * PagesMargin,
+                             LeastClientSize.height() - 2 * PagesMargin);
+    layout->addWidget(tabPages, 1, Qt::AlignTop);
+
+    pnlRightBtns = FilledPanel(this, QStringLiteral("pnlRightBtns"), QColor(62, 62, 62), Qt::white);
+    pnlRightBtns->setFixedWidth(ButtonColumnWidth);
+    pnlRightBtns->setMinimumHeight(LeastClientSize.height());
+    layout->addWidget(pnlRightBtns);
+
+    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QString(), ButtonColumnSlot(0));
+    connect(btnOK, &QAbstractButton::clicked, this, [this] { done(mrOk); });
+    btnCancel =
+        DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QString(), ButtonColumnSlot(1));
+    connect(btnCancel, &QAbstractButton::clicked, this, [this] { done(mrCancel); });
+}
+
+void TfrmMorePrefsDlg::RetranslateUi() {
+    setWindowTitle(tr("More Preferences"));
+    btnOK->setText(tr("OK"));
+    btnCancel->setText(tr("Cancel"));
+    for (int i = 0; i < FPages.size(); ++i)
+        tabPages->setTabText(i, FPages[i]->Title());
+}
+
+void TfrmMorePrefsDlg::AddPage(TPrefsPage* Page) {
+    FPages.append(Page);
+    tabPages->addTab(Page, Page->Title());
+}
+
+int TfrmMorePrefsDlg::ShowMorePreferences(TSettings& Working) {
+    for (auto* page : FPages)
+        page->LoadControls(Working);
+    tabPages->setCurrentIndex(0);
+    // Escape and the window manager's close end it with Cancel too.
+    auto const result = exec() == mrOk ? mrOk : mrCancel;
+    if (result == mrOk)
+        for (auto const* page : FPages)
+            page->ReadControls(Working);
+    return result;
+}
+
+void TfrmMorePrefsDlg::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(Event);
+}
+
+void TfrmMorePrefsDlg::showEvent(QShowEvent* Event) {
+    CenterWindow(this, parentWidget());
+    QDialog::showEvent(Event);
+}

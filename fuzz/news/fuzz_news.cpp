@@ -3,12 +3,12 @@
 // fields keep their rules, and nothing but a web address ever reaches the
 // desktop opener.
 
+#include "core/Text.h"
 #include "news/NewsHttp.h"
 #include "news/NewsProtocol.h"
 #include "news/NewsReply.h"
 #include "news/TNewsManager.h"
 #include "platform/Desktop.h"
-#include "widgets/Utilities.h"
 
 #include <QByteArray>
 #include <QString>

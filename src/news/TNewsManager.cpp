@@ -1,6 +1,5 @@
 #include "news/TNewsManager.h"
 
-#include "core/OnExit.h"
 #include "news/NewsHttp.h"
 #include "news/NewsProtocol.h"
 #include "news/WebAddress.h"
@@ -8,6 +7,7 @@
 #include "widgets/Utilities.h"
 
 #include <QIcon>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 namespace {
@@ -62,7 +62,7 @@ void TNewsManager::FetchNews(const QString& BaseURL, int N) {
     if (FRequestRunning)
         return;
     FRequestRunning = true;
-    const TOnExit running([this] { FRequestRunning = false; });
+    const auto running = qScopeGuard([this] { FRequestRunning = false; });
     FNewsItems.clear();
     const auto reply = Request(BaseURL + QLatin1String(NewsQuery) + QString::number(N));
     if (!reply)
@@ -75,7 +75,7 @@ void TNewsManager::FetchSites(const QString& URL) {
     if (FRequestRunning)
         return;
     FRequestRunning = true;
-    const TOnExit running([this] { FRequestRunning = false; });
+    const auto running = qScopeGuard([this] { FRequestRunning = false; });
     FSiteItems.clear();
     const auto reply = Request(URL);
     if (!reply)

@@ -1,6 +1,5 @@
 #include "news/TfrmNews.h"
 
-#include "core/OnExit.h"
 #include "news/NewsProtocol.h"
 #include "news/TNewsManager.h"
 #include "platform/DesignFonts.h"
@@ -15,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -184,7 +184,7 @@ void TfrmNews::btnUpdateClick() {
     if (FUpdating)
         return;
     FUpdating = true;
-    const TOnExit done([this] {
+    const auto done = qScopeGuard([this] {
         StatusBar->clearMessage();
         btnUpdate->setEnabled(true);
         trvNews->setEnabled(true);

@@ -227,7 +227,10 @@ private:
             return;
         FSocket->disconnect(this);
         FSocket->abort();
-        FSocket->deleteLater(); // perhaps inside one of its own signals
+        // Perhaps inside one of its own signals: deleted from the event
+        // loop, and no longer a child that the owner's end would delete now.
+        FSocket->setParent(nullptr);
+        FSocket->deleteLater();
         FSocket = nullptr;
     }
 

@@ -4,15 +4,16 @@
 #include "news/NewsProtocol.h"
 #include "news/NewsReply.h"
 #include "news/TNewsManager.h"
+#include "news/TfrmNews.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
-#include <QIcon>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -25,9 +26,26 @@ QString Base() {
     return QStringLiteral("http://") + Service->HostAndPort();
 }
 
+// Runs the event loop until the request begun by Start has ended.
+void Await(const std::function<bool(std::function<void()>)>& Start) {
+    QEventLoop wait;
+    bool done = false;
+    if (!Start([&] {
+            done = true;
+            wait.quit();
+        }))
+        return;
+    if (!done)
+        wait.exec();
+}
+
 void Update(TNewsManager& Manager) {
-    Manager.FetchNews(Base() + QLatin1String(NewsRequestPath), NewsRequestN);
-    Manager.FetchSites(Base() + QLatin1String(SitesRequestPath));
+    Await([&](std::function<void()> Done) {
+        return Manager.FetchNews(Base() + QLatin1String(NewsRequestPath), NewsRequestN, Done);
+    });
+    Await([&](std::function<void()> Done) {
+        return Manager.FetchSites(Base() + QLatin1String(SitesRequestPath), Done);
+    });
 }
 
 // The two requests of an update, each a fresh client, a new connection and
@@ -45,13 +63,13 @@ BENCHMARK(BM_FullUpdate)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetiti
 
 // The whole of the window's update: both requests and the tree rebuilt.
 void BM_FullUpdateAndTree(benchmark::State& State) {
-    QObject owner;
-    TNewsManager manager(&owner);
-    QTreeWidget tree;
-    const QList<QIcon> images(4);
+    qputenv(NewsServerVariable, Service->HostAndPort().toLatin1());
+    TfrmNews window;
+    auto* button = window.findChild<QAbstractButton*>(QStringLiteral("btnUpdate"));
     for (auto _ : State) {
-        Update(manager);
-        manager.FillTree(&tree, images);
+        button->click();
+        while (!button->isEnabled())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 BENCHMARK(BM_FullUpdateAndTree)

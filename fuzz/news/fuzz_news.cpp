@@ -1,14 +1,13 @@
-// The news reply parser on arbitrary bytes, as a server (or anything posing as
-// one) may send them: besides no crash, no hang and bounded memory, the parsed
-// fields keep their rules, and nothing but a web address ever reaches the
-// desktop opener.
+// The news reply reader on arbitrary bytes, as a server (or anything posing
+// as one) may send them: besides no crash, no hang and bounded memory, the
+// parsed fields keep their rules, and no address passes the opening rule
+// unless it is a web address.
 
-#include "news/NewsHttp.h"
+#include "core/Text.h"
+#include "news/HttpReplyReader.h"
 #include "news/NewsProtocol.h"
 #include "news/NewsReply.h"
-#include "news/TNewsManager.h"
-#include "platform/Desktop.h"
-#include "widgets/Utilities.h"
+#include "news/WebAddress.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,20 +33,19 @@ bool HasBreakOrNul(const QString& S) {
     return S.contains(QLatin1Char('\r')) || S.contains(QLatin1Char('\n')) || S.contains(QChar(0));
 }
 
-bool WebOpener(const QString& Address) {
+// What the news window would hand to the desktop opener.
+void Open(const QString& Address) {
+    if (!IsOpenableWebAddress(Address))
+        return;
     const QUrl url(Address, QUrl::TolerantMode);
     const auto scheme = url.scheme().toLower();
     Require(scheme == QLatin1String("http") || scheme == QLatin1String("https"));
     Require(!url.host().isEmpty());
-    return true;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    static const bool openerSet = (SetUrlOpener(WebOpener), true);
-    (void)openerSet;
-
     const QByteArray body(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
     const auto text = ReplyText(body);
     Require(text.size() == body.size()); // one character per byte
@@ -67,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             }
             if (item->ID != 0)
                 Require(IsInteger(line.left(line.indexOf(Separator))));
-            OpenURL(item->URL);
+            Open(item->URL);
         }
         const auto site = ParseSiteLine(line);
         if (line.contains(Separator))
@@ -77,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     }
     if (reply) {
         Require(reply->DataLines == lines.mid(2, MaxDataLines));
-        OpenURL(reply->PageURL);
+        Open(reply->PageURL);
         const auto news = ParseNewsLines(reply->DataLines);
         Require(news.size() <= std::min<qsizetype>(reply->DataLines.size(), MaxGroupItems));
         const auto sites = ParseSiteLines(reply->DataLines);

@@ -1,7 +1,7 @@
 #include "news/NewsReply.h"
 
+#include "core/Text.h"
 #include "news/NewsProtocol.h"
-#include "widgets/Utilities.h"
 
 #include <cstdint>
 

@@ -1,105 +1,70 @@
 #include "news/TNewsManager.h"
 
-#include "core/OnExit.h"
-#include "news/NewsHttp.h"
 #include "news/NewsProtocol.h"
+#include "news/NewsTransport.h"
 #include "news/WebAddress.h"
 #include "platform/Desktop.h"
-#include "widgets/Utilities.h"
 
-#include <QIcon>
-#include <QTreeWidget>
+#include <utility>
 
 namespace {
-
 constexpr int32_t NotFoundID = -1; // FindNewsItem never finds this ID
-
-const QString ProjectNewsText = QStringLiteral("Project News");
-const QString InternetSitesText = QStringLiteral("Internet Sites");
-const QString ServerBusyText = QStringLiteral("Server Busy/Unavailable");
-const QString NoConnectionText = QStringLiteral("Internet connection unavailable");
-
-QTreeWidgetItem* AddNode(QTreeWidgetItem* Item, const QString& Text, int32_t Tag, int Image,
-                         const QList<QIcon>& Images) {
-    Item->setText(0, Text);
-    Item->setData(0, NodeTagRole, Tag);
-    Item->setData(0, NodeImageRole, Image);
-    if (Image < Images.size())
-        Item->setIcon(0, Images[Image]); // the same picture selected or not
-    return Item;
-}
-
-QTreeWidgetItem* AddRoot(QTreeWidget* Tree, const QString& Text, int32_t Tag, int Image,
-                         const QList<QIcon>& Images) {
-    return AddNode(new QTreeWidgetItem(Tree), Text, Tag, Image, Images);
-}
-
-QTreeWidgetItem* AddChild(QTreeWidgetItem* Parent, const QString& Text, int32_t Tag, int Image,
-                          const QList<QIcon>& Images) {
-    return AddNode(new QTreeWidgetItem(Parent), Text, Tag, Image, Images);
-}
-
 } // namespace
 
 TNewsManager::TNewsManager(QObject* Owner) : FOwner(Owner) {}
 
-std::optional<TNewsReply> TNewsManager::Request(const QString& Address) {
+bool TNewsManager::Request(const QString& Address, std::function<void(const TNewsReply&)> Keep,
+                           std::function<void()> Done) {
+    // One request at a time: a second one would interleave its lists and
+    // flags with the first.
+    if (FRequestRunning)
+        return false;
+    FRequestRunning = true;
     FConnected = false;
     FServerBusy = false;
-    const auto result = HttpGet(Address, FOwner, NewsRequestTimeoutMs, MaxReplyBytes);
-    if (result.Outcome == THttpOutcome::NoReply)
-        return std::nullopt;
-    auto reply =
-        result.Outcome == THttpOutcome::Reply ? ParseReply(ReplyText(result.Body)) : std::nullopt;
-    FConnected = reply.has_value();
-    FServerBusy = !FConnected;
-    return reply;
+    FProblem.clear();
+    HttpGet(Address, FOwner, NewsRequestTimeoutMs, MaxReplyBytes,
+            [this, Keep = std::move(Keep), Done = std::move(Done)](const THttpResult& Result) {
+                FRequestRunning = false;
+                FProblem = Result.Problem;
+                const auto reply = Result.Outcome == THttpOutcome::Reply
+                                       ? ParseReply(ReplyText(Result.Body))
+                                       : std::nullopt;
+                FConnected = reply.has_value();
+                // A reply without the marker, or too large to be one.
+                FServerBusy = !FConnected && (Result.Outcome == THttpOutcome::Reply ||
+                                              Result.Outcome == THttpOutcome::Oversize);
+                if (reply)
+                    Keep(*reply);
+                Done();
+            });
+    return true;
 }
 
-void TNewsManager::FetchNews(const QString& BaseURL, int N) {
-    // Handlers run while a request waits; a second request from one of them
-    // would interleave its lists and flags with this one.
+bool TNewsManager::FetchNews(const QString& BaseURL, int N, std::function<void()> Done) {
     if (FRequestRunning)
-        return;
-    FRequestRunning = true;
-    const TOnExit running([this] { FRequestRunning = false; });
+        return false;
     FNewsItems.clear();
-    const auto reply = Request(BaseURL + QLatin1String(NewsQuery) + QString::number(N));
-    if (!reply)
-        return;
-    FNewsPageURL = reply->PageURL;
-    FNewsItems = ParseNewsLines(reply->DataLines);
+    return Request(
+        BaseURL + QLatin1String(NewsQuery) + QString::number(N),
+        [this](const TNewsReply& Reply) {
+            FNewsPageURL = Reply.PageURL;
+            FNewsItems = ParseNewsLines(Reply.DataLines);
+        },
+        std::move(Done));
 }
 
-void TNewsManager::FetchSites(const QString& URL) {
+bool TNewsManager::FetchSites(const QString& URL, std::function<void()> Done) {
     if (FRequestRunning)
-        return;
-    FRequestRunning = true;
-    const TOnExit running([this] { FRequestRunning = false; });
+        return false;
     FSiteItems.clear();
-    const auto reply = Request(URL);
-    if (!reply)
-        return;
-    FSitesPageURL = reply->PageURL;
-    FSiteItems = ParseSiteLines(reply->DataLines);
-}
-
-void TNewsManager::FillTree(QTreeWidget* Tree, const QList<QIcon>& Images) const {
-    Tree->clear();
-    if (FConnected) {
-        auto* news = AddRoot(Tree, ProjectNewsText, NodeTagProjectNews, NodeImageNewsGroup, Images);
-        for (const auto& item : FNewsItems)
-            AddChild(news, item.Title, item.ID, NodeImageItem, Images);
-        auto* sites =
-            AddRoot(Tree, InternetSitesText, NodeTagInternetSites, NodeImageSitesGroup, Images);
-        for (const auto& site : FSiteItems)
-            AddChild(sites, site.Name, NodeTagSite, NodeImageItem, Images);
-    } else {
-        AddRoot(Tree, FServerBusy ? ServerBusyText : NoConnectionText, NodeTagNone,
-                NodeImageFailure, Images);
-    }
-    Tree->expandAll();
-    ScrollToTop(Tree);
+    return Request(
+        URL,
+        [this](const TNewsReply& Reply) {
+            FSitesPageURL = Reply.PageURL;
+            FSiteItems = ParseSiteLines(Reply.DataLines);
+        },
+        std::move(Done));
 }
 
 std::optional<TDirectNewsItem> TNewsManager::FindNewsItem(int32_t ID) const {
@@ -140,9 +105,12 @@ void TNewsManager::OpenLink(int32_t Tag, const QString& SelectedText) const {
     }
 }
 
-bool ServerReachable(QObject* Owner) {
-    return HttpGet(SitesAddress(), Owner, NewsRequestTimeoutMs, MaxReplyBytes).Outcome !=
-           THttpOutcome::NoReply;
+void ServerReachable(QObject* Owner, std::function<void(bool Reachable)> Done) {
+    HttpGet(SitesAddress(), Owner, NewsRequestTimeoutMs, MaxReplyBytes,
+            [Done = std::move(Done)](const THttpResult& Result) {
+                Done(Result.Outcome == THttpOutcome::Reply ||
+                     Result.Outcome == THttpOutcome::Oversize);
+            });
 }
 
 bool OpenURL(const QString& URL) {

@@ -5,26 +5,29 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
-class QIcon;
 class QObject;
-class QTreeWidget;
 
 // The client of the news service: asks for the news list and the site
-// directory, keeps what the last replies gave, builds the news tree from it
-// and opens what a click on a node stands for. Owned by the news window.
+// directory, keeps what the last replies gave and opens what a click on a
+// node stands for. Owned by the news window, which builds its tree from the
+// lists and flags.
 class TNewsManager {
 public:
-    // Owner: the window that owns the network client of each request.
+    // Owner: the window whose event loop drives the requests; they end with it.
     explicit TNewsManager(QObject* Owner);
 
+    // Each starts its request and returns at once. Done runs from the event
+    // loop once the request has ended, the lists and flags then describing
+    // it. While a request of this manager runs, another is refused: false,
+    // nothing started, Done never called.
+    //
     // GETs BaseURL + "?N=" + N and keeps the news items of a valid reply.
-    void FetchNews(const QString& BaseURL, int N);
+    bool FetchNews(const QString& BaseURL, int N, std::function<void()> Done);
     // GETs URL and keeps the sites of a valid reply.
-    void FetchSites(const QString& URL);
-    // Rebuilds Tree from the lists and flags; Images by node image index.
-    void FillTree(QTreeWidget* Tree, const QList<QIcon>& Images) const;
+    bool FetchSites(const QString& URL, std::function<void()> Done);
     // Opens the address behind a clicked node; SelectedText is the node's
     // text, by which a site node finds its item.
     void OpenLink(int32_t Tag, const QString& SelectedText) const;
@@ -42,10 +45,13 @@ public:
     // began with the marker (Connected), or one that did not (ServerBusy).
     bool Connected() const { return FConnected; }
     bool ServerBusy() const { return FServerBusy; }
+    // Why the last request was not even sent, for the user; empty when it was.
+    QString Problem() const { return FProblem; }
 
 private:
-    // One request: sets the two flags and gives the reply if it is valid.
-    std::optional<TNewsReply> Request(const QString& Address);
+    // One request: sets the flags, hands a valid reply to Keep, then Done.
+    bool Request(const QString& Address, std::function<void(const TNewsReply&)> Keep,
+                 std::function<void()> Done);
 
     QObject* FOwner;
     QList<TDirectNewsItem> FNewsItems;
@@ -54,12 +60,13 @@ private:
     QString FSitesPageURL;
     bool FConnected = false;
     bool FServerBusy = false;
+    QString FProblem;
     bool FRequestRunning = false;
 };
 
-// Whether the news server answers the directory address at all (the reply is
-// not examined).
-bool ServerReachable(QObject* Owner);
+// Asks the directory address whether the news server answers at all (the
+// reply is not examined); Done gets the answer from Owner's event loop.
+void ServerReachable(QObject* Owner, std::function<void(bool Reachable)> Done);
 
 // Opens a web address from a reply in the browser. Only http:// and https://
 // addresses with a host are opened: a reply must never make the program open

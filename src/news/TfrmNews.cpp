@@ -1,6 +1,5 @@
 #include "news/TfrmNews.h"
 
-#include "core/OnExit.h"
 #include "news/NewsProtocol.h"
 #include "news/TNewsManager.h"
 #include "platform/DesignFonts.h"
@@ -8,6 +7,7 @@
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VTreeView.h"
 #include "widgets/TepSchemePanel.h"
+#include "widgets/Utilities.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +29,10 @@ const QString WinNameText =
 const QString UpdateText = QStringLiteral("Update");
 const QString StartUpText = QStringLiteral("In Future, Show News at startup, if connection found");
 const QString ConnectingText = QStringLiteral("Connecting to Orvanta Server");
+const QString ProjectNewsText = QStringLiteral("Project News");
+const QString InternetSitesText = QStringLiteral("Internet Sites");
+const QString ServerBusyText = QStringLiteral("Server Busy/Unavailable");
+const QString NoConnectionText = QStringLiteral("Internet connection unavailable");
 
 // The 440 x 280 outer size of the design less a title bar and frame; the
 // window manager adds its own.
@@ -152,10 +157,18 @@ void TfrmNews::CreateControls() {
 }
 
 void TfrmNews::ShowNewsAtStartUp() {
-    if (!ServerReachable(this))
+    if (FProbing)
         return;
-    show();
-    btnUpdateClick();
+    FProbing = true;
+    ServerReachable(this, [this](bool Reachable) {
+        FProbing = false;
+        if (!Reachable)
+            return;
+        show();
+        // An update the user started meanwhile fills the tree already.
+        if (!FUpdating)
+            btnUpdateClick();
+    });
 }
 
 void TfrmNews::SetHotTrackColor(const QColor& Color) {
@@ -179,28 +192,72 @@ extern "C" INewsWindow* moonleaf_make_news_window() {
 }
 
 void TfrmNews::btnUpdateClick() {
-    // The requests wait in a local event loop, where the timer (or anything
-    // else) may ask for an update again; one update at a time.
+    // The timer, the start-up check and the button may all ask while the
+    // requests run; one update at a time.
     if (FUpdating)
         return;
     FUpdating = true;
-    const TOnExit done([this] {
-        StatusBar->clearMessage();
-        btnUpdate->setEnabled(true);
-        trvNews->setEnabled(true);
-        FUpdating = false;
-    });
     btnUpdate->setEnabled(false);
-    // The lists change under the old nodes while the requests wait: a click
+    // The lists change under the old nodes while the requests run: a click
     // now would resolve against half-replaced lists. The tree takes no
     // clicks, visibly, until FillTree has shown both new lists.
     trvNews->setEnabled(false);
     StatusBar->showMessage(ConnectingText);
     if (!tmrNewsUpdate->isActive())
         tmrNewsUpdate->start(); // the five minutes count from now
-    FNewsManager->FetchNews(NewsAddress(), NewsRequestN);
-    FNewsManager->FetchSites(SitesAddress());
-    FNewsManager->FillTree(trvNews, imlNews);
+    const auto started = FNewsManager->FetchNews(NewsAddress(), NewsRequestN, [this] {
+        if (!FNewsManager->FetchSites(SitesAddress(), [this] { UpdateDone(); }))
+            UpdateDone();
+    });
+    if (!started)
+        UpdateDone(); // never left half-way, with the button off for good
+}
+
+void TfrmNews::UpdateDone() {
+    // Whatever happens while the tree is built, the window takes clicks and
+    // updates again afterwards.
+    const auto done = qScopeGuard([this] {
+        // A request the set-up kept from being sent says why; the tree only
+        // knows that there was no connection.
+        const auto problem = FNewsManager->Problem();
+        if (problem.isEmpty())
+            StatusBar->clearMessage();
+        else
+            StatusBar->showMessage(problem);
+        btnUpdate->setEnabled(true);
+        trvNews->setEnabled(true);
+        FUpdating = false;
+    });
+    FillTree();
+}
+
+QTreeWidgetItem* TfrmNews::AddNode(QTreeWidgetItem* Item, const QString& Text, int32_t Tag,
+                                   int Image) {
+    Item->setText(0, Text);
+    Item->setData(0, NodeTagRole, Tag);
+    Item->setData(0, NodeImageRole, Image);
+    Item->setIcon(0, imlNews.value(Image)); // the same picture selected or not
+    return Item;
+}
+
+void TfrmNews::FillTree() {
+    trvNews->clear();
+    if (FNewsManager->Connected()) {
+        auto* news = AddNode(new QTreeWidgetItem(trvNews), ProjectNewsText, NodeTagProjectNews,
+                             NodeImageNewsGroup);
+        for (const auto& item : FNewsManager->NewsItems())
+            AddNode(new QTreeWidgetItem(news), item.Title, item.ID, NodeImageItem);
+        auto* sites = AddNode(new QTreeWidgetItem(trvNews), InternetSitesText, NodeTagInternetSites,
+                              NodeImageSitesGroup);
+        for (const auto& site : FNewsManager->SiteItems())
+            AddNode(new QTreeWidgetItem(sites), site.Name, NodeTagSite, NodeImageItem);
+    } else {
+        AddNode(new QTreeWidgetItem(trvNews),
+                FNewsManager->ServerBusy() ? ServerBusyText : NoConnectionText, NodeTagNone,
+                NodeImageFailure);
+    }
+    trvNews->expandAll();
+    ScrollToTop(trvNews);
 }
 
 void TfrmNews::tmrNewsUpdateTimer() {

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QList>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
 class QCheckBox;
@@ -12,6 +13,7 @@ class QFrame;
 class QLabel;
 class QStatusBar;
 class QTimer;
+class QTreeWidgetItem;
 class TK9VButton;
 class TK9VTreeView;
 class TNewsManager;
@@ -62,8 +64,13 @@ private:
     void CreateControls();
     void FormShow();
     // The update: both requests and the tree. Run by the Update button, the
-    // timer and ShowNewsAtStartUp; a call while one runs does nothing.
+    // timer and ShowNewsAtStartUp; a call while one runs does nothing. It
+    // returns at once; the requests end from the event loop (UpdateDone).
     void btnUpdateClick();
+    void UpdateDone();
+    // Rebuilds the tree from the news client's lists and flags.
+    void FillTree();
+    QTreeWidgetItem* AddNode(QTreeWidgetItem* Item, const QString& Text, int32_t Tag, int Image);
     void FormClose();
     void tmrNewsUpdateTimer();
     void trvNewsClick();
@@ -82,5 +89,6 @@ private:
 
     std::unique_ptr<TNewsManager> FNewsManager;
     bool FUpdating = false;
-    bool FShown = false; // shown at least once
+    bool FProbing = false; // the start-up check waits for the server
+    bool FShown = false;   // shown at least once
 };

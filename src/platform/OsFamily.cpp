@@ -40,6 +40,8 @@ TOSKind QueryOsFamily() {
     return OsFamilyOf(CurrentOsVersion());
 }
 
+TOSKind OSKind = QueryOsFamily();
+
 void SetOsVersionSource(std::function<TOsVersionInfo()> Source) {
     ::Source() = std::move(Source);
 }

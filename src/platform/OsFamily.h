@@ -27,3 +27,7 @@ TOSKind QueryOsFamily();
 
 // Tests replace the version record; an empty function restores the system's.
 void SetOsVersionSource(std::function<TOsVersionInfo()> Source);
+
+// The running system's family, computed once before any window exists; tests
+// may assign another family.
+extern TOSKind OSKind;

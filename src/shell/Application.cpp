@@ -42,9 +42,9 @@ const QString AlreadyRunning =
 bool Terminated = false;
 
 // Runs Action once the main window's client area has been painted for the
-// first time (at once when that has already happened, as it does when the
-// start-up news check turns the event loop while the window is created), or
-// as soon as the event loop runs when the window starts hidden in the tray.
+// first time (at once when that has already happened, as it does when a
+// start-up warning turns the event loop while the window is created), or as
+// soon as the event loop runs when the window starts hidden in the tray.
 void AfterFirstPaint(TfrmMain* Window, std::function<void()> Action) {
     if (!Window->isVisible() || Window->Painted()) {
         QTimer::singleShot(0, Window, std::move(Action));
@@ -191,8 +191,8 @@ int RunMoonleaf(int argc, char** argv) {
             frmMain->NewsAtStartUp();
     });
 
-    // A close or Exit during the start (a warning, the news check) has
-    // already ended the program: the loop must not start.
+    // A close or Exit during the start (while a warning shows) has already
+    // ended the program: the loop must not start.
     auto const result = ApplicationTerminated() ? 0 : app.exec();
 
     TMoonleafApplication::SetExceptionHandler({});

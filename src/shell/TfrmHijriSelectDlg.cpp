@@ -1,6 +1,5 @@
 #include "shell/TfrmHijriSelectDlg.h"
 
-#include "core/OnExit.h"
 #include "engine/CalendarNames.h"
 #include "engine/Ranges.h"
 #include "platform/DesignFonts.h"
@@ -16,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSpinBox>
 
 namespace {
@@ -136,7 +136,7 @@ void TfrmHijriSelectDlg::btnOKClick() {
         btnCancel->setEnabled(false);
         if (FWaitDlg)
             FWaitDlg->show();
-        TOnExit const restore([this] {
+        auto const restore = qScopeGuard([this] {
             btnOK->setEnabled(true);
             btnCancel->setEnabled(true);
             if (FWaitDlg)

@@ -114,9 +114,9 @@ TfrmMain::TfrmMain(INewsWindow* News, TCalendarSource Calendar, bool SecondInsta
                    QWidget* Parent)
     : QMainWindow(Parent), FNews(News), FCalendar(std::move(Calendar)) {
     setObjectName(QStringLiteral("frmMain"));
-    // The application's main form from the start: the start-up news check
-    // turns the event loop while this window is created, and a command given
-    // then must find it.
+    // The application's main form from the start: a start-up warning turns
+    // the event loop while this window is created, and a command given then
+    // must find it.
     if (!frmMain)
         frmMain = this;
     CreateControls();
@@ -344,8 +344,8 @@ void TfrmMain::AttachNews(INewsWindow* News) {
 }
 
 void TfrmMain::NewsAtStartUp() {
-    // After a close or Exit while a warning was open, the check's wait ends
-    // at once: every event loop returns until the program is gone.
+    // The check returns at once; the window shows later, from the event
+    // loop, when the server has answered.
     if (Settings.NewsOnStart && !FSecondInstance && FNews)
         Guarded([this] { FNews->ShowNewsAtStartUp(); });
 }

@@ -1,7 +1,7 @@
 #include "widgets/TAppReqFonts.h"
 
+#include "core/Text.h"
 #include "platform/Fonts.h"
-#include "widgets/Utilities.h"
 
 #include <QFont>
 

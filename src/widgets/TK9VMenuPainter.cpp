@@ -1,6 +1,6 @@
 #include "widgets/TK9VMenuPainter.h"
 
-#include "widgets/Utilities.h"
+#include "core/Text.h"
 
 #include <QMenu>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "widgets/TK9VTreeView.h"
 
-#include "widgets/Utilities.h"
+#include "platform/OsFamily.h"
 
 #include <QHoverEvent>
 #include <QMouseEvent>

@@ -176,6 +176,16 @@ process_ended() {
     ! kill -0 "$1" 2>/dev/null
 }
 
+# ended_cleanly PID SECONDS WHAT: the program (started by start_program) ends
+# within SECONDS after WHAT, with exit status 0: a crash on the way out (a
+# global destroyed twice, say) is a failure like any other.
+ended_cleanly() {
+    local status=0
+    wait_for "$2" process_ended "$1" || fail "$3 did not end the program"
+    wait "$1" || status=$?
+    ((status == 0)) || fail "$3 ended the program with exit status $status"
+}
+
 # tray_icon CLASS: prints the id of the program's window docked in trayer.
 tray_icon() {
     xwininfo -tree -root 2>/dev/null |

@@ -90,6 +90,6 @@ wait_for 30 has_visible_window "Veruz Ididadoz" || fail "the start after a kille
 echo "-- closing the window with Maximise=0 ends the program"
 window=$(visible_window "Veruz Ididadoz")
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-wait_for 10 process_ended "$third_pid" || fail "closing the window did not end the program"
+ended_cleanly "$third_pid" 10 "closing the window"
 
 echo "desktop: all checks passed"

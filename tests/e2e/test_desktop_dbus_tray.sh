@@ -151,6 +151,6 @@ centred_on_main "the About dialog"
 
 echo "-- Exit ends the program"
 sni click "Exit Veruz Ididadoz"
-wait_for 10 process_ended "$program_pid" || fail "Exit did not end the program"
+ended_cleanly "$program_pid" 10 "Exit"
 
 echo "desktop (D-Bus tray): all checks passed"

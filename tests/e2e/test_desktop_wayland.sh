@@ -101,7 +101,7 @@ close_window " Warning!"
 wait_for 10 eval '! shows " Warning!"' || fail "the message box did not close"
 sni wait 20 || fail "no StatusNotifierItem registered: $(cat "$e2e_work/program.log")"
 sni click "Exit Veruz Ididadoz"
-wait_for 10 process_ended "$program_pid" || fail "Exit did not end the program"
+ended_cleanly "$program_pid" 10 "Exit"
 sed -i 's|<dir>/usr/share/fonts/truetype/liberation</dir>|<dir>/usr/share/fonts</dir>|' "$FONTCONFIG_FILE"
 wait_for 10 eval '! sni wait 0' || fail "the ended program's tray icon stayed"
 
@@ -156,6 +156,6 @@ shows "Veruz Ididadoz" || fail "the main window went with the About dialog"
 
 echo "-- Exit ends the program"
 sni click "Exit Veruz Ididadoz"
-wait_for 10 process_ended "$program_pid" || fail "Exit did not end the program"
+ended_cleanly "$program_pid" 10 "Exit"
 
 echo "desktop (Wayland): all checks passed"

@@ -96,7 +96,7 @@ for server in answer refuse silent; do
     no_message_box
     grep -q . "$e2e_work/start-$server.log" && fail "it wrote to its error output: $(cat "$e2e_work/start-$server.log")"
     xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-    wait_for 5 process_ended "$pid" || fail "closing the window did not end the program"
+    ended_cleanly "$pid" 5 "closing the window"
 done
 
 echo "-- a close during the start-up news check ends the program at once"
@@ -109,7 +109,7 @@ wait_for 5 has_visible_window "Veruz Ididadoz" || fail "the window did not show"
 window=$(visible_window "Veruz Ididadoz")
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 closed=$SECONDS
-wait_for 1 process_ended "$pid" || fail "the program did not end within a second of the close"
+ended_cleanly "$pid" 1 "the close during the news check"
 start_program after-close.log "$program"
 pid=$program_pid
 wait_for 5 has_visible_window "Veruz Ididadoz" || fail "the lock was not freed: no start after the close"
@@ -127,7 +127,7 @@ has_visible_window "Veruz Ididadoz" && fail "the window did not wait for a tray"
 wait_for 5 has_visible_window "Veruz Ididadoz" || fail "no window although no tray came"
 window=$(visible_window "Veruz Ididadoz")
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-wait_for 5 process_ended "$pid" || fail "closing the window with no tray did not end the program"
+ended_cleanly "$pid" 5 "closing the window with no tray"
 
 echo "-- a tray that comes up 3 s after a start at login takes the icon; the window stays hidden"
 fresh_config
@@ -159,7 +159,7 @@ xdotool mousemove --window "$icon" 8 8 click 3
 sleep 0.7
 for _ in 1 2 3 4 5; do xdotool key Down; done
 xdotool key Return
-wait_for 5 process_ended "$pid" || fail "Exit did not end the program"
+ended_cleanly "$pid" 5 "Exit"
 after="$(stat -c '%i %Y %s' "$ini") $(md5sum <"$ini")"
 [[ $before == "$after" ]] || fail "the settings file changed at exit: $before -> $after"
 [[ -e $XDG_CONFIG_HOME/autostart ]] && fail "the start-up entry was written at exit"

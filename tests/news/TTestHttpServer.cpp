@@ -1,6 +1,7 @@
 #include "TTestHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 const QHostAddress Loopback(QHostAddress::LocalHost);
@@ -60,6 +61,9 @@ void TTestHttpServer::OnReadyRead(QTcpSocket* Socket) {
     const auto path = target.split('?').value(0);
     if (FBehaviour == TBehaviour::Silent || FSilentPaths.contains(path))
         return;
-    Socket->write(FResponses.value(path, FResponses.value(QByteArray())));
-    Socket->disconnectFromHost();
+    const auto response = FResponses.value(path, FResponses.value(QByteArray()));
+    QTimer::singleShot(FDelayMs, Socket, [Socket, response] {
+        Socket->write(response);
+        Socket->disconnectFromHost();
+    });
 }

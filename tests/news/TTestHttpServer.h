@@ -10,7 +10,8 @@ class QTcpSocket;
 
 // A small HTTP server in the test process on a free port of 127.0.0.1 that
 // answers each path with bytes the test chose, or misbehaves on purpose. It
-// runs on the test's event loop, which the client's local wait keeps turning.
+// runs on the test's event loop, as the client does. Its connections close
+// when it is destroyed.
 class TTestHttpServer : public QObject {
     Q_OBJECT
 
@@ -27,6 +28,8 @@ public:
     QString HostAndPort() const;
 
     void SetBehaviour(TBehaviour Value) { FBehaviour = Value; }
+    // Answers only this long after the request has come in.
+    void SetDelay(int Ms) { FDelayMs = Ms; }
     // The raw response for requests whose path (without query) is Path; an
     // empty Path answers every other request.
     void SetResponse(const QByteArray& Path, const QByteArray& Response);
@@ -52,6 +55,7 @@ private:
 
     QTcpServer FServer;
     TBehaviour FBehaviour = TBehaviour::Answer;
+    int FDelayMs = 0;
     QMap<QByteArray, QByteArray> FResponses;
     QSet<QByteArray> FSilentPaths;
     QList<QByteArray> FRequests;

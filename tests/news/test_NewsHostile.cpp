@@ -1,3 +1,4 @@
+#include "AwaitRequest.h"
 #include "news/NewsProtocol.h"
 #include "news/TNewsManager.h"
 
@@ -5,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 #include <arpa/inet.h>
 #include <atomic>
 #include <functional>
@@ -161,14 +161,15 @@ bool Flood(const TSend& Send, const QByteArray& Unit, qint64 Total = OneGiB) {
     return true;
 }
 
-// The tree as "text(children)" per top node.
-QString TreeSummary(const QTreeWidget& Tree) {
-    QStringList nodes;
-    for (int i = 0; i < Tree.topLevelItemCount(); ++i)
-        nodes.append(QStringLiteral("%1(%2)")
-                         .arg(Tree.topLevelItem(i)->text(0))
-                         .arg(Tree.topLevelItem(i)->childCount()));
-    return nodes.join(QLatin1Char(' '));
+// What the news window's tree shows of the update: "text(children)" per
+// top node.
+QString TreeSummary(const TNewsManager& Manager) {
+    if (Manager.Connected())
+        return QStringLiteral("Project News(%1) Internet Sites(%2)")
+            .arg(Manager.NewsItems().size())
+            .arg(Manager.SiteItems().size());
+    return Manager.ServerBusy() ? QStringLiteral("Server Busy/Unavailable(0)")
+                                : QStringLiteral("Internet connection unavailable(0)");
 }
 
 const QString NoConnection = QStringLiteral("Internet connection unavailable(0)");
@@ -186,9 +187,20 @@ class TestNewsHostile : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void HostileServers_data();
     void HostileServers();
 };
+
+void TestNewsHostile::initTestCase() {
+    // The one look-up thread, started by the first request, stays: counted
+    // before the rows count threads.
+    QObject owner;
+    TNewsManager manager(&owner);
+    QVERIFY(AwaitRequest([&](std::function<void()> Done) {
+        return manager.FetchSites(QStringLiteral("http://127.0.0.1:1/"), Done);
+    }));
+}
 
 void TestNewsHostile::HostileServers_data() {
     QTest::addColumn<TScript>("script");
@@ -264,24 +276,27 @@ void TestNewsHostile::HostileServers() {
     {
         THostileServer server(script);
         QElapsedTimer clock;
-        const auto timed = [&](const std::function<void()>& Request) {
+        const auto timed = [&](const std::function<bool(std::function<void()>)>& Request) {
             clock.start();
             sinceTick.start();
             ticker.start(20);
-            Request();
+            if (!AwaitRequest(Request))
+                return qint64(-1);
             ticker.stop();
             longestGap = std::max(longestGap, sinceTick.elapsed());
             return clock.elapsed();
         };
-        const auto newsMs = timed([&] {
-            manager.FetchNews(server.Base() + QLatin1String(NewsRequestPath), NewsRequestN);
+        const auto newsMs = timed([&](std::function<void()> Done) {
+            return manager.FetchNews(server.Base() + QLatin1String(NewsRequestPath), NewsRequestN,
+                                     Done);
         });
-        const auto sitesMs =
-            timed([&] { manager.FetchSites(server.Base() + QLatin1String(SitesRequestPath)); });
+        const auto sitesMs = timed([&](std::function<void()> Done) {
+            return manager.FetchSites(server.Base() + QLatin1String(SitesRequestPath), Done);
+        });
         qInfo("requests %lld ms and %lld ms, longest event-loop gap %lld ms, peak RSS %lld MiB",
               newsMs, sitesMs, longestGap, PeakRss() >> 20);
-        QVERIFY2(newsMs <= RequestBoundMs, qPrintable(QString::number(newsMs)));
-        QVERIFY2(sitesMs <= RequestBoundMs, qPrintable(QString::number(sitesMs)));
+        QVERIFY2(newsMs >= 0 && newsMs <= RequestBoundMs, qPrintable(QString::number(newsMs)));
+        QVERIFY2(sitesMs >= 0 && sitesMs <= RequestBoundMs, qPrintable(QString::number(sitesMs)));
         QVERIFY2(longestGap < MaxEventGapMs, qPrintable(QString::number(longestGap)));
 
         // Nothing reads on after the requests: the server's writes fail and
@@ -289,11 +304,9 @@ void TestNewsHostile::HostileServers() {
         QTRY_COMPARE_WITH_TIMEOUT(ThreadCount(), threadsBefore, ThreadSettleMs);
     }
 
-    QTreeWidget widget;
-    manager.FillTree(&widget, {});
-    QCOMPARE(TreeSummary(widget), tree);
+    QCOMPARE(TreeSummary(manager), tree);
     if (!firstNews.isEmpty())
-        QCOMPARE(widget.topLevelItem(0)->child(0)->text(0), firstNews);
+        QCOMPARE(manager.NewsItems().value(0).Title, firstNews);
 #ifndef MOONLEAF_ASAN // the sanitizer's shadow memory is no measure of ours
     QVERIFY2(PeakRss() < PeakRssBytes, qPrintable(QString::number(PeakRss() >> 20) + " MiB"));
 #endif

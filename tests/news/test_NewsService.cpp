@@ -1,3 +1,4 @@
+#include "AwaitRequest.h"
 #include "NewsData.h"
 #include "TLocalNewsService.h"
 #include "news/NewsProtocol.h"
@@ -35,6 +36,16 @@ const QByteArray FixtureData = "# test data\r\n"
 
 QByteArray Latin1(const char* Text) {
     return QByteArray(Text);
+}
+
+void FetchNews(TNewsManager& Manager, const QString& Address, int N) {
+    QVERIFY(AwaitRequest(
+        [&](std::function<void()> Done) { return Manager.FetchNews(Address, N, Done); }));
+}
+
+void FetchSites(TNewsManager& Manager, const QString& Address) {
+    QVERIFY(AwaitRequest(
+        [&](std::function<void()> Done) { return Manager.FetchSites(Address, Done); }));
 }
 
 } // namespace
@@ -210,7 +221,9 @@ void TestNewsService::FullUpdateInTheWindow() {
     TfrmNews form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.findChild<TK9VButton*>("btnUpdate"), Qt::LeftButton);
+    auto* button = form.findChild<TK9VButton*>("btnUpdate");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 10000); // the update has ended
     auto* tree = form.findChild<TK9VTreeView*>("trvNews");
 
     QStringList shape;
@@ -242,14 +255,14 @@ void TestNewsService::NewsBlockSizeFromTheRequest() {
                          QLatin1String(NewsRequestPath);
     QObject owner;
     TNewsManager manager(&owner);
-    manager.FetchNews(address, 1);
+    FetchNews(manager, address, 1);
     QVERIFY(manager.Connected());
     QCOMPARE(manager.NewsItems().size(), 1);
     QCOMPARE(manager.NewsItems()[0].ID, 30);
-    manager.FetchNews(address, 10);
+    FetchNews(manager, address, 10);
     QCOMPARE(manager.NewsItems().size(), 4);
     // N outside 1..100 is a bad request: an error page, no marker.
-    manager.FetchNews(address, 0);
+    FetchNews(manager, address, 0);
     QVERIFY(manager.ServerBusy());
     QVERIFY(manager.NewsItems().isEmpty());
 }
@@ -258,11 +271,19 @@ void TestNewsService::UnreadableDataFileIsABusyServer() {
     QVERIFY(QFile::remove(FDataFile));
     QObject owner;
     TNewsManager manager(&owner);
-    manager.FetchSites(Base() + QLatin1String(SitesRequestPath));
+    FetchSites(manager, Base() + QLatin1String(SitesRequestPath));
     QVERIFY(!manager.Connected());
     QVERIFY(manager.ServerBusy());
     // Still a reachable server: the start-up probe shows the window.
-    QVERIFY(ServerReachable(&owner));
+    bool reachable = false;
+    QVERIFY(AwaitRequest([&](std::function<void()> Done) {
+        ServerReachable(&owner, [&reachable, Done](bool Reachable) {
+            reachable = Reachable;
+            Done();
+        });
+        return true;
+    }));
+    QVERIFY(reachable);
 }
 
 void TestNewsService::SampleDataIsServed() {
@@ -271,13 +292,13 @@ void TestNewsService::SampleDataIsServed() {
     const auto base = QStringLiteral("http://") + sample.HostAndPort();
     QObject owner;
     TNewsManager manager(&owner);
-    manager.FetchNews(base + QLatin1String(NewsRequestPath), NewsRequestN);
+    FetchNews(manager, base + QLatin1String(NewsRequestPath), NewsRequestN);
     QCOMPARE(manager.NewsItems().size(), NewsRequestN);
     for (const auto& item : manager.NewsItems()) {
         QVERIFY(item.ID > 0);
         QVERIFY(item.URL.startsWith(QLatin1String("https://")));
     }
-    manager.FetchSites(base + QLatin1String(SitesRequestPath));
+    FetchSites(manager, base + QLatin1String(SitesRequestPath));
     QVERIFY(manager.Connected());
     QVERIFY(!manager.SiteItems().isEmpty());
     QVERIFY(manager.SitesPageURL().startsWith(QLatin1String("https://")));
@@ -308,8 +329,8 @@ void TestNewsService::NewsServerScriptServesTheSample() {
 
     QObject owner;
     TNewsManager manager(&owner);
-    manager.FetchNews(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(NewsRequestPath),
-                      NewsRequestN);
+    FetchNews(manager, QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(NewsRequestPath),
+              NewsRequestN);
     QCOMPARE(manager.NewsItems().size(), NewsRequestN);
 
     // A TERM ends the script, and lighttpd with it.

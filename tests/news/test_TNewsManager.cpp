@@ -1,12 +1,11 @@
+#include "AwaitRequest.h"
 #include "TTestHttpServer.h"
 #include "news/NewsProtocol.h"
 #include "news/TNewsManager.h"
 #include "platform/Desktop.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace {
 
@@ -20,53 +19,63 @@ const QByteArray NewsBody = Marker + "\r\nhttp://news.test/page\r\n"
 const QByteArray SitesBody = Marker + "\r\nhttp://sites.test/dir.html\r\n"
                                       "moon <|> Moon \r\n"
                                       "cal<|>Calendars\r\n";
+const QStringList AllItems{"101 http://news.test/101 First", "102 http://news.test/102 Second",
+                           "[moon ][ Moon ]", "[cal][Calendars]"};
 
 constexpr int FiveMiB = 5 * 1024 * 1024;
-constexpr qint64 RequestBoundMs = 2600; // the time-out and a little scheduling
 
-// The tree as lines "text/tag/image", children indented by two blanks.
-void AddLines(const QTreeWidgetItem* Item, const QString& Indent, QStringList& Lines) {
-    Lines.append(QStringLiteral("%1%2/%3/%4")
-                     .arg(Indent, Item->text(0))
-                     .arg(Item->data(0, NodeTagRole).toInt())
-                     .arg(Item->data(0, NodeImageRole).toInt()));
-    for (int i = 0; i < Item->childCount(); ++i)
-        AddLines(Item->child(i), Indent + QStringLiteral("  "), Lines);
+QString Base(quint16 Port) {
+    return QStringLiteral("http://127.0.0.1:%1").arg(Port);
 }
 
-QStringList TreeOf(const QTreeWidget& Tree) {
-    QStringList lines;
-    for (int i = 0; i < Tree.topLevelItemCount(); ++i)
-        AddLines(Tree.topLevelItem(i), QString(), lines);
-    return lines;
+bool FetchNews(TNewsManager& Manager, const QString& Base) {
+    return AwaitRequest([&](std::function<void()> Done) {
+        return Manager.FetchNews(Base + QLatin1String(NewsRequestPath), NewsRequestN, Done);
+    });
 }
 
-const QStringList NewsGroup{"Project News/-10/0", "  First/101/1", "  Second/102/1"};
-const QStringList SitesGroup{"Internet Sites/-20/2", "   Moon /-40/1", "  Calendars/-40/1"};
-const QStringList FullTree = NewsGroup + SitesGroup;
-const QStringList NoConnectionTree{"Internet connection unavailable/0/3"};
-const QStringList BusyTree{"Server Busy/Unavailable/0/3"};
+bool FetchSites(TNewsManager& Manager, const QString& Base) {
+    return AwaitRequest([&](std::function<void()> Done) {
+        return Manager.FetchSites(Base + QLatin1String(SitesRequestPath), Done);
+    });
+}
+
+// The two requests of an update, one after the other.
+void Update(TNewsManager& Manager, const QString& Base) {
+    QVERIFY(FetchNews(Manager, Base));
+    QVERIFY(FetchSites(Manager, Base));
+}
+
+// Both lists as lines: "ID URL Title" per news item, "[Anchor][Name]" per site.
+QStringList Items(const TNewsManager& Manager) {
+    QStringList items;
+    for (const auto& item : Manager.NewsItems())
+        items << QStringLiteral("%1 %2 %3").arg(item.ID).arg(item.URL, item.Title);
+    for (const auto& site : Manager.SiteItems())
+        items << QStringLiteral("[%1][%2]").arg(site.Anchor, site.Name);
+    return items;
+}
+
+enum class TVerdict { Connected, Busy, NoConnection };
 
 } // namespace
 
+Q_DECLARE_METATYPE(TVerdict)
+
 // TNewsManager over HTTP against servers of this test: the full update, every
-// way a server can fail it, and what a click opens.
+// way a server can fail it, one request at a time, and what a click opens.
 class TestNewsManager : public QObject {
     Q_OBJECT
 
 private slots:
     void init();
     void cleanup();
-    void FullUpdateBuildsTheTree();
-    void LoopbackServerBypassesTheProxy();
-    void RequestIsPlainHttp10();
-    void OtherServersGoThroughTheDesktopProxy();
-    void RedirectsFollowedAFewTimes();
-    void FailuresShowTheirNode_data();
-    void FailuresShowTheirNode();
-    void SilentServerTimesOutWhileEventsRun();
-    void RequestDuringAWaitIsRefused();
+    void FullUpdateKeepsBothLists();
+    void FailuresSetTheFlags_data();
+    void FailuresSetTheFlags();
+    void RequestWhileOneRunsIsRefused();
     void FailedFetchKeepsTheOldAddresses();
+    void RefusedRequestSaysWhy();
     void OpenLinkOpens_data();
     void OpenLinkOpens();
     void OpenURLTakesOnlyWebAddresses_data();
@@ -76,8 +85,6 @@ private slots:
     void ServerAddressFromTheEnvironment();
 
 private:
-    void Update(TNewsManager& Manager, const TTestHttpServer& Server);
-
     QStringList FOpened;
 };
 
@@ -92,204 +99,113 @@ void TestNewsManager::init() {
 void TestNewsManager::cleanup() {
     SetUrlOpener({});
     qunsetenv(NewsServerVariable);
+    qunsetenv("http_proxy");
 }
 
-void TestNewsManager::Update(TNewsManager& Manager, const TTestHttpServer& Server) {
-    const auto base = QStringLiteral("http://") + Server.HostAndPort();
-    Manager.FetchNews(base + QLatin1String(NewsRequestPath), NewsRequestN);
-    Manager.FetchSites(base + QLatin1String(SitesRequestPath));
-}
-
-void TestNewsManager::FullUpdateBuildsTheTree() {
+void TestNewsManager::FullUpdateKeepsBothLists() {
     TTestHttpServer server;
     QVERIFY(server.Listen());
     server.SetResponse(NewsPath, TTestHttpServer::Response(200, NewsBody));
     server.SetResponse(SitesPath, TTestHttpServer::Response(200, SitesBody));
     QObject owner;
     TNewsManager manager(&owner);
-    Update(manager, server);
+    Update(manager, Base(server.Port()));
 
     QCOMPARE(server.Requests(), (QList<QByteArray>{NewsPath + "?N=3", SitesPath}));
     QVERIFY(manager.Connected());
     QVERIFY(!manager.ServerBusy());
+    QVERIFY(manager.Problem().isEmpty());
     QCOMPARE(manager.NewsPageURL(), "http://news.test/page");
     QCOMPARE(manager.SitesPageURL(), "http://sites.test/dir.html");
-
-    QTreeWidget tree;
-    QList<QIcon> images(4, QIcon());
-    manager.FillTree(&tree, images);
-    QCOMPARE(TreeOf(tree), FullTree);
-    QVERIFY(tree.topLevelItem(0)->isExpanded());
-    QVERIFY(tree.topLevelItem(1)->isExpanded());
-
-    // A second fill replaces the nodes, it does not add to them.
-    manager.FillTree(&tree, images);
-    QCOMPARE(tree.topLevelItemCount(), 2);
+    QCOMPARE(Items(manager), AllItems);
 }
 
-void TestNewsManager::LoopbackServerBypassesTheProxy() {
-    TTestHttpServer server;
-    QVERIFY(server.Listen());
-    server.SetResponse(QByteArray(), TTestHttpServer::Response(200, SitesBody));
-    const auto proxy = QStringLiteral("http://127.0.0.1:%1").arg(TTestHttpServer::ClosedPort());
-    qputenv("http_proxy", proxy.toLatin1());
-    QObject owner;
-    TNewsManager manager(&owner);
-    manager.FetchSites(QStringLiteral("http://%1%2").arg(server.HostAndPort(), SitesRequestPath));
-    qunsetenv("http_proxy");
-    QVERIFY(manager.Connected());
-}
-
-void TestNewsManager::RequestIsPlainHttp10() {
-    TTestHttpServer server;
-    QVERIFY(server.Listen());
-    server.SetResponse(QByteArray(), TTestHttpServer::Response(200, SitesBody));
-    QObject owner;
-    TNewsManager manager(&owner);
-    manager.FetchNews(QStringLiteral("http://%1%2").arg(server.HostAndPort(), NewsRequestPath), 3);
-    const auto head = server.LastHead();
-    QVERIFY2(head.startsWith("GET " + NewsPath + "?N=3 HTTP/1.0\r\n"), head.constData());
-    QVERIFY2(head.contains("\r\nHost: " + server.HostAndPort().toLatin1() + "\r\n"),
-             head.constData());
-    // The body is read as 8-bit text: no compressed or otherwise coded body.
-    QVERIFY2(head.contains("\r\nAccept-Encoding: identity\r\n"), head.constData());
-}
-
-void TestNewsManager::OtherServersGoThroughTheDesktopProxy() {
-    TTestHttpServer proxy;
-    QVERIFY(proxy.Listen());
-    proxy.SetResponse(QByteArray(), TTestHttpServer::Response(200, SitesBody));
-    qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.Port()).toLatin1());
-    QObject owner;
-    TNewsManager manager(&owner);
-    manager.FetchSites(QStringLiteral("http://news.test:8080") + SitesRequestPath);
-    qunsetenv("http_proxy");
-    // An HTTP proxy gets the whole address, and the server's name as Host.
-    QCOMPARE(proxy.Requests(), QList<QByteArray>{"http://news.test:8080" + SitesPath});
-    QVERIFY(proxy.LastHead().contains("\r\nHost: news.test:8080\r\n"));
-    QVERIFY(manager.Connected());
-}
-
-void TestNewsManager::RedirectsFollowedAFewTimes() {
-    TTestHttpServer server;
-    QVERIFY(server.Listen());
-    const auto redirect = [](const QByteArray& Location) {
-        return "HTTP/1.0 302 Found\r\nLocation: " + Location + "\r\nContent-Length: 5\r\n\r\nMoved";
-    };
-    server.SetResponse("/moved", redirect(SitesPath));
-    server.SetResponse("/loop", redirect("/loop"));
-    server.SetResponse(SitesPath, TTestHttpServer::Response(200, SitesBody));
-    QObject owner;
-    TNewsManager manager(&owner);
-    const auto base = QStringLiteral("http://") + server.HostAndPort();
-    manager.FetchSites(base + QStringLiteral("/moved"));
-    QCOMPARE(server.Requests(), (QList<QByteArray>{"/moved", SitesPath}));
-    QVERIFY(manager.Connected());
-    // A loop ends after five redirects with the last redirect's own page.
-    manager.FetchSites(base + QStringLiteral("/loop"));
-    QCOMPARE(server.Requests().count("/loop"), 6);
-    QVERIFY(manager.ServerBusy());
-}
-
-void TestNewsManager::FailuresShowTheirNode_data() {
+void TestNewsManager::FailuresSetTheFlags_data() {
     QTest::addColumn<QByteArray>("news");
     QTest::addColumn<QByteArray>("sites");
     QTest::addColumn<bool>("refused");
-    QTest::addColumn<QStringList>("tree");
+    QTest::addColumn<TVerdict>("verdict");
+    QTest::addColumn<QStringList>("items");
     const auto ok = [](const QByteArray& Body) { return TTestHttpServer::Response(200, Body); };
+    const auto unframed = [](const QByteArray& Body) {
+        return TTestHttpServer::Response(200, Body, "text/plain", false);
+    };
     const auto html = TTestHttpServer::Response(
         503, "<html><body><h1>503 Service Unavailable</h1></body></html>", "text/html");
     const QByteArray huge(FiveMiB, 'x');
+    const auto busy = TVerdict::Busy;
+    const auto none = TVerdict::NoConnection;
 
-    QTest::newRow("connection refused") << QByteArray() << QByteArray() << true << NoConnectionTree;
-    QTest::newRow("HTML error page") << html << html << false << BusyTree;
+    QTest::newRow("connection refused")
+        << QByteArray() << QByteArray() << true << none << QStringList{};
+    QTest::newRow("HTML error page") << html << html << false << busy << QStringList{};
     QTest::newRow("page without the marker, status 200")
-        << ok("<html>Welcome</html>") << ok("<html>Welcome</html>") << false << BusyTree;
-    QTest::newRow("empty body") << ok("") << ok("") << false << BusyTree;
-    QTest::newRow("marker line only") << ok(Marker) << ok(Marker + "\r\n") << false << BusyTree;
+        << ok("<html>Welcome</html>") << ok("<html>Welcome</html>") << false << busy
+        << QStringList{};
+    QTest::newRow("empty body") << ok("") << ok("") << false << busy << QStringList{};
+    QTest::newRow("marker line only")
+        << ok(Marker) << ok(Marker + "\r\n") << false << busy << QStringList{};
     QTest::newRow("5 MiB announced")
         << ok(Marker + "\r\nhttp://x/\r\n" + huge) << ok(Marker + "\r\nhttp://x/\r\n" + huge)
-        << false << BusyTree;
+        << false << busy << QStringList{};
     QTest::newRow("5 MiB unannounced")
-        << TTestHttpServer::Response(200, Marker + "\r\nhttp://x/\r\n" + huge, "text/plain", false)
-        << TTestHttpServer::Response(200, Marker + "\r\nhttp://x/\r\n" + huge, "text/plain", false)
-        << false << BusyTree;
+        << unframed(Marker + "\r\nhttp://x/\r\n" + huge)
+        << unframed(Marker + "\r\nhttp://x/\r\n" + huge) << false << busy << QStringList{};
     QTest::newRow("not HTTP at all")
-        << QByteArray("hello\r\n") << QByteArray("hello\r\n") << false << NoConnectionTree;
+        << QByteArray("hello\r\n") << QByteArray("hello\r\n") << false << none << QStringList{};
     QTest::newRow("closed without a byte")
-        << QByteArray() << QByteArray() << false << NoConnectionTree;
+        << QByteArray() << QByteArray() << false << none << QStringList{};
+    // Without a length, only the close ends a body; a close inside a line
+    // is a server that died, not the end of its reply.
+    QTest::newRow("unframed, whole")
+        << unframed(NewsBody) << unframed(SitesBody) << false << TVerdict::Connected << AllItems;
+    QTest::newRow("unframed, cut inside the last line")
+        << unframed(NewsBody.chopped(12)) << unframed(SitesBody.chopped(5)) << false << none
+        << QStringList{};
     // The flags describe the directory request, the last of the update.
     QTest::newRow("news busy, sites fine")
-        << html << ok(SitesBody) << false << QStringList{"Project News/-10/0"} + SitesGroup;
-    QTest::newRow("news fine, sites busy") << ok(NewsBody) << html << false << BusyTree;
+        << html << ok(SitesBody) << false << TVerdict::Connected << AllItems.mid(2);
+    QTest::newRow("news fine, sites busy")
+        << ok(NewsBody) << html << false << busy << AllItems.mid(0, 2);
 }
 
-void TestNewsManager::FailuresShowTheirNode() {
+void TestNewsManager::FailuresSetTheFlags() {
     QFETCH(QByteArray, news);
     QFETCH(QByteArray, sites);
     QFETCH(bool, refused);
-    QFETCH(QStringList, tree);
+    QFETCH(TVerdict, verdict);
+    QFETCH(QStringList, items);
     TTestHttpServer server;
     QVERIFY(server.Listen());
     server.SetResponse(NewsPath, news);
     server.SetResponse(SitesPath, sites);
-    const auto base = QStringLiteral("http://127.0.0.1:%1")
-                          .arg(refused ? TTestHttpServer::ClosedPort() : server.Port());
     QObject owner;
     TNewsManager manager(&owner);
-    manager.FetchNews(base + QLatin1String(NewsRequestPath), NewsRequestN);
-    manager.FetchSites(base + QLatin1String(SitesRequestPath));
-    QTreeWidget widget;
-    manager.FillTree(&widget, {});
-    QCOMPARE(TreeOf(widget), tree);
-    QCOMPARE(manager.Connected(), tree.first().startsWith(QLatin1String("Project News")));
-    QCOMPARE(manager.ServerBusy(), tree == BusyTree);
+    Update(manager, Base(refused ? TTestHttpServer::ClosedPort() : server.Port()));
+    QCOMPARE(manager.Connected(), verdict == TVerdict::Connected);
+    QCOMPARE(manager.ServerBusy(), verdict == TVerdict::Busy);
+    QCOMPARE(Items(manager), items);
 }
 
-void TestNewsManager::SilentServerTimesOutWhileEventsRun() {
+void TestNewsManager::RequestWhileOneRunsIsRefused() {
     TTestHttpServer server;
     QVERIFY(server.Listen());
     server.SetBehaviour(TTestHttpServer::TBehaviour::Silent);
     QObject owner;
     TNewsManager manager(&owner);
-    int ticks = 0;
-    QTimer ticker;
-    connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
-    ticker.start(50);
-
-    QElapsedTimer clock;
-    clock.start();
-    manager.FetchNews(QStringLiteral("http://%1%2").arg(server.HostAndPort(), NewsRequestPath),
-                      NewsRequestN);
-    const auto elapsed = clock.elapsed();
-    QVERIFY2(elapsed >= NewsRequestTimeoutMs - 50, qPrintable(QString::number(elapsed)));
-    QVERIFY2(elapsed < RequestBoundMs, qPrintable(QString::number(elapsed)));
-    QCOMPARE(server.Requests().size(), 1);
-    QVERIFY(!manager.Connected());
-    QVERIFY(!manager.ServerBusy());
-    // The wait kept the event loop turning: about fifty ticks in 2.5 s.
-    QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
-}
-
-void TestNewsManager::RequestDuringAWaitIsRefused() {
-    TTestHttpServer server;
-    QVERIFY(server.Listen());
-    server.SetBehaviour(TTestHttpServer::TBehaviour::Silent);
-    QObject owner;
-    TNewsManager manager(&owner);
-    const auto sites = QStringLiteral("http://%1%2").arg(server.HostAndPort(), SitesRequestPath);
-    int nested = 0;
-    QTimer again;
-    connect(&again, &QTimer::timeout, this, [&] {
-        ++nested;
-        manager.FetchSites(sites); // must return at once without a request
-    });
-    again.start(100);
-    manager.FetchNews(QStringLiteral("http://%1%2").arg(server.HostAndPort(), NewsRequestPath),
-                      NewsRequestN);
-    again.stop();
-    QVERIFY(nested >= 5);
+    int done = 0;
+    QVERIFY(manager.FetchNews(Base(server.Port()) + QLatin1String(NewsRequestPath), NewsRequestN,
+                              [&] { ++done; }));
+    // Refused at once, without a request and without a call back.
+    QVERIFY(!manager.FetchSites(Base(server.Port()) + QLatin1String(SitesRequestPath),
+                                [&] { done += 10; }));
+    QVERIFY(!manager.FetchNews(Base(server.Port()) + QLatin1String(NewsRequestPath), NewsRequestN,
+                               [&] { done += 10; }));
+    QTRY_COMPARE_WITH_TIMEOUT(done, 1, NewsRequestTimeoutMs + 1000);
     QCOMPARE(server.Connections(), 1);
+    // Once it has ended, the next one runs.
+    QVERIFY(FetchSites(manager, Base(server.Port())));
+    QCOMPARE(server.Connections(), 2);
 }
 
 void TestNewsManager::FailedFetchKeepsTheOldAddresses() {
@@ -299,14 +215,31 @@ void TestNewsManager::FailedFetchKeepsTheOldAddresses() {
     server.SetResponse(SitesPath, TTestHttpServer::Response(200, SitesBody));
     QObject owner;
     TNewsManager manager(&owner);
-    Update(manager, server);
+    Update(manager, Base(server.Port()));
     server.SetResponse(NewsPath, TTestHttpServer::Response(500, "<html>oops</html>"));
     server.SetResponse(SitesPath, TTestHttpServer::Response(500, "<html>oops</html>"));
-    Update(manager, server);
+    Update(manager, Base(server.Port()));
     QVERIFY(manager.NewsItems().isEmpty());
     QVERIFY(manager.SiteItems().isEmpty());
     QCOMPARE(manager.NewsPageURL(), "http://news.test/page");
     QCOMPARE(manager.SitesPageURL(), "http://sites.test/dir.html");
+}
+
+void TestNewsManager::RefusedRequestSaysWhy() {
+    qputenv("http_proxy", "http://a%3Ab:c@127.0.0.1:3128");
+    QObject owner;
+    TNewsManager manager(&owner);
+    QVERIFY(FetchSites(manager, QStringLiteral("http://news.test")));
+    QVERIFY(!manager.Connected());
+    QVERIFY(!manager.ServerBusy());
+    QVERIFY(manager.Problem().contains(QLatin1String("proxy user name")));
+    // The next request that is sent clears it.
+    qunsetenv("http_proxy");
+    TTestHttpServer server;
+    QVERIFY(server.Listen());
+    server.SetResponse(QByteArray(), TTestHttpServer::Response(200, SitesBody));
+    QVERIFY(FetchSites(manager, Base(server.Port())));
+    QVERIFY(manager.Problem().isEmpty());
 }
 
 void TestNewsManager::OpenLinkOpens_data() {
@@ -352,7 +285,7 @@ void TestNewsManager::OpenLinkOpens() {
                                                                "<|>No anchor\r\n"));
     QObject owner;
     TNewsManager manager(&owner);
-    Update(manager, server);
+    Update(manager, Base(server.Port()));
     manager.OpenLink(tag, text);
     QCOMPARE(FOpened, opened);
 }
@@ -385,12 +318,23 @@ void TestNewsManager::ServerReachableAsksTheDirectory() {
     // Any reply counts, even one that is not the service's.
     server.SetResponse(QByteArray(), TTestHttpServer::Response(404, "<html>Not Found</html>"));
     QObject owner;
+    const auto reachable = [&owner] {
+        bool answer = false;
+        const bool ended = AwaitRequest([&](std::function<void()> Done) {
+            ServerReachable(&owner, [&answer, Done](bool Reachable) {
+                answer = Reachable;
+                Done();
+            });
+            return true;
+        });
+        return ended && answer;
+    };
     qputenv(NewsServerVariable, server.HostAndPort().toLatin1());
-    QVERIFY(ServerReachable(&owner));
+    QVERIFY(reachable());
     QCOMPARE(server.Requests(), QList<QByteArray>{SitesPath});
     qputenv(NewsServerVariable,
             QStringLiteral("127.0.0.1:%1").arg(TTestHttpServer::ClosedPort()).toLatin1());
-    QVERIFY(!ServerReachable(&owner));
+    QVERIFY(!reachable());
 }
 
 void TestNewsManager::ServerAddressFromTheEnvironment_data() {

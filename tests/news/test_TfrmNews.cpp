@@ -1,6 +1,5 @@
 #include "TTestHttpServer.h"
 #include "news/NewsProtocol.h"
-#include "news/TNewsManager.h"
 #include "news/TfrmNews.h"
 #include "platform/Desktop.h"
 #include "widgets/TK9VButton.h"
@@ -10,19 +9,31 @@
 #include "widgets/TepSchemeStore.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
 const QByteArray Marker(NewsServiceMarker);
 const QByteArray NewsPath(NewsRequestPath);
 const QByteArray SitesPath(SitesRequestPath);
-constexpr qint64 RequestBoundMs = 2600;
+const QByteArray NewsReply =
+    TTestHttpServer::Response(200, Marker + "\r\nhttp://n.test/news\r\n"
+                                            "5<|>http://n.test/5<|>Five\r\n"
+                                            " 6 <|> http://n.test/6 <|> Six \r\n");
+const QByteArray SitesReply = TTestHttpServer::Response(200, Marker + "\r\nhttp://s.test/dir\r\n"
+                                                                      "moon <|> Moon \r\n"
+                                                                      "cal<|>Calendars\r\n");
+const QByteArray BusyReply = TTestHttpServer::Response(503, "<html>Busy</html>", "text/html");
+constexpr qint64 RequestBoundMs = NewsRequestTimeoutMs + 300;
+// Two requests, each within its bound, and the tests' own turns.
+constexpr int UpdateLimitMs = 2 * RequestBoundMs + 1000;
 
 // Counts the paint events a widget gets.
 class TPaintCounter : public QObject {
@@ -37,10 +48,59 @@ protected:
     }
 };
 
+TK9VButton* UpdateButton(const TfrmNews& Form) {
+    return Form.findChild<TK9VButton*>("btnUpdate");
+}
+
+TK9VTreeView* Tree(const TfrmNews& Form) {
+    return Form.findChild<TK9VTreeView*>("trvNews");
+}
+
+QString StatusText(const TfrmNews& Form) {
+    return Form.findChild<QStatusBar*>("StatusBar")->currentMessage();
+}
+
+// Runs the event loop until the update under way has ended: the button
+// takes clicks again.
+bool AwaitUpdate(const TfrmNews& Form) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!UpdateButton(Form)->isEnabled() && clock.elapsed() < UpdateLimitMs)
+        QTest::qWait(10);
+    return UpdateButton(Form)->isEnabled();
+}
+
+bool ClickUpdate(const TfrmNews& Form) {
+    QTest::mouseClick(UpdateButton(Form), Qt::LeftButton);
+    return AwaitUpdate(Form);
+}
+
+// The tree as lines "text/tag/image", children indented by two blanks.
+void AddLines(const QTreeWidgetItem* Item, const QString& Indent, QStringList& Lines) {
+    Lines.append(QStringLiteral("%1%2/%3/%4")
+                     .arg(Indent, Item->text(0))
+                     .arg(Item->data(0, NodeTagRole).toInt())
+                     .arg(Item->data(0, NodeImageRole).toInt()));
+    for (int i = 0; i < Item->childCount(); ++i)
+        AddLines(Item->child(i), Indent + QStringLiteral("  "), Lines);
+}
+
+QStringList TreeOf(const QTreeWidget& Tree) {
+    QStringList lines;
+    for (int i = 0; i < Tree.topLevelItemCount(); ++i)
+        AddLines(Tree.topLevelItem(i), QString(), lines);
+    return lines;
+}
+
+const QStringList NewsGroup{"Project News/-10/0", "  Five/5/1", "  Six/6/1"};
+const QStringList SitesGroup{"Internet Sites/-20/2", "   Moon /-40/1", "  Calendars/-40/1"};
+const QStringList NoConnectionTree{"Internet connection unavailable/0/3"};
+const QStringList BusyTree{"Server Busy/Unavailable/0/3"};
+
 } // namespace
 
-// The news window: its controls, the update and its guards, the check box,
-// the close, and clicks in the tree.
+// The news window: its controls, the tree it builds, the update and its
+// guards, the check box, the close, and clicks in the tree.
 class TestNewsWindow : public QObject {
     Q_OBJECT
 
@@ -52,12 +112,17 @@ private slots:
     void ShowingSetsTheCheckBox_data();
     void ShowingSetsTheCheckBox();
     void CloseStopsTheTimerAndReportsTheFlag();
+    void TreeShowsWhatTheRepliesWere_data();
+    void TreeShowsWhatTheRepliesWere();
     void UpdateRestartsTheTimer();
     void SilentServerUpdateKeepsPaintingAndRunsOnce();
+    void ModalDialogDoesNotHoldTheUpdate();
     void ClicksOpenTheSelectedNode();
     void UpdateTakesNoClicksUntilBothListsAreIn();
     void ReplyAddressesOfOtherSchemesOpenNothing();
     void StartUpShowsOnlyWhenReachable();
+    void StartUpCheckAndUpdateClickRunOneUpdate();
+    void RefusedRequestSaysWhyInTheStatusBar();
     void SchemeAndHotTrackColour();
 
 private:
@@ -68,12 +133,8 @@ private:
 void TestNewsWindow::init() {
     FServer = new TTestHttpServer(this);
     QVERIFY(FServer->Listen());
-    FServer->SetResponse(NewsPath,
-                         TTestHttpServer::Response(200, Marker + "\r\nhttp://n.test/news\r\n"
-                                                                 "5<|>http://n.test/5<|>Five\r\n"));
-    FServer->SetResponse(SitesPath,
-                         TTestHttpServer::Response(200, Marker + "\r\nhttp://s.test/dir\r\n"
-                                                                 "moon<|>Moon\r\n"));
+    FServer->SetResponse(NewsPath, NewsReply);
+    FServer->SetResponse(SitesPath, SitesReply);
     qputenv(NewsServerVariable, FServer->HostAndPort().toLatin1());
     FOpened.clear();
     SetUrlOpener([this](const QString& Address) {
@@ -85,6 +146,7 @@ void TestNewsWindow::init() {
 void TestNewsWindow::cleanup() {
     SetUrlOpener({});
     qunsetenv(NewsServerVariable);
+    qunsetenv("http_proxy");
     delete FServer;
     FServer = nullptr;
 }
@@ -170,6 +232,36 @@ void TestNewsWindow::CloseStopsTheTimerAndReportsTheFlag() {
     QCOMPARE(changes[0][1].toBool(), true);
 }
 
+void TestNewsWindow::TreeShowsWhatTheRepliesWere_data() {
+    QTest::addColumn<QByteArray>("news");
+    QTest::addColumn<QByteArray>("sites");
+    QTest::addColumn<QStringList>("tree");
+    QTest::newRow("both lists") << NewsReply << SitesReply << NewsGroup + SitesGroup;
+    QTest::newRow("no connection") << QByteArray() << QByteArray() << NoConnectionTree;
+    QTest::newRow("busy") << BusyReply << BusyReply << BusyTree;
+    // The flags describe the directory request, the last of the update.
+    QTest::newRow("news busy, sites fine")
+        << BusyReply << SitesReply << QStringList{"Project News/-10/0"} + SitesGroup;
+    QTest::newRow("news fine, sites busy") << NewsReply << BusyReply << BusyTree;
+}
+
+void TestNewsWindow::TreeShowsWhatTheRepliesWere() {
+    QFETCH(QByteArray, news);
+    QFETCH(QByteArray, sites);
+    QFETCH(QStringList, tree);
+    FServer->SetResponse(NewsPath, news);
+    FServer->SetResponse(SitesPath, sites);
+    TfrmNews form;
+    form.show();
+    QVERIFY(ClickUpdate(form));
+    QCOMPARE(TreeOf(*Tree(form)), tree);
+    for (int i = 0; i < Tree(form)->topLevelItemCount(); ++i)
+        QVERIFY(Tree(form)->topLevelItem(i)->isExpanded());
+    // A second update replaces the nodes, it does not add to them.
+    QVERIFY(ClickUpdate(form));
+    QCOMPARE(TreeOf(*Tree(form)), tree);
+}
+
 void TestNewsWindow::UpdateRestartsTheTimer() {
     TfrmNews form;
     form.show();
@@ -179,17 +271,14 @@ void TestNewsWindow::UpdateRestartsTheTimer() {
     form.show(); // a plain show starts nothing
     QVERIFY(!timer->isActive());
     QVERIFY(FServer->Requests().isEmpty());
-    auto* button = form.findChild<TK9VButton*>("btnUpdate");
-    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(ClickUpdate(form));
     QVERIFY(timer->isActive());
     QCOMPARE(FServer->Requests(), (QList<QByteArray>{NewsPath + "?N=3", SitesPath}));
-    QVERIFY(button->isEnabled());
-    QVERIFY(form.findChild<QStatusBar*>("StatusBar")->currentMessage().isEmpty());
-    auto* tree = form.findChild<TK9VTreeView*>("trvNews");
-    QCOMPARE(tree->topLevelItemCount(), 2);
-    QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), "Five");
+    QVERIFY(StatusText(form).isEmpty());
+    QCOMPARE(Tree(form)->topLevelItemCount(), 2);
+    QCOMPARE(Tree(form)->topLevelItem(0)->child(0)->text(0), "Five");
     // The pictures come from the library's resources: drawn, not blank.
-    const auto torch = tree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
+    const auto torch = Tree(form)->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
     QCOMPARE(torch.size(), QSize(16, 16));
     QVERIFY(torch.pixelColor(8, 0).alpha() > 0);
 }
@@ -200,10 +289,8 @@ void TestNewsWindow::SilentServerUpdateKeepsPaintingAndRunsOnce() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* timer = form.findChild<QTimer*>("tmrNewsUpdate");
-    auto* button = form.findChild<TK9VButton*>("btnUpdate");
-    auto* status = form.findChild<QStatusBar*>("StatusBar");
-    auto* tree = form.findChild<TK9VTreeView*>("trvNews");
-    // The five-minute timer, made fast, fires again and again during the wait.
+    auto* tree = Tree(form);
+    // The five-minute timer, made fast, fires again and again meanwhile.
     timer->setInterval(50);
 
     TPaintCounter painted;
@@ -214,13 +301,16 @@ void TestNewsWindow::SilentServerUpdateKeepsPaintingAndRunsOnce() {
     QString statusDuring;
     bool buttonEnabledDuring = true;
     QTimer::singleShot(500, this, [&] {
-        statusDuring = status->currentMessage();
-        buttonEnabledDuring = button->isEnabled();
+        statusDuring = StatusText(form);
+        buttonEnabledDuring = UpdateButton(form)->isEnabled();
     });
 
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(UpdateButton(form), Qt::LeftButton);
+    // The click returns at once: nothing waits inside it.
+    QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(AwaitUpdate(form));
     const auto elapsed = clock.elapsed();
     timer->stop();
     repaint.stop();
@@ -230,18 +320,52 @@ void TestNewsWindow::SilentServerUpdateKeepsPaintingAndRunsOnce() {
     QVERIFY2(elapsed < 2 * RequestBoundMs, qPrintable(QString::number(elapsed)));
     QVERIFY2(painted.Paints >= 20, qPrintable(QString::number(painted.Paints)));
     QCOMPARE(FServer->Connections(), 2); // one update: the news and the directory
-    QVERIFY(button->isEnabled());
-    QVERIFY(status->currentMessage().isEmpty());
-    QCOMPARE(tree->topLevelItemCount(), 1);
-    QCOMPARE(tree->topLevelItem(0)->text(0), "Internet connection unavailable");
+    QVERIFY(StatusText(form).isEmpty());
+    QCOMPARE(TreeOf(*tree), NoConnectionTree);
+}
+
+void TestNewsWindow::ModalDialogDoesNotHoldTheUpdate() {
+    // A dialog opened from the tray while the requests run has an event
+    // loop of its own: the update ends on time inside it, and the window is
+    // filled and takes clicks before the dialog closes.
+    FServer->SetDelay(300);
+    TfrmNews form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QElapsedTimer clock;
+    qint64 filledAfterMs = -1;
+    bool enabledInside = false;
+    QTimer::singleShot(50, this, [&] {
+        QDialog dialog;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &dialog, [&] {
+            if (filledAfterMs < 0 && UpdateButton(form)->isEnabled()) {
+                filledAfterMs = clock.elapsed();
+                enabledInside = Tree(form)->isEnabled();
+            }
+            if (filledAfterMs >= 0 || clock.elapsed() > 3 * RequestBoundMs)
+                dialog.reject();
+        });
+        watch.start(10);
+        dialog.exec();
+    });
+    clock.start();
+    QTest::mouseClick(UpdateButton(form), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(filledAfterMs >= 0 || clock.elapsed() > 3 * RequestBoundMs,
+                             4 * RequestBoundMs);
+    QVERIFY2(filledAfterMs >= 0 && filledAfterMs < 2 * RequestBoundMs,
+             qPrintable(QString::number(filledAfterMs)));
+    QVERIFY(enabledInside);
+    QVERIFY(StatusText(form).isEmpty());
+    QCOMPARE(TreeOf(*Tree(form)), NewsGroup + SitesGroup);
 }
 
 void TestNewsWindow::ClicksOpenTheSelectedNode() {
     TfrmNews form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.findChild<TK9VButton*>("btnUpdate"), Qt::LeftButton);
-    auto* tree = form.findChild<TK9VTreeView*>("trvNews");
+    QVERIFY(ClickUpdate(form));
+    auto* tree = Tree(form);
     auto* viewport = tree->viewport();
     const auto click = [&](QTreeWidgetItem* Item) {
         QTest::mouseClick(viewport, Qt::LeftButton, {}, tree->visualItemRect(Item).center());
@@ -253,18 +377,18 @@ void TestNewsWindow::ClicksOpenTheSelectedNode() {
     click(sites);
     click(sites->child(0));
     QCOMPARE(FOpened, (QStringList{"http://n.test/5", "http://n.test/news", "http://s.test/dir",
-                                   "http://s.test/dir#moon"}));
+                                   "http://s.test/dir#moon "}));
 
     // Empty space below the nodes: the selected node opens again.
     FOpened.clear();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, viewport->height() - 3));
-    QCOMPARE(FOpened, QStringList{"http://s.test/dir#moon"});
+    QCOMPARE(FOpened, QStringList{"http://s.test/dir#moon "});
 
     // The failure node carries tag 0: nothing opens.
     FOpened.clear();
     qputenv(NewsServerVariable,
             QStringLiteral("127.0.0.1:%1").arg(TTestHttpServer::ClosedPort()).toLatin1());
-    QTest::mouseClick(form.findChild<TK9VButton*>("btnUpdate"), Qt::LeftButton);
+    QVERIFY(ClickUpdate(form));
     QCOMPARE(tree->topLevelItem(0)->text(0), "Internet connection unavailable");
     click(tree->topLevelItem(0));
     QVERIFY(FOpened.isEmpty());
@@ -274,15 +398,14 @@ void TestNewsWindow::UpdateTakesNoClicksUntilBothListsAreIn() {
     TfrmNews form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* button = form.findChild<TK9VButton*>("btnUpdate");
-    QTest::mouseClick(button, Qt::LeftButton);
-    auto* tree = form.findChild<TK9VTreeView*>("trvNews");
+    QVERIFY(ClickUpdate(form));
+    auto* tree = Tree(form);
     QVERIFY(tree->isEnabled());
 
     // The next update: new news at once, the directory never.
-    FServer->SetResponse(NewsPath,
-                         TTestHttpServer::Response(200, Marker + "\r\nhttp://n.test/new\r\n"
-                                                                 "6<|>http://n.test/6<|>Six\r\n"));
+    FServer->SetResponse(
+        NewsPath, TTestHttpServer::Response(200, Marker + "\r\nhttp://n.test/new\r\n"
+                                                          "7<|>http://n.test/7<|>Seven\r\n"));
     FServer->SetSilent(SitesPath);
     bool enabledDuring = true;
     QStringList nodesDuring;
@@ -294,13 +417,13 @@ void TestNewsWindow::UpdateTakesNoClicksUntilBothListsAreIn() {
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                               tree->visualItemRect(node).center());
     });
-    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(ClickUpdate(form));
 
     QVERIFY2(FOpened.isEmpty(), qPrintable(FOpened.join(", ")));
     QVERIFY(!enabledDuring);
     QCOMPARE(nodesDuring, (QStringList{"Project News", "Five"})); // the old tree until the end
     QVERIFY(tree->isEnabled());
-    QCOMPARE(tree->topLevelItem(0)->text(0), "Internet connection unavailable");
+    QCOMPARE(TreeOf(*tree), NoConnectionTree);
 }
 
 void TestNewsWindow::ReplyAddressesOfOtherSchemesOpenNothing() {
@@ -313,8 +436,8 @@ void TestNewsWindow::ReplyAddressesOfOtherSchemesOpenNothing() {
     TfrmNews form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.findChild<TK9VButton*>("btnUpdate"), Qt::LeftButton);
-    auto* tree = form.findChild<TK9VTreeView*>("trvNews");
+    QVERIFY(ClickUpdate(form));
+    auto* tree = Tree(form);
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
     QVERIFY2(FOpened.isEmpty(), qPrintable(FOpened.join(", ")));
@@ -323,19 +446,61 @@ void TestNewsWindow::ReplyAddressesOfOtherSchemesOpenNothing() {
 void TestNewsWindow::StartUpShowsOnlyWhenReachable() {
     {
         TfrmNews form;
-        qputenv(NewsServerVariable,
-                QStringLiteral("127.0.0.1:%1").arg(TTestHttpServer::ClosedPort()).toLatin1());
+        const auto closed = TTestHttpServer::ClosedPort();
+        qputenv(NewsServerVariable, QStringLiteral("127.0.0.1:%1").arg(closed).toLatin1());
         form.ShowNewsAtStartUp();
+        QTest::qWait(500); // a refused connection ends the check at once
         QVERIFY(!form.isVisible());
-        QCOMPARE(form.findChild<TK9VTreeView*>("trvNews")->topLevelItemCount(), 0);
+        QCOMPARE(Tree(form)->topLevelItemCount(), 0);
     }
     TfrmNews form;
     qputenv(NewsServerVariable, FServer->HostAndPort().toLatin1());
     form.ShowNewsAtStartUp();
-    QVERIFY(form.isVisible());
+    QVERIFY(!form.isVisible()); // the check does not wait inside the call
+    QTRY_VERIFY(form.isVisible());
+    QVERIFY(AwaitUpdate(form));
     // The probe, then the update.
     QCOMPARE(FServer->Requests(), (QList<QByteArray>{SitesPath, NewsPath + "?N=3", SitesPath}));
-    QCOMPARE(form.findChild<TK9VTreeView*>("trvNews")->topLevelItemCount(), 2);
+    QCOMPARE(Tree(form)->topLevelItemCount(), 2);
+}
+
+void TestNewsWindow::StartUpCheckAndUpdateClickRunOneUpdate() {
+    // The news request of the click never answers, so its update still runs
+    // when the start-up check's probe comes back: the check only shows the
+    // window, and the click's update is the only one.
+    FServer->SetSilent(NewsPath);
+    TfrmNews form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.ShowNewsAtStartUp();
+    QTest::mouseClick(UpdateButton(form), Qt::LeftButton);
+    form.ShowNewsAtStartUp(); // a second check while the first waits adds nothing
+    QVERIFY(AwaitUpdate(form));
+    QTest::qWait(300);
+    // The probe and the news request start together, in either order.
+    auto requests = FServer->Requests();
+    std::sort(requests.begin(), requests.end());
+    QCOMPARE(requests, (QList<QByteArray>{SitesPath, SitesPath, NewsPath + "?N=3"}));
+    QVERIFY(form.isVisible());
+    QVERIFY(UpdateButton(form)->isEnabled());
+}
+
+void TestNewsWindow::RefusedRequestSaysWhyInTheStatusBar() {
+    // A news server elsewhere, through a proxy whose user name cannot be sent.
+    qputenv(NewsServerVariable, "news.test:8080");
+    qputenv("http_proxy", "http://a%3Ab:c@" + FServer->HostAndPort().toLatin1());
+    TfrmNews form;
+    form.show();
+    QVERIFY(ClickUpdate(form));
+    QCOMPARE(StatusText(form),
+             "Not sent: the proxy user name contains \":\", which HTTP cannot pass on");
+    QCOMPARE(TreeOf(*Tree(form)), NoConnectionTree);
+    QCOMPARE(FServer->Connections(), 0);
+    // Once the set-up is mended, the next update clears it.
+    qunsetenv("http_proxy");
+    qputenv(NewsServerVariable, FServer->HostAndPort().toLatin1());
+    QVERIFY(ClickUpdate(form));
+    QVERIFY(StatusText(form).isEmpty());
 }
 
 void TestNewsWindow::SchemeAndHotTrackColour() {

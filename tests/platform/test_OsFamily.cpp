@@ -41,6 +41,7 @@ void TestOsFamily::familyOf() {
 }
 
 void TestOsFamily::linuxIsUnknownUnlessSet() {
+    QCOMPARE(OSKind, osUnknown); // computed before main
     QCOMPARE(QueryOsFamily(), osUnknown);
     SetOsVersionSource([] { return TOsVersionInfo{OsPlatformWin32NT, 4, 0}; });
     QCOMPARE(QueryOsFamily(), osWinNT4);

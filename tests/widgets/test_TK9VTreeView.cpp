@@ -1,5 +1,5 @@
+#include "platform/OsFamily.h"
 #include "widgets/TK9VTreeView.h"
-#include "widgets/Utilities.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,13 +1,13 @@
 #include "WidgetGallery.h"
 
 #include "platform/Desktop.h"
+#include "platform/OsFamily.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VMainMenuStyle.h"
 #include "widgets/TK9VPopUpMenuStyle.h"
 #include "widgets/TK9VTreeView.h"
 #include "widgets/TK9VURLLabel.h"
-#include "widgets/Utilities.h"
 
 #include <QApplication>
 #include <QEnterEvent>

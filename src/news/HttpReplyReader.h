@@ -2,35 +2,13 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QString>
 
-class QObject;
-
-// One GET of the news service.
-enum class THttpOutcome {
-    NoReply,  // refused, unresolved, timed out, cut off, or no HTTP at all
-    Reply,    // a complete HTTP reply, whatever its status; Body holds it
-    Oversize, // a reply whose body passed MaxBytes; the transfer was stopped
-};
-
-struct THttpResult {
-    THttpOutcome Outcome = THttpOutcome::NoReply;
-    QByteArray Body;
-};
-
-// GETs Address (http:// only) as HTTP/1.0 on a socket of the calling thread
-// and waits for the whole reply at most TimeoutMs (connection, redirects and
-// body together), whatever the server sends. The wait runs a local event
-// loop, so windows keep painting and timers keep firing; callers must expect
-// their own handlers to run meanwhile. When it returns, the connection is
-// closed and nothing reads on its behalf any more.
-THttpResult HttpGet(const QString& Address, QObject* Owner, int TimeoutMs, qint64 MaxBytes);
-
-// Reads one HTTP/1.x response from the bytes of a connection as they arrive.
-// Strict where a lenient reading would turn a broken or hostile response into
-// a complete one: a response that did not end the way its framing says is no
-// response. Memory stays bounded whatever arrives: the head is capped, the
-// body stops at MaxBody.
+// Reads one HTTP/1.x response from the bytes of a connection as they arrive:
+// bytes in, a response or a refusal out, no sockets. Strict where a lenient
+// reading would turn a broken or hostile response into a complete one: a
+// response that did not end the way its framing says is no response. Memory
+// stays bounded whatever arrives: the head is capped, the body stops at
+// MaxBody.
 class THttpReplyReader {
 public:
     enum class TState {
@@ -49,8 +27,11 @@ public:
     explicit THttpReplyReader(qint64 MaxBody);
 
     TState Feed(QByteArrayView Bytes);
-    // The peer closed the connection: ends a body read until close, fails
-    // every other unfinished response.
+    // The peer closed the connection. A body without a length or chunks is
+    // complete only when it ends with a line break: a close is all that ends
+    // it, and a server that dies halfway closes too, but every line of the
+    // news service's replies ends with a break. Every other unfinished
+    // response fails.
     TState Close();
 
     TState State() const { return FState; }

@@ -1,24 +1,8 @@
-#include "news/NewsHttp.h"
+#include "news/HttpReplyReader.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QHostAddress>
-#include <QNetworkProxy>
-#include <QNetworkProxyFactory>
-#include <QPointer>
-#include <QTcpSocket>
-#include <QTimer>
-#include <QUrl>
 #include <algorithm>
 
 namespace {
-
-constexpr int MaxRedirects = 5;
-// What the socket may hold unread: it stops taking bytes from the system
-// until the reader has consumed them, so a flood costs no memory.
-constexpr qint64 ReadBufferBytes = 64 * 1024;
-constexpr quint16 HttpPort = 80;
 
 bool IsTokenChar(char C) {
     return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') ||
@@ -53,185 +37,6 @@ int HexDigit(char C) {
     return -1;
 }
 
-bool IsRedirect(int Status) {
-    return Status == 301 || Status == 302 || Status == 303 || Status == 307 || Status == 308;
-}
-
-bool IsLoopbackHost(const QString& Host) {
-    return Host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
-           QHostAddress(Host).isLoopback();
-}
-
-// The desktop's proxy settings (http_proxy and the like), except for this
-// machine: a news server on loopback is never reached through a proxy.
-QNetworkProxy ProxyFor(const QUrl& Url) {
-    if (IsLoopbackHost(Url.host()))
-        return QNetworkProxy(QNetworkProxy::NoProxy);
-    const auto proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(Url));
-    for (const auto& proxy : proxies) {
-        switch (proxy.type()) {
-        case QNetworkProxy::HttpProxy:
-        case QNetworkProxy::HttpCachingProxy:
-        case QNetworkProxy::Socks5Proxy:
-            if (!proxy.hostName().isEmpty())
-                return proxy;
-            break;
-        case QNetworkProxy::NoProxy:
-            return proxy;
-        default:
-            break;
-        }
-    }
-    return QNetworkProxy(QNetworkProxy::NoProxy);
-}
-
-QByteArray UserAgent() {
-    const auto version = QCoreApplication::applicationVersion();
-    return version.isEmpty() ? QByteArray("Moonleaf") : "Moonleaf/" + version.toLatin1();
-}
-
-QByteArray HostHeader(const QUrl& Url) {
-    auto host = Url.host(QUrl::FullyEncoded).toLatin1();
-    if (host.contains(':'))
-        host = '[' + host + ']'; // IPv6
-    if (Url.port() != -1)
-        host += ':' + QByteArray::number(Url.port());
-    return host;
-}
-
-// The request head: origin form to the server itself, absolute form to an
-// HTTP proxy. Identity coding: the body is read as 8-bit text, and a body cut
-// short must show as cut, not decode to a plausible prefix.
-QByteArray RequestHead(const QUrl& Url, const QNetworkProxy& Proxy) {
-    const bool viaHttpProxy =
-        Proxy.type() == QNetworkProxy::HttpProxy || Proxy.type() == QNetworkProxy::HttpCachingProxy;
-    QByteArray target;
-    if (viaHttpProxy) {
-        target = Url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment).toEncoded();
-    } else {
-        target = Url.adjusted(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment)
-                     .toEncoded();
-        if (!target.startsWith('/'))
-            target.prepend('/');
-    }
-    QByteArray head = "GET " + target + " HTTP/1.0\r\n";
-    head += "Host: " + HostHeader(Url) + "\r\n";
-    head += "User-Agent: " + UserAgent() + "\r\n";
-    head += "Accept-Encoding: identity\r\n";
-    head += "Connection: close\r\n";
-    if (viaHttpProxy && !Proxy.user().isEmpty()) {
-        const auto credentials = (Proxy.user() + QLatin1Char(':') + Proxy.password()).toUtf8();
-        head += "Proxy-Authorization: Basic " + credentials.toBase64() + "\r\n";
-    }
-    return head + "\r\n";
-}
-
-bool IsSafeTarget(const QUrl& Url) {
-    // A request line or header is never split by what an address holds.
-    const auto encoded = Url.toEncoded();
-    return !encoded.contains('\r') && !encoded.contains('\n') && !encoded.contains(' ') &&
-           !encoded.contains('\0');
-}
-
-struct TSingleResult {
-    THttpResult Result;
-    int Status = 0;
-    QByteArray Location;
-};
-
-// One GET without redirects. The socket lives on this thread and is closed
-// before this returns; the deadline holds whatever the peer sends, because
-// every handler only reads what is buffered (at most ReadBufferBytes) and the
-// reader refuses a head, chunk line or body past its caps at once.
-TSingleResult GetOnce(const QUrl& Url, QObject* Owner, int TimeoutMs, qint64 MaxBytes) {
-    if (!Url.isValid() || Url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0 ||
-        Url.host().isEmpty() || !IsSafeTarget(Url) || TimeoutMs <= 0)
-        return {};
-    const auto proxy = ProxyFor(Url);
-    const bool viaHttpProxy =
-        proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::HttpCachingProxy;
-
-    QPointer<QTcpSocket> socket = new QTcpSocket(Owner);
-    socket->setReadBufferSize(ReadBufferBytes);
-    // SOCKS is the socket's own business; an HTTP proxy is simply the peer.
-    socket->setProxy(
-        proxy.type() == QNetworkProxy::Socks5Proxy ? proxy : QNetworkProxy(QNetworkProxy::NoProxy));
-
-    THttpReplyReader reader(MaxBytes);
-    bool ended = false; // the reader reached a verdict or the connection failed
-    QEventLoop wait;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer); // a coarse one may fire 5 % late
-    const auto end = [&] {
-        ended = true;
-        wait.quit();
-    };
-    const auto drain = [&] {
-        while (!ended && socket && socket->bytesAvailable() > 0) {
-            const auto bytes = socket->read(ReadBufferBytes);
-            if (reader.Feed(bytes) != THttpReplyReader::TState::Reading)
-                end();
-        }
-    };
-    const auto closed = [&] {
-        if (ended)
-            return;
-        drain();
-        if (!ended) {
-            reader.Close();
-            end();
-        }
-    };
-    QObject::connect(&deadline, &QTimer::timeout, &wait, end);
-    QObject::connect(socket, &QTcpSocket::connected, &wait,
-                     [&] { socket->write(RequestHead(Url, proxy)); });
-    QObject::connect(socket, &QTcpSocket::readyRead, &wait, drain);
-    QObject::connect(socket, &QTcpSocket::disconnected, &wait, closed);
-    QObject::connect(socket, &QTcpSocket::errorOccurred, &wait,
-                     [&](QAbstractSocket::SocketError Error) {
-                         if (Error == QAbstractSocket::RemoteHostClosedError)
-                             closed();
-                         else
-                             end(); // the reader's verdict so far stands
-                     });
-    // The owner going away (the window destroyed during the wait) ends the wait.
-    QObject::connect(socket, &QObject::destroyed, &wait, &QEventLoop::quit);
-
-    deadline.start(TimeoutMs);
-    if (viaHttpProxy)
-        socket->connectToHost(proxy.hostName(), proxy.port());
-    else
-        socket->connectToHost(Url.host(), static_cast<quint16>(Url.port(HttpPort)));
-    if (!ended && socket)
-        wait.exec();
-    deadline.stop();
-    if (!socket)
-        return {};
-    // Closed at once, unread bytes and all: nothing reads for this request
-    // after it returned.
-    socket->abort();
-    delete socket;
-
-    TSingleResult single;
-    switch (reader.State()) {
-    case THttpReplyReader::TState::Done:
-        single.Result.Outcome = THttpOutcome::Reply;
-        // A coded body is a reply, but not text the service sent.
-        if (!reader.Encoded())
-            single.Result.Body = reader.Body();
-        single.Status = reader.Status();
-        single.Location = reader.Location();
-        break;
-    case THttpReplyReader::TState::Oversize:
-        single.Result.Outcome = THttpOutcome::Oversize;
-        break;
-    default:
-        break; // cut short, malformed or timed out: no reply
-    }
-    return single;
-}
-
 } // namespace
 
 THttpReplyReader::THttpReplyReader(qint64 MaxBody) : FMaxBody(MaxBody) {}
@@ -251,10 +56,12 @@ THttpReplyReader::TState THttpReplyReader::Feed(QByteArrayView Bytes) {
 
 THttpReplyReader::TState THttpReplyReader::Close() {
     if (FState == TState::Reading) {
-        if (FPart == TPart::UntilClose)
+        const bool endsWithBreak =
+            !FBody.isEmpty() && (FBody.back() == '\n' || FBody.back() == '\r');
+        if (FPart == TPart::UntilClose && endsWithBreak)
             FState = TState::Done;
         else
-            Fail(); // the framing promised more
+            Fail(); // the framing promised more, or the body stops mid-line
     }
     FPending.clear();
     return FState;
@@ -498,25 +305,4 @@ void THttpReplyReader::Append(QByteArrayView Bytes) {
         return;
     }
     FBody.append(Bytes);
-}
-
-THttpResult HttpGet(const QString& Address, QObject* Owner, int TimeoutMs, qint64 MaxBytes) {
-    QElapsedTimer clock;
-    clock.start();
-    QUrl url(Address);
-    for (int redirects = 0;; ++redirects) {
-        const auto left = TimeoutMs - static_cast<int>(clock.elapsed());
-        auto single = GetOnce(url, Owner, left, MaxBytes);
-        if (single.Result.Outcome != THttpOutcome::Reply || !IsRedirect(single.Status) ||
-            single.Location.isEmpty() || redirects == MaxRedirects)
-            return single.Result;
-        // Plain http:// only, like the first request; a redirect elsewhere
-        // is answered by its own page (no marker: a busy server).
-        const auto next = url.resolved(QUrl::fromEncoded(single.Location, QUrl::StrictMode));
-        if (!next.isValid() ||
-            next.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0 ||
-            next.host().isEmpty())
-            return single.Result;
-        url = next;
-    }
 }

@@ -1,4 +1,4 @@
-#include "news/NewsHttp.h"
+#include "news/HttpReplyReader.h"
 
 #include <QTest>
 
@@ -17,7 +17,7 @@ QByteArray Head(const QByteArray& Fields) {
 
 // The response reader on its own: every framing a server can send, whole and
 // split at every byte, since a hostile server chooses where its packets end.
-class TestNewsHttp : public QObject {
+class TestHttpReplyReader : public QObject {
     Q_OBJECT
 
 private slots:
@@ -27,7 +27,7 @@ private slots:
     void CapsHoldWhateverTheFlood();
 };
 
-void TestNewsHttp::Responses_data() {
+void TestHttpReplyReader::Responses_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("closed"); // the peer closed after the bytes
     QTest::addColumn<TState>("state");
@@ -44,8 +44,16 @@ void TestNewsHttp::Responses_data() {
         << Head("Content-Length: 3\r\n") + "TwelveXYZ" << false << done << 200 << QByteArray("Twe");
     QTest::newRow("length cut short")
         << Head("Content-Length: 6\r\n") + "Tw" << true << failed << 200 << QByteArray();
-    QTest::newRow("until close") << Head("") + "Twelve" << true << done << 200
-                                 << QByteArray("Twelve");
+    QTest::newRow("until close") << Head("") + "Twelve\r\n"
+                                 << true << done << 200 << QByteArray("Twelve\r\n");
+    QTest::newRow("until close, lone LF at the end")
+        << Head("") + "Twelve\n"
+        << true << done << 200 << QByteArray("Twelve\n");
+    // Nothing but the close ends such a body, and a server that dies halfway
+    // closes too: only a body ending with a line break counts.
+    QTest::newRow("until close, cut inside a line")
+        << Head("") + "5<|>http://x/5<|>" << true << failed << 200 << QByteArray();
+    QTest::newRow("until close, nothing") << Head("") << true << failed << 200 << QByteArray();
     QTest::newRow("until close, still open")
         << Head("") + "Twelve" << false << reading << 200 << QByteArray();
     QTest::newRow("LF line ends, HTTP/1.0, no reason")
@@ -111,11 +119,11 @@ void TestNewsHttp::Responses_data() {
         << false << oversize << 200 << QByteArray();
     QTest::newRow("until close past the cap")
         << Head("") + QByteArray(65, 'a') << false << oversize << 200 << QByteArray();
-    QTest::newRow("exactly the cap")
-        << Head("") + QByteArray(64, 'a') << true << done << 200 << QByteArray(64, 'a');
+    QTest::newRow("exactly the cap") << Head("") + QByteArray(63, 'a') + "\n"
+                                     << true << done << 200 << QByteArray(63, 'a') + "\n";
 }
 
-void TestNewsHttp::Responses() {
+void TestHttpReplyReader::Responses() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, closed);
     QFETCH(TState, state);
@@ -135,7 +143,7 @@ void TestNewsHttp::Responses() {
     }
 }
 
-void TestNewsHttp::CapsHoldWhateverTheFlood_data() {
+void TestHttpReplyReader::CapsHoldWhateverTheFlood_data() {
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<QByteArray>("repeat");
     QTest::newRow("header lines") << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X: y\r\n");
@@ -148,7 +156,7 @@ void TestNewsHttp::CapsHoldWhateverTheFlood_data() {
                                    << QByteArray("T: 1\r\n");
 }
 
-void TestNewsHttp::CapsHoldWhateverTheFlood() {
+void TestHttpReplyReader::CapsHoldWhateverTheFlood() {
     QFETCH(QByteArray, start);
     QFETCH(QByteArray, repeat);
     // Fed in pieces as a socket delivers them, the flood is refused once the
@@ -166,5 +174,5 @@ void TestNewsHttp::CapsHoldWhateverTheFlood() {
              qPrintable(QString::number(fed)));
 }
 
-QTEST_APPLESS_MAIN(TestNewsHttp)
-#include "test_NewsHttp.moc"
+QTEST_APPLESS_MAIN(TestHttpReplyReader)
+#include "test_HttpReplyReader.moc"

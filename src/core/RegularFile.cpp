@@ -1,9 +1,8 @@
 #include "core/RegularFile.h"
 
-#include "core/OnExit.h"
-
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -83,7 +82,7 @@ void RemoveLeftovers(const QByteArray& Folder, const QByteArray& Name) {
     auto* const dir = ::opendir(Folder.constData());
     if (!dir)
         return;
-    TOnExit const closer([dir] { ::closedir(dir); });
+    auto const closer = qScopeGuard([dir] { ::closedir(dir); });
     while (auto const* entry = ::readdir(dir)) {
         QByteArray const entryName(entry->d_name);
         auto const pid = TemporaryPid(entryName, Name);
@@ -136,7 +135,7 @@ TFileReadStatus ReadRegularFile(const QString& Path, qsizetype Limit, QByteArray
     auto const fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return errno == ENOENT ? TFileReadStatus::Missing : TFileReadStatus::Unreadable;
-    TOnExit const closer([fd] { ::close(fd); });
+    auto const closer = qScopeGuard([fd] { ::close(fd); });
     if (::fstat(fd, &info) != 0)
         return TFileReadStatus::Unreadable;
     if (!S_ISREG(info.st_mode))
@@ -208,7 +207,7 @@ bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes, bool Crea
     if (fd < 0)
         return FailWithErrno(Error);
     bool renamed = false;
-    TOnExit const cleanup([&] {
+    auto const cleanup = qScopeGuard([&] {
         if (fd >= 0)
             ::close(fd);
         if (!renamed)

@@ -15,6 +15,7 @@
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
 
+#include <QIcon>
 #include <QProxyStyle>
 #include <QTimer>
 #include <cstdio>
@@ -138,6 +139,13 @@ int RunMoonleaf(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new TMoonleafStyle());
     RegisterFontSubstitutes();
+    // The toolkit looks for icon themes in ":/icons" too, where the program's
+    // own pictures lie: the tray icon, asked for by its name, would be found
+    // there and read lazily by format probing, which maps every image plug-in
+    // at the first paint. Only an installed theme is a reason to ask by name.
+    auto themePaths = QIcon::themeSearchPaths();
+    themePaths.removeAll(QStringLiteral(":/icons"));
+    QIcon::setThemeSearchPaths(themePaths);
 
     TInstanceGuard guard(InstanceName);
     if (!guard.Acquire()) {

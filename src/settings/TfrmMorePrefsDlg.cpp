@@ -50,7 +50,18 @@ void TfrmMorePrefsDlg::CreateControls() {
     layout->addWidget(pnlRightBtns);
 
     btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QString(), ButtonColumnSlot(0));
-    connect(btnOK, &QAbstractButton::clicked, this, [this] { done(mrOk); });
+    connect(btnOK, &QAbstractButton::clicked, this, [this] {
+        // A page that cannot take what it shows keeps the dialog open on it.
+        for (auto* page : FPages) {
+            QString problem;
+            if (!page->Acceptable(problem)) {
+                tabPages->setCurrentWidget(page);
+                ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, page->Title(), problem, mbOK);
+                return;
+            }
+        }
+        done(mrOk);
+    });
     btnCancel =
         DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QString(), ButtonColumnSlot(1));
     connect(btnCancel, &QAbstractButton::clicked, this, [this] { done(mrCancel); });

@@ -2,10 +2,11 @@
 
 #include "sunset/Place.h"
 #include "sunset/PlaceInForce.h"
+#include "widgets/FormKit.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -39,11 +40,6 @@ constexpr const char* SightingNames[] = {
 constexpr TSightingChoice Sightings[] = {TSightingChoice::Never, TSightingChoice::HolyMonths,
                                          TSightingChoice::EveryMonth};
 
-// Fields on the dark page keep the toolkit's own colours.
-void PlainColours(QWidget* Field) {
-    Field->setPalette(QApplication::palette(Field));
-}
-
 QString Degrees(double Value, const char* Positive, const char* Negative) {
     //: A coordinate: the number of degrees (%1) and N, S, E or W (%2).
     return QCoreApplication::translate("TCalendarPrefsPage", "%1° %2")
@@ -55,6 +51,9 @@ QString Degrees(double Value, const char* Positive, const char* Negative) {
 
 TCalendarPrefsPage::TCalendarPrefsPage(QWidget* Parent) : TPrefsPage(Parent) {
     setObjectName(QStringLiteral("CalendarPrefsPage"));
+    // The dialog's dark look, over the tab's own light pane.
+    SetFill(this, Qt::black);
+    SetCaptionColor(this, Qt::white);
     CreateControls();
     RetranslateUi();
 }
@@ -68,7 +67,7 @@ void TCalendarPrefsPage::CreateControls() {
     layout->addWidget(lblMethod);
     cbxMethod = new QComboBox(this);
     cbxMethod->setObjectName(QStringLiteral("cbxMethod"));
-    PlainColours(cbxMethod);
+    KeepToolkitColours(cbxMethod);
     layout->addWidget(cbxMethod);
 
     lblSighting = new QLabel(this);
@@ -77,7 +76,7 @@ void TCalendarPrefsPage::CreateControls() {
     layout->addWidget(lblSighting);
     cbxSighting = new QComboBox(this);
     cbxSighting->setObjectName(QStringLiteral("cbxSighting"));
-    PlainColours(cbxSighting);
+    KeepToolkitColours(cbxSighting);
     layout->addWidget(cbxSighting);
 
     for (auto [box, name] : {std::pair{&chkHolyDayReminders, "chkHolyDayReminders"},
@@ -101,7 +100,7 @@ void TCalendarPrefsPage::CreateControls() {
     place->addWidget(rbTypedPlace, 1, 0);
     edtPlace = new QLineEdit(this);
     edtPlace->setObjectName(QStringLiteral("edtPlace"));
-    PlainColours(edtPlace);
+    KeepToolkitColours(edtPlace);
     place->addWidget(edtPlace, 1, 1);
     lblPlaceProblem = new QLabel(this);
     lblPlaceProblem->setObjectName(QStringLiteral("lblPlaceProblem"));

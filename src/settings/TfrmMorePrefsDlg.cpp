@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -40,6 +41,8 @@ void TfrmMorePrefsDlg::CreateControls() {
 
     tabPages = new QTabWidget(this);
     tabPages->setObjectName(QStringLiteral("tabPages"));
+    // The tabs' captions on the toolkit's light tabs, not in the form's white.
+    KeepToolkitColours(tabPages->tabBar());
     tabPages->setMinimumSize(LeastClientSize.width() - ButtonColumnWidth - 2 * PagesMargin,
                              LeastClientSize.height() - 2 * PagesMargin);
     layout->addWidget(tabPages, 1, Qt::AlignTop);

@@ -10,7 +10,6 @@
 #include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -34,11 +33,6 @@ enum TColumn { ColMonth, ColFirstDay, ColNote, ColumnCount };
 
 QString MonthText(int32_t Year, int32_t Month) {
     return QString::fromStdString(HijriMonthText(HijriMonthNumber(Year, Month)));
-}
-
-// Fields on the dark form keep the toolkit's own colours.
-void PlainColours(QWidget* Field) {
-    Field->setPalette(QApplication::palette(Field));
 }
 
 } // namespace
@@ -84,7 +78,7 @@ void TfrmMonthStartsDlg::CreateControls() {
     lstStarts->setSelectionMode(QAbstractItemView::SingleSelection);
     lstStarts->setFixedSize(ListWidth, ListHeight);
     lstStarts->header()->setStretchLastSection(true);
-    PlainColours(lstStarts);
+    KeepToolkitColours(lstStarts);
     connect(lstStarts, &QTreeWidget::itemSelectionChanged, this,
             &TfrmMonthStartsDlg::ListSelectionChanged);
     layout->addWidget(lstStarts);
@@ -96,13 +90,13 @@ void TfrmMonthStartsDlg::CreateControls() {
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
     for (auto const& name : CreateHijriMonthList())
         cbxMonth->addItem(QString::fromStdString(name));
-    PlainColours(cbxMonth);
+    KeepToolkitColours(cbxMonth);
     editor->addWidget(cbxMonth, 0, 1);
     spnYear = new QSpinBox(this);
     spnYear->setObjectName(QStringLiteral("spnYear"));
     spnYear->setRange(FirstHijriYear, LastHijriYear);
     spnYear->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    PlainColours(spnYear);
+    KeepToolkitColours(spnYear);
     editor->addWidget(spnYear, 0, 2);
     //: The Gregorian date a Hijri month was announced to begin on.
     editor->addWidget(new QLabel(tr("begins on:"), this), 1, 0);
@@ -111,7 +105,7 @@ void TfrmMonthStartsDlg::CreateControls() {
     edtFirstDay->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     edtFirstDay->setDateRange(QDate(FirstShownYear, 1, 1), QDate(LastShownYear, 12, 31));
     edtFirstDay->setCalendarPopup(true);
-    PlainColours(edtFirstDay);
+    KeepToolkitColours(edtFirstDay);
     editor->addWidget(edtFirstDay, 1, 1, 1, 2);
     layout->addLayout(editor);
     // The editor shows the calendar's first day of the month chosen.
@@ -174,10 +168,13 @@ void TfrmMonthStartsDlg::FillList() {
         item->setText(ColFirstDay, QString::fromStdString(GregorianDateToStr(start.FirstDay)));
         item->setData(ColMonth, MonthRole, QVariantList{start.Year, start.Month});
         for (auto const& refused : calendar.Refused())
-            if (refused.Start == start)
+            if (refused.Start == start) {
                 //: Beside an announced start the calendar cannot use; %1 says why.
                 item->setText(ColNote,
                               tr("left out: %1").arg(QString::fromStdString(refused.Check.Reason)));
+                // The whole reason where the column cuts it.
+                item->setToolTip(ColNote, item->text(ColNote));
+            }
     }
     for (int column = 0; column < ColNote; ++column)
         lstStarts->resizeColumnToContents(column);

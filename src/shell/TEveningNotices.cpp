@@ -22,6 +22,13 @@ namespace {
 
 constexpr int BalloonShownMs = 30000;
 
+// Whether the tray can show a balloon of its own. A tray on the session bus
+// shows its balloons through the very notification server that just failed
+// to answer, so there the notice needs a window instead.
+bool BalloonShows(const QSystemTrayIcon* Tray) {
+    return Tray && SystemTrayAvailable() && !TrayIconOnSessionBus();
+}
+
 } // namespace
 
 TEveningNotices::TEveningNotices(TCalendarSource Calendar, QSystemTrayIcon* Tray, QWidget* Owner,
@@ -104,7 +111,7 @@ void TEveningNotices::Ask(const TSightingQuestion& Question) {
                                  FQuestionId = Id;
                                  return;
                              }
-                             if (FTray && SystemTrayAvailable()) {
+                             if (BalloonShows(FTray)) {
                                  FBalloonAsks = true;
                                  FTray->showMessage(
                                      SightingQuestionText(),
@@ -175,7 +182,7 @@ void TEveningNotices::Remind(const TReminder& Reminder) {
                          [this, text = Reminder.Text](uint Id) {
                              if (Id != 0)
                                  return;
-                             if (FTray && SystemTrayAvailable()) {
+                             if (BalloonShows(FTray)) {
                                  FTray->showMessage(QString::fromLatin1(ApplicationTitle), text,
                                                     QSystemTrayIcon::Information, BalloonShownMs);
                                  return;

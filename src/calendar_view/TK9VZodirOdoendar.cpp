@@ -4,12 +4,14 @@
 #include "calendar_view/TK9VStringGrid.h"
 #include "core/Clock.h"
 #include "engine/CalendarNames.h"
+#include "engine/FastingDays.h"
 #include "engine/MonthPage.h"
 #include "engine/TodayText.h"
 #include "platform/DesignFonts.h"
 #include "widgets/ScaledPicture.h"
 #include "widgets/TK9VButton.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -105,6 +107,9 @@ TK9VZodirOdoendar::TK9VZodirOdoendar(QWidget* parent)
         FNumberTexts[n] = StaticText(QString::number(n), FDayFont);
     FGregorianLegend = StaticText(GregorianLegendText, FLegendFont);
     FHijriLegend = StaticText(HijriLegendText, FLegendFont);
+    //: The legend's second line on a page whose months Umm al-Qura's tables do
+    //: not cover (1300-1600 A.H.): the calculated calendar stands in for it.
+    FStandInLegend = StaticText(tr("Hijri Date (the calculated calendar is shown)"), FLegendFont);
     CreateControls();
 
     QPalette colours = palette();
@@ -238,6 +243,12 @@ void TK9VZodirOdoendar::ShowMonth(int32_t Year, int32_t Month) {
     }
 
     lblIslam->setText(QString::fromStdString(PageHijriText(FPage, Year, Month)));
+    // Only the ends of a page are asked: a method lends whole months.
+    THijriDay first;
+    THijriDay last;
+    FPage.DayOf({1, Month, Year}, first);
+    FPage.DayOf({days, Month, Year}, last);
+    FStandIn = first.StandIn || last.StandIn;
     lblGreg->setText(QString::fromStdString(GregorianMonthName(Month)) + QStringLiteral(", ") +
                      QString::number(Year));
     grdMain->update();
@@ -323,6 +334,19 @@ void TK9VZodirOdoendar::grdMainDrawCell(QPainter& Canvas, int Col, int Row, cons
     else
         DrawTextAt(Canvas, Rect.topLeft() + HijriNumberPos, QString::number(entry.HDate.Day));
 
+    if (FFastingMarks && FastingDayOf(entry) != NoFastingDay) {
+        // The free corner mirrors with the cell where the layout runs right to left.
+        auto centre = FastingMarkCentre;
+        if (layoutDirection() == Qt::RightToLeft)
+            centre.setX(Rect.width() - 1 - centre.x());
+        Canvas.save();
+        Canvas.setRenderHint(QPainter::Antialiasing);
+        Canvas.setPen(Qt::NoPen);
+        Canvas.setBrush(QColor(FastingMarkColor));
+        Canvas.drawEllipse(QPointF(Rect.topLeft() + centre), FastingMarkRadius, FastingMarkRadius);
+        Canvas.restore();
+    }
+
     const int event = FindHijriEvent(entry.HDate.Month, entry.HDate.Day);
     if (event != NoHijriEvent) {
         // The picture keeps its 16 x 16 place at every scale; a fractional
@@ -383,6 +407,15 @@ QString TK9VZodirOdoendar::DayCellName(int Col, int Row) {
     const std::string holyDay = HijriEventDescriptionOf(entry.HDate);
     if (!holyDay.empty())
         name += QStringLiteral(", ") + QString::fromStdString(holyDay);
+    if (FFastingMarks) {
+        if (const int fast = FastingDayOf(entry); fast != NoFastingDay) {
+            auto const& row = FastingDays.at(static_cast<std::size_t>(fast));
+            //: Read out after a day's dates where the calendar marks the Sunnah
+            //: fasting days; %1 names the fast ("Monday", "The White Days").
+            name += tr(", a Sunnah fast: %1")
+                        .arg(QString::fromUtf8(row.Name.data(), qsizetype(row.Name.size())));
+        }
+    }
     return name;
 }
 
@@ -423,7 +456,7 @@ bool TK9VZodirOdoendar::grdMainKeyDown(QKeyEvent& Event) {
         return true;
     }
     case Qt::Key_Home: {
-        const TDatePack today = CurrentDatePack();
+        const TDatePack today = Today();
         ChooseDate(QDate(today.Year, today.Month, today.Day));
         return true;
     }
@@ -462,5 +495,29 @@ void TK9VZodirOdoendar::DrawLegend(QPainter& Canvas) const {
     Canvas.setPen(QColor(DayNumberColor));
     Canvas.drawStaticText(GregorianLegendPos, FGregorianLegend);
     Canvas.setPen(QColor(HijriNumberColor));
-    Canvas.drawStaticText(HijriLegendPos, FHijriLegend);
+    Canvas.drawStaticText(HijriLegendPos, FStandIn ? FStandInLegend : FHijriLegend);
+}
+
+void TK9VZodirOdoendar::SetFastingMarks(bool Marks) {
+    if (FFastingMarks == Marks)
+        return;
+    FFastingMarks = Marks;
+    grdMain->update();
+}
+
+bool TK9VZodirOdoendar::HasFastingMark(int Col, int Row) {
+    if (!FFastingMarks || Row < grdMain->FixedRows())
+        return false;
+    return FastingDayOf(CellDates(Col, Row)) != NoFastingDay;
+}
+
+int TK9VZodirOdoendar::FastingDayOf(const TDayCell& Entry) const {
+    if (IsEmptyDatePack(Entry.GDate) || IsEmptyDatePack(Entry.HDate))
+        return NoFastingDay;
+    return FindFastingDay(Entry.HDate,
+                          DayOfWeek(Entry.GDate.Year, Entry.GDate.Month, Entry.GDate.Day));
+}
+
+TDatePack TK9VZodirOdoendar::Today() const {
+    return FToday ? FToday() : CurrentDatePack();
 }

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QKeyEvent;
 class QLabel;
@@ -56,12 +57,17 @@ public:
     static constexpr QRgb DayNumberColor = 0xFF000080;    // navy
     static constexpr QRgb HijriNumberColor = 0xFF008000;  // green
     static constexpr QRgb SelectedCellColor = 0xFFFFFFB7; // light yellow
+    static constexpr QRgb FastingMarkColor = 0xFFC06000;  // dark orange, apart from both numbers
 
     // Where a day cell's parts stand, from the cell's top left corner.
     static constexpr QPoint DayNumberPos{2, 2};
     static constexpr QPoint HijriNumberPos{31, 16};
     static constexpr QPoint EventBitmapPos{32, 1};
     static constexpr int EventBitmapSize = 16;
+    // The fasting day's mark: a dot in the corner the two numbers leave free,
+    // below the Gregorian day and before the Hijri one.
+    static constexpr QPoint FastingMarkCentre{8, 28};
+    static constexpr int FastingMarkRadius = 3;
     // The legend, in grid client coordinates, below the last week row.
     static constexpr QPoint GregorianLegendPos{4, 248};
     static constexpr QPoint HijriLegendPos{4, 264};
@@ -102,6 +108,17 @@ public:
     // The calendar the page shown was built with: what its cells say, and
     // whether a day is a prediction (THijriDay::Approximate).
     const THijriCalendar& PageCalendar() const { return FPage; }
+    // Marks the Sunnah fasting days with a small dot; off until set.
+    void SetFastingMarks(bool Marks);
+    bool FastingMarks() const { return FFastingMarks; }
+    // Whether a day cell holds a marked fasting day.
+    bool HasFastingMark(int Col, int Row);
+    // Where "today" is (the Home key): the clock's date unless set, as when
+    // the Hijri day begins at sunset and the evening has come.
+    void SetTodaySource(std::function<TDatePack()> Today) { FToday = std::move(Today); }
+    // The page's months lent by another method (Umm al-Qura outside its
+    // years shows the calculated calendar): the legend says so.
+    bool ShowsStandIn() const { return FStandIn; }
 
     int Year() const { return FYear; }
     int Month() const { return FMonth; }
@@ -149,6 +166,10 @@ private:
     // its page was built.
     const TDayCell& CellDates(int Col, int Row);
 
+    TDatePack Today() const;
+    // The fasting day of a cell's dates, or NoFastingDay.
+    int FastingDayOf(const TDayCell& Entry) const;
+
     int32_t FYear = 0;
     int32_t FMonth = 0;
     int32_t FHijriOffSet = 0;
@@ -166,4 +187,8 @@ private:
     std::array<QStaticText, 32> FNumberTexts;
     QStaticText FGregorianLegend;
     QStaticText FHijriLegend;
+    QStaticText FStandInLegend;
+    bool FFastingMarks = false;
+    bool FStandIn = false;
+    std::function<TDatePack()> FToday;
 };

@@ -7,10 +7,14 @@
 #include "engine/Engine.h"
 #include "engine/MonthPage.h"
 #include "methods/Methods.h"
+#include "sunset/HijriTodayText.h"
+#include "sunset/LocalTime.h"
+#include "sunset/PlaceInForce.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -33,6 +37,8 @@ constexpr const char* HolyDayClass = "holy-day";
 
 constexpr const char* UsageText =
     R"(Usage: moonleaf-date [OPTIONS] [--format FORMAT | --json] [DATE | --hijri DATE]
+       moonleaf-date [OPTIONS] [--format FORMAT | --json] [--at "YYYY-MM-DD HH:MM"]
+                     [--from-sunset] [--place LAT,LON]
        moonleaf-date [OPTIONS] [--json] --month YYYY-MM
        moonleaf-date [OPTIONS] [--json] [--fasting] --events YEAR
        moonleaf-date [OPTIONS] [--fasting] --ics YEAR [-o FILE]
@@ -48,6 +54,10 @@ announced month starts from Moonleaf's settings.
   --ics YEAR         the same as an iCalendar file, one all-day event each
   --fasting          with --events and --ics: the Sunnah fasting days too
   -o, --output FILE  write the iCalendar file to FILE instead of standard output
+  --at MOMENT        today as at a moment "YYYY-MM-DD HH:MM" of local time
+  --from-sunset      today's Hijri day begins at sunset (else as stored)
+  --place LAT,LON    where the sunset is, in decimal degrees, such as 21.4225,39.8262
+                     (else the stored place, else the time zone's place)
 
 Options:
   --method METHOD    calculated, umm-al-qura or civil instead of the stored method
@@ -82,6 +92,9 @@ struct TOptions {
     std::optional<std::string> Method;
     std::optional<std::string> Format;
     std::optional<std::string> Output;
+    std::optional<std::string> At;
+    std::optional<std::string> Place;
+    bool FromSunset = false;
     bool Fasting = false;
     bool Json = false;
     bool Help = false;
@@ -93,6 +106,9 @@ struct TDay {
     TDatePack Gregorian;
     THijriDay Told;
     bool Today = false;
+    // Today at a moment, with the day from sunset or midnight: the tip's text.
+    std::optional<TToldToday> Now{};
+    bool FromSunset = false;
 };
 
 std::string Quoted(const std::string& Text) {
@@ -205,11 +221,10 @@ TCalculationMethod Method(const TOptions& Options, const TSettings& Stored) {
 // (the stored ones unless given), the announced starts of the settings file.
 // A stored start that cannot stand is left out and said on Err; the run
 // goes on.
-THijriCalendar ChosenCalendar(const TOptions& Options, std::ostream& Err) {
-    auto const stored = StoredSettings();
-    auto const method = Method(Options, stored);
+THijriCalendar ChosenCalendar(const TOptions& Options, const TSettings& Stored, std::ostream& Err) {
+    auto const method = Method(Options, Stored);
     auto calendar =
-        MakeHijriCalendar(method, Correction(Options, stored), stored.Calendar.MonthStarts);
+        MakeHijriCalendar(method, Correction(Options, Stored), Stored.Calendar.MonthStarts);
     for (auto const& refused : calendar.Refused())
         Err << ProgramName << ": the announced start " << refused.Start.Year << "-"
             << (refused.Start.Month < 10 ? "0" : "") << refused.Start.Month << "="
@@ -218,16 +233,45 @@ THijriCalendar ChosenCalendar(const TOptions& Options, std::ostream& Err) {
     return calendar;
 }
 
-TDatePack Today() {
-    if (auto const fixed = std::getenv(TodayVariable); fixed && *fixed)
-        return GregorianDate(fixed, TodayVariable);
-    return CurrentDatePack();
+// The moment "today" is told at: --at, else the clock (whose date
+// MOONLEAF_TODAY replaces).
+QDateTime Moment(const TOptions& Options) {
+    if (Options.At) {
+        static QRegularExpression const pattern(
+            QStringLiteral(R"(^\s*(\S+)[ T]+(\d{1,2}):(\d{2})\s*$)"));
+        auto const match = pattern.match(QString::fromStdString(*Options.At));
+        if (!match.hasMatch())
+            throw TCliError("--at " + Quoted(*Options.At) + " is not a moment YYYY-MM-DD HH:MM");
+        auto const date = GregorianDate(match.captured(1).toStdString(), "--at");
+        QTime const time(match.captured(2).toInt(), match.captured(3).toInt());
+        if (!time.isValid())
+            throw TCliError("--at " + Quoted(*Options.At) + ": there is no time " +
+                            match.captured(2).toStdString() + ":" +
+                            match.captured(3).toStdString());
+        return LocalMoment(QDate(date.Year, date.Month, date.Day), time);
+    }
+    auto const now = CurrentDateTime();
+    if (auto const fixed = std::getenv(TodayVariable); fixed && *fixed) {
+        auto const date = GregorianDate(fixed, TodayVariable);
+        return LocalMoment(QDate(date.Year, date.Month, date.Day), now.time());
+    }
+    return now;
+}
+
+std::optional<TPlace> ChosenPlace(const TOptions& Options, const TSettings& Stored) {
+    if (!Options.Place)
+        return PlaceInForce(Stored.Calendar);
+    TPlace place;
+    QString error;
+    if (!ParsePlace(QString::fromStdString(*Options.Place), place, error))
+        throw TCliError("--place: " + error.toStdString());
+    return place;
 }
 
 bool TakesValue(const std::string& Name) {
     return Name == "--offset" || Name == "--method" || Name == "--format" || Name == "--hijri" ||
            Name == "--month" || Name == "--events" || Name == "--ics" || Name == "--output" ||
-           Name == "-o";
+           Name == "-o" || Name == "--at" || Name == "--place";
 }
 
 void SetMode(TOptions& Options, TMode Mode, const std::string& Subject) {
@@ -281,6 +325,12 @@ TOptions ParseArguments(const std::vector<std::string>& Arguments) {
             SetOnce(options.Format, name, *value);
         else if (name == "--output" || name == "-o")
             SetOnce(options.Output, name, *value);
+        else if (name == "--at")
+            SetOnce(options.At, name, *value);
+        else if (name == "--place")
+            SetOnce(options.Place, name, *value);
+        else if (name == "--from-sunset")
+            options.FromSunset = true;
         else if (name == "--hijri")
             SetMode(options, TMode::Hijri, *value);
         else if (name == "--month")
@@ -313,7 +363,17 @@ TOptions ParseArguments(const std::vector<std::string>& Arguments) {
         throw TCliError("-o/--output goes with --ics");
     if (options.Fasting && options.Mode != TMode::Events && options.Mode != TMode::Calendar)
         throw TCliError("--fasting goes with --events or --ics");
+    if ((options.At || options.Place || options.FromSunset) && options.Mode != TMode::Today)
+        throw TCliError("--at, --from-sunset and --place tell today; give no other date with them");
     return options;
+}
+
+QString Q(const std::string& Text) {
+    return QString::fromStdString(Text);
+}
+
+QString Q(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
 // The method whose months told the day: Umm al-Qura outside its years
@@ -333,13 +393,13 @@ std::string StandInLine(const THijriCalendar& Calendar) {
 // Outside Umm al-Qura's years a last line says which calendar is shown.
 std::string DayText(const THijriCalendar& Calendar, const TDay& Day) {
     std::string text;
-    if (Day.Today) {
-        THijriDay told;
-        text = TodayText(Calendar, Day.Gregorian, told);
+    if (Day.Now) {
+        text = TodayTip(Calendar, *Day.Now).toStdString();
         for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
             text.erase(at, 1);
     } else {
-        text = BothDatesText(Day.Told.Hijri, Day.Gregorian);
+        text = WithNotes(Q(HijriDateToStr(Day.Told.Hijri)), DayNotes(Day.Told)).toStdString() +
+               " = " + GregorianDateToStr(Day.Gregorian);
         if (Calendar.Correction() != 0)
             text += "\n" + CorrectionLine(Calendar.Correction());
         auto const description = HijriEventDescriptionOf(Day.Told.Hijri);
@@ -410,14 +470,6 @@ std::string ExpandFormat(const std::string& Format, const THijriCalendar& Calend
     return out;
 }
 
-QString Q(const std::string& Text) {
-    return QString::fromStdString(Text);
-}
-
-QString Q(std::string_view Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
 std::string JsonText(const QJsonDocument& Document) {
     return Document.toJson(QJsonDocument::Compact).toStdString();
 }
@@ -447,6 +499,10 @@ std::string DayJson(const THijriCalendar& Calendar, const TDay& Day) {
     object["correction"] = Calendar.Correction();
     object["method"] = Q(MethodId(MethodUsed(Calendar, Day.Told)));
     object["approximate"] = Day.Told.Approximate;
+    // Only where the day is counted from sunset, so that the output is what
+    // it always was while it is not.
+    if (Day.Now && Day.FromSunset)
+        object["since_evening"] = Day.Now->SinceEvening;
     return JsonText(QJsonDocument(object));
 }
 
@@ -680,12 +736,20 @@ int Run(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostre
         return ExitSuccess;
     }
 
-    auto const calendar = ChosenCalendar(options, Err);
+    auto const stored = StoredSettings();
+    auto const calendar = ChosenCalendar(options, stored, Err);
     std::string report;
     switch (options.Mode) {
-    case TMode::Today:
-        report = DayReport(options, calendar, FromGregorian(calendar, Today(), true));
+    case TMode::Today: {
+        auto const fromSunset = options.FromSunset || stored.Calendar.DayFromSunset;
+        auto const place = ChosenPlace(options, stored);
+        auto const now = TellToday(calendar, Moment(options), fromSunset, place);
+        auto day = FromGregorian(calendar, now.Gregorian, true);
+        day.Now = now;
+        day.FromSunset = fromSunset;
+        report = DayReport(options, calendar, day);
         break;
+    }
     case TMode::Gregorian:
         report = DayReport(options, calendar,
                            FromGregorian(calendar, GregorianDate(options.Subject, "date"), false));

@@ -11,6 +11,23 @@ namespace {
 const QString SectionCalendar = QStringLiteral("Calendar");
 const QString SectionMonthStarts = QStringLiteral("MonthStarts");
 const QString KeyMethod = QStringLiteral("Method");
+const QString KeySightingQuestion = QStringLiteral("SightingQuestion");
+const QString KeyHolyDayReminders = QStringLiteral("HolyDayReminders");
+const QString KeyFastingDays = QStringLiteral("FastingDays");
+const QString KeyDayFromSunset = QStringLiteral("DayFromSunset");
+const QString KeyPlace = QStringLiteral("Place");
+const QString KeySightingAsked = QStringLiteral("SightingAsked");
+const QString KeyLastReminded = QStringLiteral("LastReminded");
+
+struct TSightingChoiceId {
+    TSightingChoice Choice;
+    const char* Id;
+};
+constexpr TSightingChoiceId SightingChoiceIds[] = {
+    {TSightingChoice::Never, "never"},
+    {TSightingChoice::HolyMonths, "ramadhan-shawwal-dhu-al-hijjah"},
+    {TSightingChoice::EveryMonth, "every-month"},
+};
 
 // Hijri years have up to four digits in the calendar's range; the month two.
 const QRegularExpression MonthKey(QStringLiteral(R"(^(\d{1,5})-(\d{2})$)"));
@@ -23,6 +40,36 @@ QString DateText(const TDatePack& Date) {
         .arg(Date.Day, 2, 10, QLatin1Char('0'));
 }
 
+std::optional<TDatePack> ParseDateValue(const QString& Value) {
+    auto const value = DateValue.match(Value.trimmed());
+    if (!value.hasMatch())
+        return std::nullopt;
+    return TDatePack{value.captured(3).toInt(), value.captured(2).toInt(),
+                     value.captured(1).toInt()};
+}
+
+std::optional<THijriYearMonth> ParseMonthKey(const QString& Key) {
+    auto const key = MonthKey.match(Key.trimmed());
+    if (!key.hasMatch())
+        return std::nullopt;
+    THijriYearMonth const month{key.captured(1).toInt(), key.captured(2).toInt()};
+    if (month.Year < 1 || month.Month < 1 || month.Month > 12)
+        return std::nullopt;
+    return month;
+}
+
+// The profile rule for the calendar's keys: a value goes into the file when
+// it is not the default or the file holds the key already.
+void WriteIfChosen(TIniFile& File, const QString& Key, const QString& Value, bool IsDefault) {
+    if (!IsDefault || File.ValueExists(SectionCalendar, Key))
+        File.WriteString(SectionCalendar, Key, Value);
+}
+
+void WriteBoolIfChosen(TIniFile& File, const QString& Key, bool Value, bool Default) {
+    if (Value != Default || File.ValueExists(SectionCalendar, Key))
+        File.WriteBool(SectionCalendar, Key, Value);
+}
+
 } // namespace
 
 QString MonthStartKey(int32_t Year, int32_t Month) {
@@ -30,24 +77,50 @@ QString MonthStartKey(int32_t Year, int32_t Month) {
 }
 
 std::optional<TMonthStart> ParseMonthStart(const QString& Key, const QString& Value) {
-    auto const key = MonthKey.match(Key.trimmed());
-    auto const value = DateValue.match(Value.trimmed());
-    if (!key.hasMatch() || !value.hasMatch())
+    auto const month = ParseMonthKey(Key);
+    auto const firstDay = ParseDateValue(Value);
+    if (!month || !firstDay)
         return std::nullopt;
-    TMonthStart start;
-    start.Year = key.captured(1).toInt();
-    start.Month = key.captured(2).toInt();
-    start.FirstDay = {value.captured(3).toInt(), value.captured(2).toInt(),
-                      value.captured(1).toInt()};
-    if (start.Year < 1 || start.Month < 1 || start.Month > 12)
-        return std::nullopt;
-    return start;
+    return TMonthStart{month->Year, month->Month, *firstDay};
+}
+
+QString SightingChoiceId(TSightingChoice Choice) {
+    for (auto const& entry : SightingChoiceIds)
+        if (entry.Choice == Choice)
+            return QString::fromLatin1(entry.Id);
+    return {};
+}
+
+std::optional<TSightingChoice> SightingChoiceFromId(const QString& Id) {
+    for (auto const& entry : SightingChoiceIds)
+        if (Id == QLatin1String(entry.Id))
+            return entry.Choice;
+    return std::nullopt;
+}
+
+void TakeCalendarRecords(TCalendarSettings& Working, const TCalendarSettings& InForce) {
+    Working.MonthStarts = InForce.MonthStarts;
+    Working.SightingAsked = InForce.SightingAsked;
+    Working.LastReminded = InForce.LastReminded;
 }
 
 void ReadCalendarSettings(const TIniFile& File, TCalendarSettings& S) {
     auto const method =
         File.ReadString(SectionCalendar, KeyMethod, QString()).trimmed().toLower().toStdString();
     S.Method = MethodFromId(method).value_or(DefaultCalculationMethod);
+    TCalendarSettings const defaults;
+    S.SightingQuestion =
+        SightingChoiceFromId(
+            File.ReadString(SectionCalendar, KeySightingQuestion, {}).trimmed().toLower())
+            .value_or(defaults.SightingQuestion);
+    S.HolyDayReminders =
+        File.ReadBool(SectionCalendar, KeyHolyDayReminders, defaults.HolyDayReminders);
+    S.FastingDays = File.ReadBool(SectionCalendar, KeyFastingDays, defaults.FastingDays);
+    S.DayFromSunset = File.ReadBool(SectionCalendar, KeyDayFromSunset, defaults.DayFromSunset);
+    S.Place = File.ReadString(SectionCalendar, KeyPlace, {}).trimmed();
+    S.SightingAsked = ParseMonthKey(File.ReadString(SectionCalendar, KeySightingAsked, {}));
+    S.LastReminded =
+        ParseDateValue(File.ReadString(SectionCalendar, KeyLastReminded, {})).value_or(TDatePack{});
     S.MonthStarts.clear();
     for (auto const& key : File.ReadSection(SectionMonthStarts)) {
         auto const start = ParseMonthStart(key, File.ReadString(SectionMonthStarts, key, {}));
@@ -66,8 +139,22 @@ void ReadCalendarSettings(const TIniFile& File, TCalendarSettings& S) {
 }
 
 void WriteCalendarSettings(TIniFile& File, const TCalendarSettings& S) {
-    if (S.Method != DefaultCalculationMethod || File.ValueExists(SectionCalendar, KeyMethod))
-        File.WriteString(SectionCalendar, KeyMethod, QString::fromUtf8(MethodId(S.Method)));
+    TCalendarSettings const defaults;
+    WriteIfChosen(File, KeyMethod, QString::fromUtf8(MethodId(S.Method)),
+                  S.Method == defaults.Method);
+    WriteIfChosen(File, KeySightingQuestion, SightingChoiceId(S.SightingQuestion),
+                  S.SightingQuestion == defaults.SightingQuestion);
+    WriteBoolIfChosen(File, KeyHolyDayReminders, S.HolyDayReminders, defaults.HolyDayReminders);
+    WriteBoolIfChosen(File, KeyFastingDays, S.FastingDays, defaults.FastingDays);
+    WriteBoolIfChosen(File, KeyDayFromSunset, S.DayFromSunset, defaults.DayFromSunset);
+    WriteIfChosen(File, KeyPlace, S.Place, S.Place.isEmpty());
+    WriteIfChosen(File, KeySightingAsked,
+                  S.SightingAsked ? MonthStartKey(S.SightingAsked->Year, S.SightingAsked->Month)
+                                  : QString(),
+                  !S.SightingAsked);
+    WriteIfChosen(File, KeyLastReminded,
+                  IsEmptyDatePack(S.LastReminded) ? QString() : DateText(S.LastReminded),
+                  IsEmptyDatePack(S.LastReminded));
     // A line the reader took whose month is no longer announced goes; a line
     // it could not read stays for the user to mend.
     for (auto const& key : File.ReadSection(SectionMonthStarts)) {

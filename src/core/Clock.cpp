@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 
+#include <QElapsedTimer>
 #include <utility>
 
 namespace {
@@ -27,4 +28,20 @@ TDatePack CurrentDatePack() {
 
 void SetClockSource(std::function<QDateTime()> Source_) {
     Source() = std::move(Source_);
+}
+
+bool UseClockFromEnvironment() {
+    auto const text = qEnvironmentVariable(NowVariable).trimmed();
+    if (text.isEmpty())
+        return false;
+    auto start = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!start.isValid())
+        start = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (!start.isValid())
+        return false;
+    // Runs on by a monotonic timer: the system clock may be set meanwhile.
+    QElapsedTimer running;
+    running.start();
+    SetClockSource([start, running] { return start.addMSecs(running.elapsed()); });
+    return true;
 }

@@ -27,9 +27,12 @@ void DefaultSettings(TSettings& S) {
     S.HijriOffSet = 0;
     S.ColorScheme = 0;
     S.ColorWordHL = 1;
-    // The announced month starts are what was announced, not a preference:
-    // going back to the defaults keeps them.
-    S.Calendar.Method = DefaultCalculationMethod;
+    // The announced month starts are what was announced, not a preference,
+    // and the records of questions asked and reminders given are what
+    // happened: going back to the defaults keeps them.
+    TCalendarSettings calendar;
+    TakeCalendarRecords(calendar, S.Calendar);
+    S.Calendar = calendar;
 }
 
 void LoadSettings() {
@@ -74,6 +77,14 @@ TSettingsSaveStatus WriteSettings() {
                    : TSettingsSaveStatus::StartUpNotEnabled;
     return DisableWindowsStartUp(name) ? TSettingsSaveStatus::Saved
                                        : TSettingsSaveStatus::StartUpNotDisabled;
+}
+
+TSettingsSaveStatus WriteCalendarSettingsFile() {
+    TIniFile file(QString::fromLatin1(SettingsFileName));
+    WriteCalendarSettings(file, Settings.Calendar);
+    if (file.ReadStatus() == TFileReadStatus::TooLarge)
+        return TSettingsSaveStatus::FileTooLarge;
+    return file.UpdateFile() ? TSettingsSaveStatus::Saved : TSettingsSaveStatus::FileNotWritten;
 }
 
 QString SettingsFilePath() {

@@ -45,6 +45,14 @@ void LoadSettings();
 // tells the user (see SaveSettings).
 TSettingsSaveStatus WriteSettings();
 
+// Writes only the calendar's sections of Settings (the announced starts, an
+// answer to the sighting question, the last reminder) in one atomic step,
+// and leaves the start-up entry alone: a reminder given while the program
+// runs in the tray is no save of the preferences, and must not create the
+// start-up entry of a user who never saved. Saved, FileNotWritten or
+// FileTooLarge.
+TSettingsSaveStatus WriteCalendarSettingsFile();
+
 // Where the settings file is.
 QString SettingsFilePath();
 

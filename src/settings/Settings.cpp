@@ -38,8 +38,10 @@ void ShowFileTooLargeOnce() {
 ESettingsWriteError::ESettingsWriteError(const QString& FileName)
     : std::runtime_error(QStringLiteral("Unable to write to %1").arg(FileName).toStdString()) {}
 
-void SaveSettings() {
-    switch (WriteSettings()) {
+namespace {
+
+void ReportSave(TSettingsSaveStatus Status) {
+    switch (Status) {
     case TSettingsSaveStatus::Saved:
         break;
     case TSettingsSaveStatus::FileNotWritten:
@@ -54,4 +56,14 @@ void SaveSettings() {
         ShowStartUpFailure(QStringLiteral("Cannot Disable Windows StartUp!"));
         break;
     }
+}
+
+} // namespace
+
+void SaveSettings() {
+    ReportSave(WriteSettings());
+}
+
+void SaveCalendarSettings() {
+    ReportSave(WriteCalendarSettingsFile());
 }

@@ -19,3 +19,6 @@ public:
 // Disable Windows StartUp!") and the save goes on. A file too large to be
 // read whole is left alone; the message dialog says so once per run.
 void SaveSettings();
+// The same for the calendar's sections alone (WriteCalendarSettingsFile):
+// what an answer, a reminder or the month starts list records.
+void SaveCalendarSettings();

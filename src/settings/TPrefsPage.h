@@ -21,4 +21,10 @@ public:
     virtual void LoadControls(const TSettings& S) = 0;
     // Takes the controls into the page's fields of S; other fields stay.
     virtual void ReadControls(TSettings& S) const = 0;
+    // Whether the controls hold values the page can take; when not, Problem
+    // says what is wrong and the dialog stays open on the page.
+    virtual bool Acceptable(QString& Problem) const {
+        Q_UNUSED(Problem);
+        return true;
+    }
 };

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -40,6 +41,8 @@ void TfrmMorePrefsDlg::CreateControls() {
 
     tabPages = new QTabWidget(this);
     tabPages->setObjectName(QStringLiteral("tabPages"));
+    // The tabs' captions on the toolkit's light tabs, not in the form's white.
+    KeepToolkitColours(tabPages->tabBar());
     tabPages->setMinimumSize(LeastClientSize.width() - ButtonColumnWidth - 2 * PagesMargin,
                              LeastClientSize.height() - 2 * PagesMargin);
     layout->addWidget(tabPages, 1, Qt::AlignTop);
@@ -50,7 +53,18 @@ void TfrmMorePrefsDlg::CreateControls() {
     layout->addWidget(pnlRightBtns);
 
     btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QString(), ButtonColumnSlot(0));
-    connect(btnOK, &QAbstractButton::clicked, this, [this] { done(mrOk); });
+    connect(btnOK, &QAbstractButton::clicked, this, [this] {
+        // A page that cannot take what it shows keeps the dialog open on it.
+        for (auto* page : FPages) {
+            QString problem;
+            if (!page->Acceptable(problem)) {
+                tabPages->setCurrentWidget(page);
+                ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, page->Title(), problem, mbOK);
+                return;
+            }
+        }
+        done(mrOk);
+    });
     btnCancel =
         DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QString(), ButtonColumnSlot(1));
     connect(btnCancel, &QAbstractButton::clicked, this, [this] { done(mrCancel); });

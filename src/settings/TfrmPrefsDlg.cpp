@@ -2,6 +2,7 @@
 
 #include "engine/Ranges.h"
 #include "platform/DesignFonts.h"
+#include "settings/TCalendarPrefsPage.h"
 #include "settings/TfrmMorePrefsDlg.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
@@ -275,6 +276,9 @@ void TfrmPrefsDlg::cbxHijriOffSetChange(int Index) {
 
 void TfrmPrefsDlg::btnOKClick() {
     ReadControls();
+    // What happened while the dialog was open (an answer to the sighting
+    // question, a reminder, a start announced) is no choice of this dialog.
+    TakeCalendarRecords(FWorking.Calendar, Settings.Calendar);
     Settings = FWorking;
     try {
         SaveSettings();
@@ -301,8 +305,10 @@ void TfrmPrefsDlg::btnDefaultsClick() {
 }
 
 TfrmMorePrefsDlg* TfrmPrefsDlg::MorePreferences() {
-    if (!FMorePrefs)
+    if (!FMorePrefs) {
         FMorePrefs = new TfrmMorePrefsDlg(this);
+        FMorePrefs->AddPage(new TCalendarPrefsPage());
+    }
     return FMorePrefs;
 }
 

@@ -11,12 +11,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QSpinBox>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -123,40 +123,59 @@ void TfrmHijriSelectDlg::SetScheme(TepScheme* Scheme) {
 
 void TfrmHijriSelectDlg::btnOKClick() {
     auto const month = cbxMonth->currentIndex() + 1;
-    if (month < 1)
-        return; // the month list has not been filled
+    if (month < 1 || FSearching)
+        return; // the month list has not been filled, or a look-up runs
     TDatePack hijri;
     SetDatePack(spnYear->value(), month, 1, hijri);
 
-    TDatePack found;
-    TConversionStatus result;
-    {
-        FSearching = true;
-        btnOK->setEnabled(false);
-        btnCancel->setEnabled(false);
-        if (FWaitDlg)
-            FWaitDlg->show();
-        auto const restore = qScopeGuard([this] {
-            btnOK->setEnabled(true);
-            btnCancel->setEnabled(true);
-            if (FWaitDlg)
-                FWaitDlg->hide();
-            FSearching = false;
-        });
-        // The wait window shows, and paints, before the look-up: a month of a
-        // year not asked for before is built then (a millisecond or so). The
-        // calendar is taken after that turn of the message loop, so a
-        // correction confirmed meanwhile applies.
-        QCoreApplication::processEvents();
-        result = FCalendar().FirstDayOf(hijri.Year, hijri.Month, found);
-    }
-
-    if (result == TConversionStatus::OutOfRange) {
-        ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, BeyondRangeHeading,
-                   BeyondRangeText.arg(cbxMonth->currentText()).arg(hijri.Year), mbOK);
+    FSearching = true;
+    btnOK->setEnabled(false);
+    btnCancel->setEnabled(false);
+    // The look-up runs beside the GUI. A month of a year not asked for
+    // before is built first, which takes microseconds as a rule: the answer
+    // is awaited for a moment nobody notices, and only a look-up that takes
+    // longer shows the wait window (a window shown for less would only
+    // flash) while the GUI goes on and the answer comes when it comes.
+    auto const lookUp = std::make_shared<TLookUp>();
+    auto const number = ++FLookUpNumber;
+    // The calendar in force now, so that a correction confirmed a moment
+    // ago applies.
+    FLookUps.start([this, lookUp, number, hijri, calendar = FCalendar()] {
+        try {
+            lookUp->Status = calendar.FirstDayOf(hijri.Year, hijri.Month, lookUp->Found);
+        } catch (const std::exception& Error) {
+            lookUp->Error = Error.what();
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, lookUp, number, hijri] {
+                if (FSearching && number == FLookUpNumber)
+                    LookedUp(*lookUp, hijri);
+            },
+            Qt::QueuedConnection);
+    });
+    if (FLookUps.waitForDone(QuickLookUpMs)) {
+        LookedUp(*lookUp, hijri);
         return;
     }
-    GregDate = found;
+    if (FWaitDlg)
+        FWaitDlg->show();
+}
+
+void TfrmHijriSelectDlg::LookedUp(const TLookUp& LookUp, const TDatePack& Hijri) {
+    btnOK->setEnabled(true);
+    btnCancel->setEnabled(true);
+    if (FWaitDlg)
+        FWaitDlg->hide();
+    FSearching = false;
+    if (!LookUp.Error.empty())
+        throw std::runtime_error(LookUp.Error);
+    if (LookUp.Status == TConversionStatus::OutOfRange) {
+        ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, BeyondRangeHeading,
+                   BeyondRangeText.arg(cbxMonth->currentText()).arg(Hijri.Year), mbOK);
+        return;
+    }
+    GregDate = LookUp.Found;
     done(QDialog::Accepted);
 }
 

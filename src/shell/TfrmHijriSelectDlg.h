@@ -4,6 +4,8 @@
 #include "engine/HijriCalendar.h"
 
 #include <QDialog>
+#include <QThreadPool>
+#include <string>
 
 class QComboBox;
 class QFrame;
@@ -26,6 +28,8 @@ public:
     static constexpr int ClientHeight = 134;
     static constexpr QPoint DesignPosition{190, 263};
     static inline const QString Caption = QStringLiteral("Select Hijri date");
+    // How long OK awaits its look-up before the wait window shows.
+    static constexpr int QuickLookUpMs = 100;
 
     // Calendar: asked when OK looks the month up.
     explicit TfrmHijriSelectDlg(TCalendarSource Calendar, QWidget* Parent = nullptr);
@@ -33,11 +37,14 @@ public:
     // The setup done once the main window knows today's Hijri date: the year
     // from StartHijri, the month list, Muharram selected.
     void Init(const TDatePack& StartHijri);
-    // The window shown while OK looks the month up; not owned. None: no wait window.
+    // The window shown while OK's look-up takes longer than QuickLookUpMs;
+    // not owned. None: no wait window.
     void SetWaitDlg(TfrmWaitDlg* WaitDlg) { FWaitDlg = WaitDlg; }
     // The main window's scheme, which the title strip paints from.
     void SetScheme(TepScheme* Scheme);
 
+    // Whether OK's look-up runs.
+    bool Searching() const { return FSearching; }
     // The Gregorian date that the last OK found.
     TDatePack GregDate{};
 
@@ -55,14 +62,26 @@ public:
 
 public slots:
     // Escape and the close box: refused while OK looks the month up, which
-    // hands control back to the message loop and would otherwise end the
-    // dialog under its own feet.
+    // runs beside the GUI and ends the dialog itself once found.
     void reject() override;
 
 private:
+    // What a look-up beside the GUI found.
+    struct TLookUp {
+        TConversionStatus Status = TConversionStatus::OutOfRange;
+        TDatePack Found;
+        std::string Error; // the message of an error it raised
+    };
+
     void CreateControls();
+    // The end of OK: the month found, or why not.
+    void LookedUp(const TLookUp& LookUp, const TDatePack& Hijri);
 
     TfrmWaitDlg* FWaitDlg = nullptr;
     TCalendarSource FCalendar;
     bool FSearching = false;
+    int FLookUpNumber = 0; // of the last look-up started
+    // Declared last, so destroyed first: its end awaits a look-up still
+    // running, while the rest of the dialog it reports to still exists.
+    QThreadPool FLookUps;
 };

@@ -5,7 +5,6 @@
 #include "core/IniFile.h"
 #include "engine/CalendarNames.h"
 #include "engine/HijriEvents.h"
-#include "engine/TodayText.h"
 #include "methods/Methods.h"
 #include "news/NewsWindow.h"
 #include "platform/DesignFonts.h"
@@ -13,8 +12,11 @@
 #include "settings/TfrmPrefsDlg.h"
 #include "shell/Application.h"
 #include "shell/Forms.h"
+#include "shell/TEveningNotices.h"
 #include "shell/TfrmAboutDlg.h"
 #include "shell/TfrmHijriSelectDlg.h"
+#include "shell/TfrmMonthStartsDlg.h"
+#include "shell/TodayInForce.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
 #include "widgets/Schemes.h"
@@ -218,6 +220,7 @@ void TfrmMain::CreateControls() {
     Lunex->setObjectName(QStringLiteral("Lunex"));
     Lunex->setGeometry(26, 7, 370, 338);
     connect(Lunex, &TK9VZodirOdoendar::OnDaySelect, this, &TfrmMain::LunexDaySelect);
+    Lunex->SetTodaySource(TodayCellDate);
 
     lblDescr = new QLabel(spnlMain);
     lblDescr->setObjectName(QStringLiteral("lblDescr"));
@@ -242,6 +245,7 @@ void TfrmMain::CreateMenus() {
     Options1->setObjectName(QStringLiteral("Options1"));
     Preferences1 =
         MenuItem(Options1, QStringLiteral("Preferences1"), QStringLiteral("Preferences"));
+    MonthStarts1 = MenuItem(Options1, QStringLiteral("MonthStarts1"), tr("Month Starts"));
     Help1 = menuBar()->addMenu(QStringLiteral("Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
     mnuAbout = MenuItem(Help1, QStringLiteral("mnuAbout"), QStringLiteral("About Moonleaf    "));
@@ -253,6 +257,7 @@ void TfrmMain::CreateMenus() {
     connect(ViewcalendarHijriDate1, &QAction::triggered, this,
             &TfrmMain::ViewcalendarHijriDate1Click);
     connect(Preferences1, &QAction::triggered, this, &TfrmMain::btnOptionsClick);
+    connect(MonthStarts1, &QAction::triggered, this, &TfrmMain::MonthStarts1Click);
     connect(mnuAbout, &QAction::triggered, this, &TfrmMain::mnuAboutClick);
     connect(OrvantaDirectNews2, &QAction::triggered, this, &TfrmMain::OrvantaDirectNews2Click);
 }
@@ -324,6 +329,9 @@ void TfrmMain::FormCreate(bool SecondInstance) {
     };
     Guarded([this] { FReqFonts->Check(); });
     ApplyPreferences(Settings);
+    // Once the evening has come, today's Hijri day is the next date's.
+    if (auto const today = TodayCellDate(); !(today == CurrentDatePack()))
+        Lunex->ShowDatePack(today);
     FSecondInstance = SecondInstance;
     if (auto* news = std::exchange(FNews, nullptr)) {
         AttachNews(news);
@@ -436,8 +444,12 @@ void TfrmMain::ApplyPreferences(TSettings S) {
     ShowConversionRefusal(calendar.CorrectionStatus());
     Lunex->SetCalendar(calendar);
     Lunex->SetHijriOffSet(S.HijriOffSet);
+    Lunex->SetFastingMarks(S.Calendar.FastingDays);
     spnlMain->update();
     Lunex->RefreshMonth();
+    // A new choice of reminders or place may make something due now.
+    if (FNotices)
+        FNotices->Check();
 }
 
 void TfrmMain::LunexDaySelect(QObject*, const TDatePack& HDate, const TDatePack& GDate,
@@ -446,11 +458,7 @@ void TfrmMain::LunexDaySelect(QObject*, const TDatePack& HDate, const TDatePack&
         lblDescr->clear();
         return;
     }
-    if (!HijriEventDescriptionOf(HDate).empty()) {
-        lblDescr->setText(HDateStr); // a holy day: its description says it all
-        return;
-    }
-    lblDescr->setText(QString::fromStdString(BothDatesText(HDate, GDate)));
+    lblDescr->setText(DayDescription(Lunex->PageCalendar(), HDate, GDate, HDateStr));
 }
 
 void TfrmMain::K9VButton1Click() {
@@ -463,13 +471,21 @@ void TfrmMain::K9VButton1Click() {
 }
 
 void TfrmMain::K9VButton2Click() {
-    Lunex->ShowDate(CurrentDateTime());
+    Lunex->ShowDatePack(TodayCellDate());
 }
 
 void TfrmMain::btnOptionsClick() {
     CreateDialogs(); // on first use, when the start has not made them yet
     if (frmPrefsDlg)
         frmPrefsDlg->ShowPreferences();
+}
+
+void TfrmMain::MonthStarts1Click() {
+    if (!FMonthStartsDlg) {
+        FMonthStartsDlg = new TfrmMonthStartsDlg(FCalendar, this);
+        FMonthStartsDlg->OnChanged = [this] { ApplyPreferences(Settings); };
+    }
+    FMonthStartsDlg->ShowMonthStarts();
 }
 
 void TfrmMain::ViewcalendarHijriDate1Click() {
@@ -525,16 +541,26 @@ void TfrmMain::pmnuiExitClick() {
 }
 
 void TfrmMain::tmrHintTimer() {
-    THijriDay today;
-    auto text = QString::fromStdString(TodayText(FCalendar(), CurrentDatePack(), today));
-    if (!IsEmptyDatePack(today.Hijri))
-        FTodayHijri = today.Hijri;
+    auto const calendar = FCalendar();
+    auto const today = TodayInForce(calendar);
+    auto const text = TodayTip(calendar, today);
+    if (!IsEmptyDatePack(today.Told.Hijri))
+        FTodayHijri = today.Told.Hijri;
     FTipText = text.left(TipLimit);
     // Tips on this desktop break lines at a line feed; a carriage return
     // would show as a box.
     auto shown = FTipText;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     TrayIcon->setToolTip(shown);
+    Guarded([this] { EveningNotices()->Tick(); });
+}
+
+TEveningNotices* TfrmMain::EveningNotices() {
+    if (!FNotices) {
+        FNotices = new TEveningNotices(FCalendar, TrayIcon, this, this);
+        FNotices->OnCalendarChanged = [this] { ApplyPreferences(Settings); };
+    }
+    return FNotices;
 }
 
 void TfrmMain::NewsOnStartChanged(QObject*, bool Value) {

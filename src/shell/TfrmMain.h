@@ -28,6 +28,8 @@ class TepScheme;
 class TepSchemePanel;
 class TepSchemeStore;
 class INewsWindow;
+class TEveningNotices;
+class TfrmMonthStartsDlg;
 
 // The main window: the month calendar with its inputs and description line,
 // the main menu, the tray icon with its menu and tip, the preferences it
@@ -81,6 +83,9 @@ public:
     bool Painted() const { return FPainted; }
     // True while a start in the tray waits for a notification area.
     bool WaitingForTray() const { return FTrayWait.isValid(); }
+    // The 29th evening's question and the reminders; made at the first tray
+    // tick, after the first paint.
+    TEveningNotices* EveningNotices();
 
     TDatePack FTodayHijri{};
     TDatePack FStartHijri{};
@@ -105,6 +110,7 @@ public:
     QAction* ViewcalendarHijriDate1 = nullptr;
     QMenu* Options1 = nullptr;
     QAction* Preferences1 = nullptr;
+    QAction* MonthStarts1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* N2 = nullptr;
@@ -129,6 +135,8 @@ public:
     void K9VButton1Click();
     void K9VButton2Click();
     void btnOptionsClick();
+    // The announced month starts: their list, to add, change and remove.
+    void MonthStarts1Click();
     void ViewcalendarHijriDate1Click();
     void mnuAboutClick();
     void OrvantaDirectNews2Click();
@@ -169,6 +177,8 @@ private:
     TCalendarSource FCalendar;
     std::unique_ptr<TAppReqFonts> FReqFonts;
     QString FTipText;
+    TEveningNotices* FNotices = nullptr;
+    TfrmMonthStartsDlg* FMonthStartsDlg = nullptr;
     QTimer* FTrayWatch = nullptr;
     QElapsedTimer FTrayWait; // valid while a start in the tray waits for one
     bool FFirstRun = false;

@@ -3,6 +3,7 @@
 #include "platform/DesignFonts.h"
 #include "widgets/TK9VButton.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QFrame>
@@ -65,6 +66,18 @@ void SetFill(QWidget* Widget, const QColor& Fill) {
     palette.setColor(QPalette::Window, Fill);
     Widget->setPalette(palette);
     Widget->setAutoFillBackground(true);
+}
+
+void KeepToolkitColours(QWidget* Field) {
+    // Each role set one by one: a palette taken whole resolves against the
+    // form's again, and the form's text colour would win.
+    auto const plain = QApplication::palette(Field);
+    QPalette palette = Field->palette();
+    for (auto const group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (auto const role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                                QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(group, role, plain.color(group, role));
+    Field->setPalette(palette);
 }
 
 QFrame* FilledPanel(QWidget* Parent, const QString& Name, const QColor& Fill, const QColor& Text) {

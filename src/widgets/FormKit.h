@@ -32,6 +32,9 @@ void SetCaptionColor(QWidget* Widget, const QColor& Color);
 void SetColors(QWidget* Widget, const QColor& Fill, const QColor& Text);
 // A widget paints no background of its own until told to.
 void SetFill(QWidget* Widget, const QColor& Fill);
+// An input field (list, combo box, spin box, line edit) on a dark form keeps
+// the toolkit's own colours, not the white text its form hands down.
+void KeepToolkitColours(QWidget* Field);
 
 // A frameless strip or column painted in one colour. A valid Text colour
 // passes on to the children that draw with the window text colour; an

@@ -129,6 +129,37 @@ QString ReadIcs(const QString& Path, QList<TIcsEvent>& Events) {
     return inEvent ? "VEVENT not closed" : QString();
 }
 
+// Sets an environment variable for a scope: the programs the test starts
+// read it.
+class TEnvironment {
+public:
+    TEnvironment(const char* Name, const QString& Value) : FName(Name), FOld(qgetenv(Name)) {
+        if (Value.isEmpty())
+            qunsetenv(Name);
+        else
+            qputenv(Name, Value.toUtf8());
+    }
+    ~TEnvironment() {
+        if (FOld.isNull())
+            qunsetenv(FName);
+        else
+            qputenv(FName, FOld);
+    }
+    TEnvironment(const TEnvironment&) = delete;
+    TEnvironment& operator=(const TEnvironment&) = delete;
+
+private:
+    const char* FName;
+    QByteArray FOld;
+};
+
+struct TZone : TEnvironment {
+    explicit TZone(const QString& Zone) : TEnvironment("TZ", Zone) {}
+};
+struct TNow : TEnvironment {
+    explicit TNow(const QString& Now) : TEnvironment(NowVariable, Now) {}
+};
+
 } // namespace
 
 class TestMoonleafDate : public QObject {
@@ -595,6 +626,84 @@ private slots:
         QCOMPARE(day["approximate"].toBool(), approximate);
     }
 
+    // Today at a moment (--at, or the tests' MOONLEAF_NOW), with the Hijri
+    // day from sunset: the stored choice or --from-sunset, at the stored
+    // place, --place or the time zone's. In Asia/Riyadh on 16 February 2026
+    // (29 Sha'ban 1447) the Sun sets at 18:19 at Mecca and at 17:4x at
+    // Riyadh, the zone's place.
+    void todayFromSunset_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("now"); // MOONLEAF_NOW, or empty
+        QTest::addColumn<QString>("expected");
+        auto const row = [](const char* Name, QByteArray File, QStringList Arguments, QString Now,
+                            QString Expected) {
+            QTest::newRow(Name) << File << Arguments << Now << Expected;
+        };
+        QString const mecca = "--place=21.4225,39.8262";
+        QString const the29th = "29th Sha'ban, 1447 A.H.\n16th February, 2026 C.E.";
+        QString const since = "30th Sha'ban, 1447 A.H. (since sunset)\n16th February, 2026 C.E.";
+        row("Mecca, before sunset", {}, {"--at", "2026-02-16 18:10", "--from-sunset", mecca}, {},
+            the29th);
+        row("Mecca, after sunset", {}, {"--at", "2026-02-16 18:25", "--from-sunset", mecca}, {},
+            since);
+        row("after sunset, the day from midnight", {}, {"--at", "2026-02-16 18:25", mecca}, {},
+            the29th);
+        row("the stored choice and place", "[Calendar]\nDayFromSunset=1\nPlace=21.4225,39.8262\n",
+            {"--at", "2026-02-16 18:25"}, {}, since);
+        row("the time zone's place", {}, {"--at", "2026-02-16 18:10", "--from-sunset"}, {}, since);
+        row("the clock of the tests", {}, {"--from-sunset", mecca}, "2026-02-16 18:25", since);
+        row("the format tells the day from sunset", {},
+            {"--at=2026-02-16 18:25", "--from-sunset", mecca, "--format", "%d %B"}, {},
+            "30 Sha'ban");
+    }
+    void todayFromSunset() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, now);
+        QFETCH(QString, expected);
+        TConfigFolder home;
+        if (!file.isEmpty())
+            home.WriteSettings(file);
+        TZone const zone("Asia/Riyadh");
+        TNow const clock(now);
+        auto const run = RunProgram(arguments, {}, home.Path());
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(run.Out, expected + "\n");
+    }
+
+    // Without a place the Hijri day changes at 19:30; --json says so only
+    // where the day is counted from sunset.
+    void todayFromSunsetJson() {
+        TZone const zone("UTC");
+        auto json = [&](QStringList Arguments) {
+            auto const run = RunProgram(Arguments + QStringList{"--json"});
+            return QJsonDocument::fromJson(run.Out.toUtf8()).object();
+        };
+        auto const evening = json({"--at", "2026-02-16 19:30", "--from-sunset"});
+        QCOMPARE(evening["hijri"].toString(), QString("1447-08-30"));
+        QCOMPARE(evening["gregorian"].toString(), QString("2026-02-17"));
+        QCOMPARE(evening["since_evening"].toBool(), true);
+        QCOMPARE(evening["tooltip"].toString(),
+                 QString("30th Sha'ban, 1447 A.H. (since 19:30)\n16th February, 2026 C.E."));
+        QCOMPARE(json({"--at", "2026-02-16 19:29", "--from-sunset"})["since_evening"].toBool(true),
+                 false);
+        QVERIFY(!json({"--at", "2026-02-16 19:30"}).contains("since_evening"));
+    }
+
+    // A day after the last announced month start says it is a prediction.
+    void predictedDayIsSaid() {
+        TConfigFolder home;
+        home.WriteSettings("[MonthStarts]\n1446-09=2025-03-01\n");
+        auto const run = RunProgram({"2025-03-30"}, {}, home.Path());
+        QCOMPARE(run.Out, QString("1st Shawwal, 1446 A.H. (predicted) = 30th March, 2025 C.E.\n"
+                                  "Eid-ul-Fitr.\n"));
+        QCOMPARE(RunProgram({"2025-03-29"}, {}, home.Path()).Out,
+                 QString("29th Ramadhan, 1446 A.H. = 29th March, 2025 C.E.\n"
+                         "Laylat-ul-Qadr (Night of Power). The Actual night is unknown, known to "
+                         "be within last ten days of Ramadhan).\n"));
+    }
+
     // A stored start that cannot stand is said on stderr and left out; the
     // answer still comes.
     void refusedStoredStartIsSaid() {
@@ -776,6 +885,18 @@ private slots:
         row("page with a format", {"--month", "2024-03", "--format", "%d"},
             "--format tells one day");
         row("fasting alone", {"--fasting"}, "--fasting goes with --events or --ics");
+        row("a place out of range", {"--place", "95,40"},
+            "--place: latitude 95 is outside -90..90");
+        row("a place by name", {"--place", "Mecca", "--from-sunset"},
+            "--place: 'Mecca' is not a place");
+        row("a moment without a time", {"--at", "2026-02-16"},
+            "--at '2026-02-16' is not a moment YYYY-MM-DD HH:MM");
+        row("a moment on no day", {"--at", "2026-02-30 10:00"}, "February 2026 has 28 days");
+        row("a moment at no time", {"--at", "2026-02-16 24:00"}, "there is no time 24:00");
+        row("a moment and a date", {"--at", "2026-02-16 10:00", "2026-02-16"},
+            "give no other date with them");
+        row("from sunset on a page", {"--from-sunset", "--month", "2026-02"},
+            "give no other date with them");
     }
     void badInput() {
         QFETCH(QStringList, arguments);

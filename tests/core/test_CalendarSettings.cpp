@@ -3,6 +3,7 @@
 #include "ConfigFolder.h"
 #include "core/SettingsFile.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -13,9 +14,25 @@ TMonthStart Start(int Year, int Month, int GYear, int GMonth, int GDay) {
 
 using TStarts = std::vector<TMonthStart>;
 
+// Every calendar key away from its default.
+TCalendarSettings Chosen(bool WithStarts = true) {
+    TCalendarSettings s;
+    if (WithStarts)
+        s.MonthStarts = {Start(1447, 9, 2026, 2, 18)};
+    s.SightingQuestion = TSightingChoice::EveryMonth;
+    s.HolyDayReminders = true;
+    s.FastingDays = true;
+    s.DayFromSunset = true;
+    s.Place = QStringLiteral("21.4225,39.8262");
+    s.SightingAsked = THijriYearMonth{1447, 8};
+    s.LastReminded = TDatePack{19, 3, 2026};
+    return s;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TStarts)
+Q_DECLARE_METATYPE(TCalendarSettings)
 
 class TestCalendarSettings : public QObject {
     Q_OBJECT
@@ -114,13 +131,90 @@ private slots:
         QCOMPARE(Settings.Calendar, saved.Calendar);
     }
 
-    // The preferences' defaults keep what was announced: it is no preference.
+    // The preferences' defaults keep what was announced and what happened:
+    // they are no preferences.
     void defaultsKeepTheAnnouncedStarts() {
         TSettings s{};
-        s.Calendar = {TCalculationMethod::Civil, {Start(1447, 9, 2026, 2, 18)}};
+        s.Calendar = Chosen();
         DefaultSettings(s);
-        QCOMPARE(s.Calendar.Method, TCalculationMethod::Calculated);
+        auto expected = TCalendarSettings{};
+        TakeCalendarRecords(expected, Chosen());
+        QCOMPARE(s.Calendar, expected);
         QCOMPARE(s.Calendar.MonthStarts, TStarts{Start(1447, 9, 2026, 2, 18)});
+    }
+
+    // Every key of the evening notices and the day from sunset: read as
+    // written, written only once chosen, and a bad value reads as the default.
+    void eveningKeys_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<TCalendarSettings>("expected");
+        QTest::newRow("none: the defaults") << QByteArray("[Calendar]\n") << TCalendarSettings{};
+        QTest::newRow("all of them")
+            << QByteArray("[Calendar]\nSightingQuestion=every-month\nHolyDayReminders=1\n"
+                          "FastingDays=1\nDayFromSunset=1\nPlace=21.4225,39.8262\n"
+                          "SightingAsked=1447-08\nLastReminded=2026-03-19\n")
+            << Chosen(false);
+        TCalendarSettings never;
+        never.SightingQuestion = TSightingChoice::Never;
+        QTest::newRow("never asked, other letter case")
+            << QByteArray("[Calendar]\nSightingQuestion= Never\n") << never;
+        QTest::newRow("values that do not read are the defaults")
+            << QByteArray("[Calendar]\nSightingQuestion=sometimes\nHolyDayReminders=yes\n"
+                          "SightingAsked=Sha'ban\nLastReminded=19/03/2026\n")
+            << TCalendarSettings{};
+    }
+    void eveningKeys() {
+        QFETCH(QByteArray, content);
+        QFETCH(TCalendarSettings, expected);
+        ConfigHome.WriteSettings(content);
+        LoadSettings();
+        QCOMPARE(Settings.Calendar, expected);
+    }
+
+    void eveningKeysRoundTrip() {
+        QByteArray const general("[General]\nMaximise=0\nNewsOnStart=1\nHijriOffSet=0\n"
+                                 "[ColorScheme]\nColorScheme=0\nColorWordHL=1\n");
+        ConfigHome.WriteSettings(general);
+        LoadSettings();
+        Settings.Calendar = Chosen();
+        QCOMPARE(WriteSettings(), TSettingsSaveStatus::Saved);
+        QCOMPARE(ConfigHome.ReadSettings(),
+                 general + "[Calendar]\nSightingQuestion=every-month\nHolyDayReminders=1\n"
+                           "FastingDays=1\nDayFromSunset=1\nPlace=21.4225,39.8262\n"
+                           "SightingAsked=1447-08\nLastReminded=2026-03-19\n"
+                           "[MonthStarts]\n1447-09=2026-02-18\n");
+        LoadSettings();
+        QCOMPARE(Settings.Calendar, Chosen());
+        // Back to the defaults: the keys now in the file say so.
+        Settings.Calendar = TCalendarSettings{};
+        QCOMPARE(WriteSettings(), TSettingsSaveStatus::Saved);
+        LoadSettings();
+        QCOMPARE(Settings.Calendar, TCalendarSettings{});
+    }
+
+    // The calendar's own save writes its sections alone: no start-up entry
+    // appears for a user who never saved the preferences.
+    void calendarSaveLeavesTheRestAlone() {
+        QFile::remove(ConfigHome.SettingsPath());
+        QFile::remove(ConfigHome.EntryPath());
+        LoadSettings();
+        Settings.Calendar.LastReminded = TDatePack{19, 3, 2026};
+        QCOMPARE(WriteCalendarSettingsFile(), TSettingsSaveStatus::Saved);
+        QCOMPARE(ConfigHome.ReadSettings(), QByteArray("[Calendar]\nLastReminded=2026-03-19\n"));
+        QVERIFY(!QFile::exists(ConfigHome.EntryPath()));
+    }
+
+    // A preferences dialog's copy keeps its choices and takes the records in
+    // force.
+    void recordsComeFromTheRecordInForce() {
+        auto working = TCalendarSettings{};
+        working.Method = TCalculationMethod::UmmAlQura;
+        TakeCalendarRecords(working, Chosen());
+        QCOMPARE(working.Method, TCalculationMethod::UmmAlQura);
+        QCOMPARE(working.SightingQuestion, TSightingChoice::HolyMonths);
+        QCOMPARE(working.MonthStarts, Chosen().MonthStarts);
+        QCOMPARE(working.SightingAsked, Chosen().SightingAsked);
+        QCOMPARE(working.LastReminded, Chosen().LastReminded);
     }
 };
 

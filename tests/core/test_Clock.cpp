@@ -6,7 +6,10 @@ class TestClock : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetClockSource({}); }
+    void cleanup() {
+        SetClockSource({});
+        qunsetenv(NowVariable);
+    }
 
     // Today is the clock's calendar day whatever the time of day: a date
     // taken from a fractional day count goes wrong just before midnight and
@@ -30,6 +33,35 @@ private slots:
         QFETCH(QList<int>, expected);
         SetClockSource([now] { return now; });
         QCOMPARE(CurrentDatePack(), (TDatePack{expected[0], expected[1], expected[2]}));
+    }
+
+    // The tests' fixed start: the clock begins at the moment given and runs
+    // on; anything else leaves the system clock.
+    void startFromTheEnvironment_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QDateTime>("start"); // invalid: the system clock
+        QTest::newRow("minutes") << QByteArray("2026-02-16 19:29")
+                                 << QDateTime(QDate(2026, 2, 16), QTime(19, 29));
+        QTest::newRow("seconds") << QByteArray(" 2026-02-16 19:29:50 ")
+                                 << QDateTime(QDate(2026, 2, 16), QTime(19, 29, 50));
+        QTest::newRow("a date alone") << QByteArray("2026-02-16") << QDateTime();
+        QTest::newRow("no such day") << QByteArray("2026-02-30 19:29") << QDateTime();
+        QTest::newRow("empty") << QByteArray() << QDateTime();
+    }
+    void startFromTheEnvironment() {
+        QFETCH(QByteArray, value);
+        QFETCH(QDateTime, start);
+        if (!value.isEmpty())
+            qputenv(NowVariable, value);
+        QCOMPARE(UseClockFromEnvironment(), start.isValid());
+        auto const first = CurrentDateTime();
+        if (!start.isValid()) {
+            QVERIFY(qAbs(first.secsTo(QDateTime::currentDateTime())) < 5);
+            return;
+        }
+        QVERIFY(first >= start && first < start.addSecs(5));
+        QTest::qSleep(20);
+        QVERIFY(CurrentDateTime() > first);
     }
 };
 

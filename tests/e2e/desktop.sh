@@ -298,3 +298,41 @@ sni_host_ready() {
         -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher \
         IsStatusNotifierHostRegistered | grep -q true
 }
+
+# start_xfce_tray: on a bus of the test's own (own_session_bus) and after
+# start_x11, xfce4-panel with nothing but its notification area, a
+# StatusNotifier host, along the top 26 pixels of the screen. Skips the test
+# where the panel cannot start on this machine at all.
+start_xfce_tray() {
+    export XDG_RUNTIME_DIR=$e2e_work/run XDG_CACHE_HOME=$e2e_work/cache
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+    # One panel along the top with only the notification area in it; xfconfd,
+    # started by the bus, reads this file instead of asking the user.
+    export XDG_CONFIG_HOME=$e2e_work/panel-config
+    mkdir -p "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+    cat >"$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml/xfce4-panel.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="26"/>
+      <property name="plugin-ids" type="array"><value type="int" value="1"/></property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+XML
+    command -v xfce4-panel >/dev/null || fail "xfce4-panel is missing"
+    xfce4-panel --disable-wm-check >"$e2e_work/panel.log" 2>&1 &
+    e2e_pids+=($!)
+    wait_for 30 sni_host_ready || skip "xfce4-panel's notification area cannot start here: $(tail -n 5 "$e2e_work/panel.log")"
+    sleep 1
+}

@@ -436,6 +436,20 @@ private slots:
         QCOMPARE(ConfigHome.ReadSettings().contains("Method=civil"), ok && moreOk);
     }
 
+    // What happened while the dialog was open (an answer to the sighting
+    // question, a reminder given) is no choice of the dialog: OK keeps it.
+    void okKeepsWhatHappenedMeanwhile() {
+        TMonthStart const seen{1447, 9, TDatePack{17, 2, 2026}};
+        Open(Make(false, true, 0, 2), [&] {
+            Settings.Calendar.MonthStarts = {seen};
+            Settings.Calendar.LastReminded = TDatePack{19, 3, 2026};
+            Click(Dlg->btnOK);
+        });
+        QCOMPARE(Settings.Calendar.MonthStarts, std::vector<TMonthStart>{seen});
+        QCOMPARE(Settings.Calendar.LastReminded, (TDatePack{19, 3, 2026}));
+        QVERIFY(ConfigHome.ReadSettings().contains("1447-09=2026-02-17"));
+    }
+
     void look() {
         QCOMPARE(Dlg->windowTitle(), QString("Preferences"));
         QCOMPARE(Dlg->size(), QSize(351, 283));

@@ -5,12 +5,15 @@
 #include "news/TfrmNews.h"
 #include "platform/Tray.h"
 #include "settings/Settings.h"
+#include "settings/TCalendarPrefsPage.h"
+#include "settings/TfrmMorePrefsDlg.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "shell/Application.h"
 #include "shell/Forms.h"
 #include "shell/TfrmAboutDlg.h"
 #include "shell/TfrmHijriSelectDlg.h"
 #include "shell/TfrmMain.h"
+#include "shell/TfrmMonthStartsDlg.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/Schemes.h"
 #include "widgets/TK9VButton.h"
@@ -20,9 +23,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -125,6 +130,76 @@ private slots:
         QVERIFY(frmMain->TipText().endsWith(QStringLiteral("Hijri Date Adjusted by -2 day(s)")));
     }
 
+    // A method chosen on the Calendar page of More... reaches the grid on
+    // OK: 28 February 2025 is 1 Ramadhan 1446 by the calculated method and
+    // 29 Sha'ban by Umm al-Qura (at column 5, week row 5 of its page).
+    void methodChoiceReachesTheGrid() {
+        frmMain->Lunex->ShowMonth(2025, 2);
+        QVERIFY(frmMain->Lunex->DayCellName(5, 5).contains("1 Ramadhan 1446"));
+        CreateDialogs();
+        auto* more = frmPrefsDlg->MorePreferences();
+        WhenShown(more, [more] {
+            auto* page = more->findChild<TCalendarPrefsPage*>();
+            page->cbxMethod->setCurrentIndex(page->cbxMethod->findText("Umm al-Qura"));
+            QTest::mouseClick(more->btnOK, Qt::LeftButton);
+        });
+        WhenShown(frmPrefsDlg, [] {
+            QTest::mouseClick(frmPrefsDlg->btnMore, Qt::LeftButton);
+            QTest::mouseClick(frmPrefsDlg->btnOK, Qt::LeftButton);
+        });
+        frmMain->Preferences1->trigger();
+        QCOMPARE(Settings.Calendar.Method, TCalculationMethod::UmmAlQura);
+        QVERIFY(config->ReadSettings().contains("[Calendar]\nMethod=umm-al-qura\n"));
+        frmMain->Lunex->ShowMonth(2025, 2);
+        QVERIFY(frmMain->Lunex->DayCellName(5, 5).contains("29 Sha'ban 1446"));
+    }
+
+    // Options, Month Starts: a start that can stand is listed, saved and
+    // shown by the grid at once; one that cannot is refused with the
+    // engine's reason; Remove takes one back.
+    void monthStartsList() {
+        QStringList messages;
+        SetMsgDlgHook([&](TfrmMsgDlg& Message) {
+            messages << Message.findChild<QLabel*>("lblHeading")->text() + ": " +
+                            Message.findChild<QLabel*>("lblMessage")->text();
+            return mrOk;
+        });
+        WhenModal<TfrmMonthStartsDlg>([&](TfrmMonthStartsDlg* dialog) {
+            dialog->cbxMonth->setCurrentIndex(8); // Ramadhan
+            dialog->spnYear->setValue(1445);
+            dialog->edtFirstDay->setDate(QDate(2024, 3, 12));
+            QVERIFY(dialog->btnSetClick());
+            QCOMPARE(dialog->lstStarts->topLevelItemCount(), 1);
+            QCOMPARE(dialog->lstStarts->topLevelItem(0)->text(1), QString("12th March, 2024 C.E."));
+            dialog->edtFirstDay->setDate(QDate(2024, 3, 18));
+            QVERIFY(!dialog->btnSetClick());
+            QCOMPARE(dialog->lstStarts->topLevelItem(0)->text(1), QString("12th March, 2024 C.E."));
+            QTest::mouseClick(dialog->btnClose, Qt::LeftButton);
+        });
+        frmMain->MonthStarts1->trigger();
+        QVERIFY(config->ReadSettings().contains("[MonthStarts]\n1445-09=2024-03-12\n"));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.at(0).startsWith("Month Start Not Recorded: Ramadhan 1445 begins on "
+                                           "2024-03-11 by the Calculated method") &&
+                     messages.at(0).contains("at most 3 days, not 7"),
+                 qPrintable(messages.at(0)));
+        // The grid: 12 March 2024 is now 1 Ramadhan, 11 March 30 Sha'ban.
+        frmMain->Lunex->ShowMonth(2024, 3);
+        QVERIFY(frmMain->Lunex->DayCellName(2, 3).contains("1 Ramadhan 1445"));
+        QVERIFY(frmMain->Lunex->DayCellName(1, 3).contains("30 Sha'ban 1445"));
+
+        WhenModal<TfrmMonthStartsDlg>([&](TfrmMonthStartsDlg* dialog) {
+            dialog->lstStarts->setCurrentItem(dialog->lstStarts->topLevelItem(0));
+            QTest::mouseClick(dialog->btnRemove, Qt::LeftButton);
+            QCOMPARE(dialog->lstStarts->topLevelItemCount(), 0);
+            QTest::mouseClick(dialog->btnClose, Qt::LeftButton);
+        });
+        frmMain->MonthStarts1->trigger();
+        QVERIFY(!config->ReadSettings().contains("1445-09="));
+        frmMain->Lunex->ShowMonth(2024, 3);
+        QVERIFY(frmMain->Lunex->DayCellName(1, 3).contains("1 Ramadhan 1445"));
+    }
+
     void aboutOpensAndCloses() {
         QString caption;
         WhenShown(frmAboutDlg, [&] {
@@ -188,6 +263,22 @@ private:
             QTest::mouseClick(frmHijriSelectDlg->btnOK, Qt::LeftButton);
         });
         Command->trigger();
+    }
+
+    // Runs Action once a modal dialog of class T is up (one made by the
+    // command that opens it).
+    template <typename T> static void WhenModal(std::function<void(T*)> Action) {
+        auto* poll = new QTimer(frmMain);
+        poll->setInterval(10);
+        connect(poll, &QTimer::timeout, frmMain, [=] {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            Action(dialog);
+        });
+        poll->start();
     }
 
     // Runs Action once Window is shown (a modal dialog blocks the caller).

@@ -1,4 +1,5 @@
 #include "ConfigFolder.h"
+#include "engine/CalculatedMethod.h"
 #include "platform/FontSubstitutes.h"
 #include "settings/Settings.h"
 #include "settings/TfrmPrefsDlg.h"
@@ -20,8 +21,10 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSpinBox>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -43,6 +46,38 @@ int RunModal(QDialog& Dialog, const std::function<void()>& Action, bool& LeftOpe
     });
     return Dialog.exec();
 }
+
+// The calculated method, slow to build a year while Slow is set, as a
+// month table's first year might be on a very slow machine.
+class TSlowMethod : public TCalendarMethod {
+public:
+    static inline std::atomic<bool> Slow = false;
+    static constexpr int DelayMs = 600;
+    THijriMonth FirstMonth() const override { return Calculated().FirstMonth(); }
+    THijriMonth LastMonth() const override { return Calculated().LastMonth(); }
+    void Months(THijriMonth From, std::span<TMonthSpan> Out) const override {
+        if (Slow)
+            QThread::msleep(DelayMs);
+        Calculated().Months(From, Out);
+    }
+
+private:
+    static const TCalendarMethod& Calculated() { return CalculatedMonths().Method(); }
+};
+
+// Counts the times a window is shown.
+class TShowCount : public QObject {
+public:
+    explicit TShowCount(QWidget& Window) { Window.installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Show)
+            ++Count;
+        return QObject::eventFilter(Watched, Event);
+    }
+};
 
 } // namespace
 
@@ -150,11 +185,23 @@ private slots:
         QCOMPARE(day.Hijri, (TDatePack{1, monthIndex + 1, year}));
     }
 
-    // The look-up hands control back to the message loop once: meanwhile the
-    // buttons are off, the wait window is up, and neither Escape nor the
-    // close box ends the dialog.
+    // A look-up answers at once as a rule: no wait window flashes.
+    void quick_lookup_shows_no_wait_window() {
+        TShowCount shown(*Wait);
+        QCOMPARE(ChooseAndPressOK(1500, 0), int(QDialog::Accepted));
+        QCOMPARE(shown.Count, 0);
+        QCOMPARE(Hijri->GregDate.Year, 2076);
+    }
+
+    // A look-up that takes a while (a month table whose method is slow)
+    // goes on beside the GUI: the wait window shows, the buttons are off,
+    // and neither Escape nor the close box ends the dialog, which ends by
+    // itself once the month is found.
     void buttons_are_off_while_searching() {
-        bool probed = false;
+        TMonthTable const slow(TCalculationMethod::Calculated, std::make_unique<TSlowMethod>());
+        Hijri = std::make_unique<TfrmHijriSelectDlg>([&slow] { return THijriCalendar(slow, 0); });
+        Hijri->SetWaitDlg(Wait.get());
+        Hijri->Init(Date(20, 9, 1445));
         bool okEnabled = true;
         bool cancelEnabled = true;
         bool waitShown = false;
@@ -163,20 +210,19 @@ private slots:
             *Hijri,
             [&] {
                 Hijri->spnYear->setValue(1500);
-                QTimer::singleShot(0, Hijri.get(), [&] {
-                    probed = true;
-                    okEnabled = Hijri->btnOK->isEnabled();
-                    cancelEnabled = Hijri->btnCancel->isEnabled();
-                    waitShown = Wait->isVisible();
-                    QTest::keyClick(Hijri.get(), Qt::Key_Escape);
-                    Hijri->close();
-                    stillOpen = Hijri->isVisible();
-                });
+                TSlowMethod::Slow = true;
                 QTest::mouseClick(Hijri->btnOK, Qt::LeftButton);
+                okEnabled = Hijri->btnOK->isEnabled();
+                cancelEnabled = Hijri->btnCancel->isEnabled();
+                waitShown = Wait->isVisible();
+                QTest::keyClick(Hijri.get(), Qt::Key_Escape);
+                Hijri->close();
+                stillOpen = Hijri->isVisible();
+                QTRY_VERIFY_WITH_TIMEOUT(!Hijri->isVisible(), 10000);
             },
             LeftOpen);
+        TSlowMethod::Slow = false;
 
-        QVERIFY(probed);
         QVERIFY(!okEnabled);
         QVERIFY(!cancelEnabled);
         QVERIFY(waitShown);
@@ -186,6 +232,7 @@ private slots:
         QVERIFY(Hijri->btnOK->isEnabled());
         QVERIFY(Hijri->btnCancel->isEnabled());
         QCOMPARE(Hijri->GregDate.Year, 2076);
+        Hijri.reset(); // before the table it reads
     }
 
     void cancel_after_ok_changes_nothing() {

@@ -395,7 +395,7 @@ private slots:
                               "Orvanta Direct (News)", "Exit Veruz Ididadoz"}));
         QCOMPARE(captions(main->File1), QStringList{"Close Moonleaf    "});
         QCOMPARE(captions(main->Tools1), QStringList{"View Hijri Date    "});
-        QCOMPARE(captions(main->Options1), QStringList{"Preferences"});
+        QCOMPARE(captions(main->Options1), (QStringList{"Preferences", "Month Starts"}));
         QCOMPARE(captions(main->Help1),
                  (QStringList{"About Moonleaf    ", "-", "Orvanta Direct (News)"}));
         QCOMPARE(main->windowTitle(), QStringLiteral("Veruz Ididadoz"));

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+// The desktop's notifications: org.freedesktop.Notifications on the session
+// bus, with actions. Every call is asynchronous and bounded, so a server
+// that is slow to start or hangs never holds the GUI thread.
+class TNotifications : public QObject {
+    Q_OBJECT
+
+public:
+    // A server the bus starts on demand may take a moment to answer.
+    static constexpr int CallTimeoutMs = 5000;
+    // NotificationClosed's reasons.
+    static constexpr uint ClosedExpired = 1;
+    static constexpr uint ClosedDismissed = 2;
+    static constexpr uint ClosedByCall = 3;
+
+    struct TAction {
+        QString Key;
+        QString Label;
+    };
+    // Receives the notice's id; 0 where no server took it: none on the bus,
+    // no answer in time, or, for a notice with actions, a server that shows
+    // no actions (it would leave the question without its answers).
+    using TShown = std::function<void(uint Id)>;
+
+    explicit TNotifications(QObject* Parent = nullptr);
+
+    // Shows a notice; Shown is called later, never before this returns. A
+    // lasting notice stays until it is answered or closed.
+    void Show(const QString& Summary, const QString& Body, const QList<TAction>& Actions,
+              bool Lasting, TShown Shown);
+    // Takes a notice off the screen.
+    void Close(uint Id);
+
+signals:
+    void ActionInvoked(uint Id, const QString& Key);
+    void Closed(uint Id, uint Reason);
+
+private slots:
+    void OnActionInvoked(uint Id, const QString& Key);
+    void OnNotificationClosed(uint Id, uint Reason);
+
+private:
+    void Notify(const QString& Summary, const QString& Body, const QList<TAction>& Actions,
+                bool Lasting, TShown Shown);
+};

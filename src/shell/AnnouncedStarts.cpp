@@ -1,0 +1,33 @@
+#include "shell/AnnouncedStarts.h"
+
+#include "methods/Methods.h"
+#include "settings/Settings.h"
+#include "shell/Application.h"
+
+#include <algorithm>
+
+TStartCheck AnnounceMonthStart(const TMonthStart& Start) {
+    auto const inForce = CalendarInForce();
+    auto accepted = inForce.Starts();
+    auto check = AddMonthStart(inForce.Months(), accepted, Start);
+    if (!check.Accepted())
+        return check;
+    // The entries left out stay beside the new list, in month order.
+    for (auto const& refused : inForce.Refused())
+        if (!(refused.Start.Year == Start.Year && refused.Start.Month == Start.Month))
+            accepted.push_back(refused.Start);
+    std::stable_sort(
+        accepted.begin(), accepted.end(), [](const TMonthStart& A, const TMonthStart& B) {
+            return HijriMonthNumber(A.Year, A.Month) < HijriMonthNumber(B.Year, B.Month);
+        });
+    Settings.Calendar.MonthStarts = accepted;
+    SaveCalendarSettings();
+    return check;
+}
+
+bool WithdrawMonthStart(int32_t Year, int32_t Month) {
+    if (!RemoveMonthStart(Settings.Calendar.MonthStarts, Year, Month))
+        return false;
+    SaveCalendarSettings();
+    return true;
+}

@@ -1,0 +1,237 @@
+#include "shell/TEveningNotices.h"
+
+#include "core/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/Notifications.h"
+#include "platform/Tray.h"
+#include "settings/Settings.h"
+#include "shell/AnnouncedStarts.h"
+#include "shell/Application.h"
+#include "shell/TfrmNoticeDlg.h"
+#include "sunset/HijriToday.h"
+#include "sunset/PlaceInForce.h"
+#include "widgets/DlgMsg.h"
+
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <exception>
+
+namespace {
+
+constexpr int BalloonShownMs = 30000;
+
+// Whether the tray can show a balloon of its own. A tray on the session bus
+// shows its balloons through the very notification server that just failed
+// to answer, so there the notice needs a window instead.
+bool BalloonShows(const QSystemTrayIcon* Tray) {
+    return Tray && SystemTrayAvailable() && !TrayIconOnSessionBus();
+}
+
+} // namespace
+
+TEveningNotices::TEveningNotices(TCalendarSource Calendar, QSystemTrayIcon* Tray, QWidget* Owner,
+                                 QObject* Parent)
+    : QObject(Parent), FCalendar(std::move(Calendar)), FTray(Tray), FOwner(Owner),
+      FNotifications(new TNotifications(this)), FTimer(new QTimer(this)) {
+    FTimer->setSingleShot(true);
+    connect(FTimer, &QTimer::timeout, this, &TEveningNotices::Check);
+    connect(FNotifications, &TNotifications::ActionInvoked, this,
+            [this](uint Id, const QString& Key) {
+                if (Id != 0 && Id == FQuestionId)
+                    Answer(Key);
+            });
+    connect(FNotifications, &TNotifications::Closed, this, [this](uint Id, uint) {
+        // Closed without an answer (dismissed, or by the server): asked.
+        if (Id != 0 && Id == FQuestionId) {
+            FQuestionId = 0;
+            FQuestion.reset();
+        }
+    });
+    if (FTray)
+        connect(FTray, &QSystemTrayIcon::messageClicked, this, [this] {
+            if (FBalloonAsks && FQuestion)
+                ShowQuestionWindow();
+        });
+}
+
+TEveningNotices::~TEveningNotices() {
+    delete FQuestionDlg;
+    delete FReminderDlg;
+}
+
+void TEveningNotices::Tick() {
+    if (!FNextCheck.isValid() || CurrentDateTime() >= FNextCheck)
+        Check();
+}
+
+void TEveningNotices::Check() {
+    auto const now = CurrentDateTime();
+    auto const calendar = FCalendar();
+    auto const place = PlaceInForce(Settings.Calendar);
+    if (FQuestion && now >= FQuestion->Until)
+        Withdraw();
+    if (auto const reminder = ReminderAt(calendar, Settings.Calendar, now, place))
+        Remind(*reminder);
+    if (!FQuestion && (!FAskAgain.isValid() || now >= FAskAgain)) {
+        FAskAgain = QDateTime();
+        if (auto const question = SightingQuestionAt(calendar, Settings.Calendar, now, place))
+            Ask(*question);
+    }
+    Schedule(now, place);
+}
+
+void TEveningNotices::Schedule(const QDateTime& Now, const std::optional<TPlace>& Place) {
+    auto next = HijriTodayAt(Now, true, Place).NextChange;
+    if (FQuestion)
+        next = std::min(next, FQuestion->Until);
+    if (FAskAgain.isValid())
+        next = std::min(next, FAskAgain);
+    FNextCheck = next;
+    // A moment past already (a clock that jumped) comes at the next turn.
+    FTimer->start(static_cast<int>(std::clamp<qint64>(Now.msecsTo(next), 0, INT_MAX)));
+}
+
+void TEveningNotices::Ask(const TSightingQuestion& Question) {
+    FQuestion = Question;
+    FQuestionId = 0;
+    // Asked once: a restart this evening does not ask again.
+    Settings.Calendar.SightingAsked = Question.Month;
+    SaveRecords();
+    emit QuestionAsked();
+    QList<TNotifications::TAction> const answers = {{YesKey, SightingYesText(Question)},
+                                                    {NoKey, SightingNoText(Question)},
+                                                    {LaterKey, SightingLaterText()}};
+    FNotifications->Show(SightingQuestionText(), SightingBodyText(Question), answers, true,
+                         [this, month = Question.Month](uint Id) {
+                             if (!FQuestion || !(FQuestion->Month == month))
+                                 return; // answered or withdrawn meanwhile
+                             if (Id != 0) {
+                                 FQuestionId = Id;
+                                 return;
+                             }
+                             if (BalloonShows(FTray)) {
+                                 FBalloonAsks = true;
+                                 FTray->showMessage(
+                                     SightingQuestionText(),
+                                     SightingBodyText(*FQuestion) + QLatin1Char('\n') +
+                                         //: In the tray's balloon under the sighting question.
+                                         tr("Click here to answer."),
+                                     QSystemTrayIcon::Information, BalloonShownMs);
+                                 return;
+                             }
+                             ShowQuestionWindow();
+                         });
+}
+
+void TEveningNotices::ShowQuestionWindow() {
+    if (!FQuestion)
+        return;
+    NoticeWindow(FQuestionDlg)
+        ->ShowNotice(SightingQuestionText(), SightingBodyText(*FQuestion),
+                     {{YesKey, SightingYesText(*FQuestion)},
+                      {NoKey, SightingNoText(*FQuestion)},
+                      {LaterKey, SightingLaterText()}});
+}
+
+void TEveningNotices::Answer(const QString& Key) {
+    if (!FQuestion)
+        return;
+    auto const question = *std::exchange(FQuestion, std::nullopt);
+    if (FQuestionId != 0)
+        FNotifications->Close(std::exchange(FQuestionId, 0));
+    FBalloonAsks = false;
+    if (FQuestionDlg)
+        FQuestionDlg->hide();
+    if (Key == LaterKey) {
+        // Asked again in a while, also after a restart: not asked yet.
+        Settings.Calendar.SightingAsked.reset();
+        SaveRecords();
+        FAskAgain = CurrentDateTime().addSecs(AskLaterMinutes * 60);
+        Schedule(CurrentDateTime(), PlaceInForce(Settings.Calendar));
+        return;
+    }
+    if (Key != YesKey && Key != NoKey)
+        return; // dismissed: asked, and no answer
+    TStartCheck check;
+    try {
+        check = AnnounceMonthStart(Key == YesKey ? question.IfSeen : question.IfNotSeen);
+    } catch (const std::exception& Error) {
+        // Announced for this run; the file could not keep it.
+        TMoonleafApplication::ReportException(QString::fromUtf8(Error.what()));
+    }
+    if (!check.Accepted()) {
+        //: The heading when an answer to the sighting question cannot stand as
+        //: a month start; the engine's reason follows.
+        ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, tr("Month Start Not Recorded"),
+                   QString::fromStdString(check.Reason), mbOK);
+        return;
+    }
+    if (OnCalendarChanged)
+        OnCalendarChanged();
+    // Tomorrow may now be a holy day to remind of.
+    Check();
+}
+
+void TEveningNotices::Remind(const TReminder& Reminder) {
+    Settings.Calendar.LastReminded = Reminder.Day;
+    SaveRecords();
+    emit Reminded(Reminder.Text);
+    FNotifications->Show(Reminder.Text, QString(), {}, false,
+                         [this, text = Reminder.Text](uint Id) {
+                             if (Id != 0)
+                                 return;
+                             if (BalloonShows(FTray)) {
+                                 FTray->showMessage(QString::fromLatin1(ApplicationTitle), text,
+                                                    QSystemTrayIcon::Information, BalloonShownMs);
+                                 return;
+                             }
+                             ShowReminderWindow(text);
+                         });
+}
+
+void TEveningNotices::ShowReminderWindow(const QString& Text) {
+    //: The heading of a reminder of a holy day or fasting day in a window of its own.
+    NoticeWindow(FReminderDlg)
+        ->ShowNotice(tr("Reminder"), Text, {{QStringLiteral("ok"), tr("OK")}});
+}
+
+void TEveningNotices::Withdraw() {
+    // The night is over: the question no longer fits.
+    if (FQuestionId != 0)
+        FNotifications->Close(std::exchange(FQuestionId, 0));
+    if (FQuestionDlg)
+        FQuestionDlg->hide();
+    FBalloonAsks = false;
+    FQuestion.reset();
+}
+
+void TEveningNotices::SaveRecords() {
+    // A file that cannot be written is said, and the notices go on: the
+    // record holds for this run.
+    try {
+        SaveCalendarSettings();
+    } catch (const std::exception& Error) {
+        TMoonleafApplication::ReportException(QString::fromUtf8(Error.what()));
+    }
+}
+
+TfrmNoticeDlg* TEveningNotices::QuestionWindow() const {
+    return FQuestionDlg;
+}
+
+TfrmNoticeDlg* TEveningNotices::ReminderWindow() const {
+    return FReminderDlg;
+}
+
+TfrmNoticeDlg* TEveningNotices::NoticeWindow(QPointer<TfrmNoticeDlg>& Window) {
+    if (!Window) {
+        Window = new TfrmNoticeDlg(FOwner);
+        if (&Window == &FQuestionDlg) {
+            connect(Window, &TfrmNoticeDlg::Answered, this, &TEveningNotices::Answer);
+            connect(Window, &QDialog::rejected, this, [this] { Answer(QString()); });
+        }
+    }
+    return Window;
+}

@@ -1,0 +1,47 @@
+#include "shell/TodayInForce.h"
+
+#include "core/Clock.h"
+#include "engine/CalendarNames.h"
+#include "engine/HijriEvents.h"
+#include "engine/TodayText.h"
+#include "settings/Settings.h"
+#include "sunset/HijriToday.h"
+#include "sunset/PlaceInForce.h"
+
+namespace {
+
+// The place is read only where the day begins at sunset: tzdata's tables
+// are no cost of a calendar counted from midnight.
+std::optional<TPlace> PlaceIfNeeded() {
+    return Settings.Calendar.DayFromSunset ? PlaceInForce(Settings.Calendar) : std::nullopt;
+}
+
+} // namespace
+
+TToldToday TodayInForce(const THijriCalendar& Calendar) {
+    return TellToday(Calendar, CurrentDateTime(), Settings.Calendar.DayFromSunset, PlaceIfNeeded());
+}
+
+TDatePack TodayCellDate() {
+    if (!Settings.Calendar.DayFromSunset)
+        return CurrentDatePack();
+    auto const date =
+        HijriTodayAt(CurrentDateTime(), true, PlaceInForce(Settings.Calendar)).Gregorian;
+    return TDatePack{date.day(), date.month(), date.year()};
+}
+
+QString DayDescription(const THijriCalendar& Page, const TDatePack& HDate, const TDatePack& GDate,
+                       const QString& HDateStr) {
+    THijriDay told;
+    Page.DayOf(GDate, told);
+    auto notes = DayNotes(told);
+    if (Settings.Calendar.DayFromSunset) {
+        auto const today = TodayInForce(Page);
+        if (today.SinceEvening && today.Gregorian == GDate)
+            notes = TodayNotes(today);
+    }
+    if (!HijriEventDescriptionOf(HDate).empty())
+        return WithNotes(HDateStr, notes); // a holy day: its description says it all
+    return WithNotes(QString::fromStdString(HijriDateToStr(HDate)), notes) + QStringLiteral(" = ") +
+           QString::fromStdString(GregorianDateToStr(GDate));
+}

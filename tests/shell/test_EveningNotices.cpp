@@ -1,0 +1,210 @@
+// The evening notices in the running program, with a fixed clock and no
+// notification server nor tray (so they come as the program's own windows):
+// the 29th evening's question asked once, an answer announcing its start
+// that the tip and the grid follow at once, "Ask later", and reminders given
+// once and never for a day that has passed. The calculated calendar, in UTC
+// with no place (the evening begins at 19:30): 29 Sha'ban 1447 is 16
+// February 2026, 1 Shawwal (Eid-ul-Fitr) 19 March.
+#include "ConfigFolder.h"
+#include "calendar_view/TK9VStringGrid.h"
+#include "calendar_view/TK9VZodirOdoendar.h"
+#include "core/Clock.h"
+#include "platform/Tray.h"
+#include "settings/Settings.h"
+#include "shell/Application.h"
+#include "shell/TEveningNotices.h"
+#include "shell/TfrmMain.h"
+#include "shell/TfrmNoticeDlg.h"
+#include "widgets/DlgMsg.h"
+#include "widgets/TK9VButton.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QDateTime Utc(int Month, int Day, int Hour, int Minute = 0) {
+    return QDateTime(QDate(2026, Month, Day), QTime(Hour, Minute), QTimeZone::utc());
+}
+
+QStringList Captions(const TfrmNoticeDlg& Window) {
+    QStringList captions;
+    for (auto* button : Window.Buttons)
+        captions << button->text();
+    return captions;
+}
+
+} // namespace
+
+class TestEveningNotices : public QObject {
+    Q_OBJECT
+
+    QDateTime Now;
+
+private slots:
+    void init() {
+        config = std::make_unique<TConfigFolder>();
+        config->Use();
+        qputenv("MOONLEAF_NEWS_SERVER", "127.0.0.1:1");
+        SetClockSource([this] { return Now; });
+        SetSystemTrayAvailableSource([] { return false; });
+        // The font warnings of a machine without the designs' fonts.
+        SetMsgDlgHook([](TfrmMsgDlg&) { return mrOk; });
+    }
+    void cleanup() {
+        main.reset();
+        SetClockSource({});
+        SetSystemTrayAvailableSource({});
+        SetMsgDlgHook({});
+    }
+
+    // Asked once on the 29th evening; "Yes" writes the start, and the tip
+    // and the grid tell tomorrow as 1 Ramadhan at once; a restart the same
+    // evening asks no more.
+    void questionAnsweredYes() {
+        Start(Utc(2, 16, 19, 31), "DayFromSunset=1\n");
+        QSignalSpy asked(main->EveningNotices(), &TEveningNotices::QuestionAsked);
+        main->EveningNotices()->Check();
+        QCOMPARE(asked.size(), 1);
+        // Where no server takes the notice, at the next turn of the loop.
+        QTRY_VERIFY(main->EveningNotices()->QuestionWindow());
+        auto* window = main->EveningNotices()->QuestionWindow();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->lblHeading->text(), QString("Was the new crescent seen tonight?"));
+        QCOMPARE(Captions(*window), (QStringList{"Yes: tomorrow is 1 Ramadhan",
+                                                 "No: tomorrow is 30 Sha'ban", "Ask later"}));
+        QVERIFY(config->ReadSettings().contains("SightingAsked=1447-08"));
+        main->tmrHintTimer();
+        QCOMPARE(main->TipText(), QString("30th Sha'ban, 1447 A.H. (since 19:30)\r\n"
+                                          "16th February, 2026 C.E."));
+
+        QTest::mouseClick(window->Buttons.at(0), Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        QVERIFY(config->ReadSettings().contains("[MonthStarts]\n1447-09=2026-02-17\n"));
+        main->tmrHintTimer();
+        QCOMPARE(main->TipText(), QString("1st Ramadhan, 1447 A.H. (since 19:30)\r\n"
+                                          "16th February, 2026 C.E.\r\n\r\n** Today is Ramadhan"));
+        QCOMPARE(main->Lunex->PageCalendar().Starts().size(), std::size_t(1));
+
+        main->EveningNotices()->Check();
+        QCOMPARE(asked.size(), 1);
+        Restart();
+        QSignalSpy askedAgain(main->EveningNotices(), &TEveningNotices::QuestionAsked);
+        main->EveningNotices()->Check();
+        QCOMPARE(askedAgain.size(), 0);
+    }
+
+    // "Ask later" asks again half an hour on, also after a restart; the
+    // night's end takes the question back.
+    void askLater() {
+        Start(Utc(2, 16, 20), {});
+        auto* notices = main->EveningNotices();
+        QSignalSpy asked(notices, &TEveningNotices::QuestionAsked);
+        notices->Check();
+        QTRY_VERIFY(notices->QuestionWindow());
+        QTest::mouseClick(notices->QuestionWindow()->Buttons.at(2), Qt::LeftButton);
+        QVERIFY(config->ReadSettings().contains("SightingAsked=\n"));
+        QCOMPARE(notices->NextCheck(), Utc(2, 16, 20, 30));
+        Now = Utc(2, 16, 20, 29);
+        notices->Tick();
+        QCOMPARE(asked.size(), 1);
+        Now = Utc(2, 16, 20, 30);
+        notices->Tick();
+        QCOMPARE(asked.size(), 2);
+        QTRY_VERIFY(notices->QuestionWindow()->isVisible());
+        QCOMPARE(notices->NextCheck(), Utc(2, 17, 6));
+        Now = Utc(2, 17, 6);
+        notices->Tick();
+        QVERIFY(!notices->Question());
+        QVERIFY(!notices->QuestionWindow()->isVisible());
+        QVERIFY(!config->ReadSettings().contains("[MonthStarts]"));
+    }
+
+    // The evening before Eid, once; not again that evening, nor the next
+    // morning after a restart; nothing on Eid's evening, which has passed.
+    void reminderOnce() {
+        Start(Utc(3, 18, 19, 30), "HolyDayReminders=1\nSightingQuestion=never\n");
+        auto* notices = main->EveningNotices();
+        QSignalSpy reminded(notices, &TEveningNotices::Reminded);
+        notices->Check();
+        QCOMPARE(reminded.size(), 1);
+        QCOMPARE(reminded.at(0).at(0).toString(),
+                 QString("Tomorrow: Eid-ul-Fitr (1 Shawwal 1447) — subject to the crescent being "
+                         "seen"));
+        QTRY_VERIFY(notices->ReminderWindow() && notices->ReminderWindow()->isVisible());
+        QVERIFY(config->ReadSettings().contains("LastReminded=2026-03-19"));
+        Now = Utc(3, 18, 22);
+        notices->Check();
+        QCOMPARE(reminded.size(), 1);
+
+        Now = Utc(3, 19, 8);
+        Restart();
+        QSignalSpy morning(main->EveningNotices(), &TEveningNotices::Reminded);
+        main->EveningNotices()->Check();
+        Now = Utc(3, 19, 20);
+        main->EveningNotices()->Check();
+        QCOMPARE(morning.size(), 0);
+    }
+
+    // The computer was off the evening before: the reminder comes that morning.
+    void reminderOnTheMorning() {
+        Start(Utc(3, 19, 8), "HolyDayReminders=1\nSightingQuestion=never\n");
+        QSignalSpy reminded(main->EveningNotices(), &TEveningNotices::Reminded);
+        main->EveningNotices()->Check();
+        QCOMPARE(reminded.size(), 1);
+        QVERIFY(reminded.at(0).at(0).toString().startsWith("Today: Eid-ul-Fitr"));
+        // The next moment to look is the evening's change.
+        QCOMPARE(main->EveningNotices()->NextCheck(), Utc(3, 19, 19, 30));
+    }
+
+    // With the day from sunset the grid's today is the next date once the
+    // evening has come, and the description says since when; a day after
+    // the last announced start says it is predicted.
+    void todayAndDescription() {
+        Start(Utc(2, 16, 20), "DayFromSunset=1\nSightingQuestion=never\n");
+        auto* grid = main->Lunex->grdMain;
+        QCOMPARE(QPoint(grid->Col(), grid->Row()), QPoint(2, 3)); // Tuesday 17 February
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        grid->grab();
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(1, 3).center());
+        QTest::mouseClick(main->K9VButton2, Qt::LeftButton); // "Today"
+        QCOMPARE(QPoint(grid->Col(), grid->Row()), QPoint(2, 3));
+        grid->grab(); // cells take their dates when first painted
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(2, 3).center());
+        QCOMPARE(main->lblDescr->text(),
+                 QString("30th Sha'ban, 1447 A.H. (since 19:30) = 17th February, 2026 C.E."));
+
+        Settings.Calendar.MonthStarts = {{1447, 9, TDatePack{17, 2, 2026}}};
+        main->ApplyPreferences(Settings);
+        main->Lunex->ShowMonth(2026, 3);
+        grid->grab();
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(3, 3).center());
+        QCOMPARE(main->lblDescr->text(),
+                 QString("30th Ramadhan, 1447 A.H. (predicted) = 18th March, 2026 C.E."));
+    }
+
+private:
+    void Start(const QDateTime& At, const QByteArray& Calendar) {
+        Now = At;
+        config->WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n[Calendar]\n" + Calendar);
+        Restart();
+    }
+    void Restart() {
+        main.reset();
+        main = std::make_unique<TfrmMain>(nullptr, CalendarInForce);
+    }
+
+    std::unique_ptr<TConfigFolder> config;
+    std::unique_ptr<TfrmMain> main;
+};
+
+int main(int argc, char** argv) {
+    TMoonleafApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestEveningNotices test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_EveningNotices.moc"

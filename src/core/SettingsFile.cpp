@@ -30,6 +30,7 @@ void DefaultSettings(TSettings& S) {
     // The announced month starts are what was announced, not a preference:
     // going back to the defaults keeps them.
     S.Calendar.Method = DefaultCalculationMethod;
+    S.Language = TLanguageSettings{};
 }
 
 void LoadSettings() {
@@ -45,6 +46,7 @@ void LoadSettings() {
     loaded.ColorWordHL = static_cast<uint8_t>(
         file.ReadInteger(SectionColorScheme, KeyColorWordHL, defaults.ColorWordHL) & LowByteMask);
     ReadCalendarSettings(file, loaded.Calendar);
+    ReadLanguageSettings(file, loaded.Language);
     // Only the correction is checked here; a scheme index out of range is
     // handled where it is used.
     if (loaded.HijriOffSet > MaxHijriOffset || loaded.HijriOffSet < -MaxHijriOffset)
@@ -62,6 +64,7 @@ TSettingsSaveStatus WriteSettings() {
     file.WriteInteger(SectionColorScheme, KeyColorScheme, Settings.ColorScheme);
     file.WriteInteger(SectionColorScheme, KeyColorWordHL, Settings.ColorWordHL);
     WriteCalendarSettings(file, Settings.Calendar);
+    WriteLanguageSettings(file, Settings.Language);
     if (file.ReadStatus() == TFileReadStatus::TooLarge)
         return TSettingsSaveStatus::FileTooLarge;
     if (!file.UpdateFile())

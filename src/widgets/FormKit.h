@@ -84,3 +84,15 @@ void CenterWindow(QWidget* Window, const QWidget* Owner = nullptr);
 // reader left to find the format loads and probes every image plug-in (GIF,
 // ICO, JPEG) first, a cost the start does not need. Null when unreadable.
 QImage ReadPngImage(const QString& FileName);
+
+// Right to left: the windows place their controls by absolute geometry,
+// which Qt does not mirror (only layouts mirror themselves). MirrorChildren
+// puts every control of Window that its parent places by hand where a
+// right-to-left reader expects it, or back, as Window's layoutDirection()
+// says; composite Qt controls (spin boxes, lists, tabs) mirror their own
+// insides. KeepMirrored does it now and at every direction change.
+void MirrorChildren(QWidget* Window);
+void KeepMirrored(QWidget* Window);
+// Places a control by the design's (left to right) geometry; the next
+// MirrorChildren of its window mirrors it where needed.
+void SetDesignGeometry(QWidget* Control, const QRect& Geometry);

@@ -25,7 +25,6 @@ public:
     static constexpr int ClientWidth = 359;
     static constexpr int ClientHeight = 134;
     static constexpr QPoint DesignPosition{190, 263};
-    static inline const QString Caption = QStringLiteral("Select Hijri date");
 
     // Calendar: asked when OK looks the month up.
     explicit TfrmHijriSelectDlg(TCalendarSource Calendar, QWidget* Parent = nullptr);
@@ -59,8 +58,12 @@ public slots:
     // dialog under its own feet.
     void reject() override;
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
     void CreateControls();
+    void RetranslateUi();
 
     TfrmWaitDlg* FWaitDlg = nullptr;
     TCalendarSource FCalendar;

@@ -6,6 +6,7 @@
 #include "core/DateTexts.h"
 #include "engine/MonthPage.h"
 #include "platform/DesignFonts.h"
+#include "widgets/FormKit.h"
 #include "widgets/ScaledPicture.h"
 #include "widgets/TK9VButton.h"
 
@@ -27,6 +28,7 @@ constexpr QRect PrevButtonRect{8, 8, 48, 25};
 constexpr QRect NextButtonRect{313, 8, 48, 25};
 constexpr QRect GregLabelRect{60, 8, 249, 13};
 constexpr QRect IslamLabelRect{60, 22, 249, 13};
+constexpr int NavCaptionRoom = 6; // the flat button's frame and a pixel's air each side
 constexpr int ColWidth = 50;
 constexpr int RowHeight = 36;
 constexpr int HeaderRowHeight = 16;
@@ -184,6 +186,25 @@ void TK9VZodirOdoendar::PrepareTexts() {
     btnPrev->setText(tr("<< Prev"));
     //: Pages on a month.
     btnNext->setText(tr("Next >>"));
+    // A longer translated caption widens its button inwards, the labels
+    // between them giving way; the English captions keep the design's sizes.
+    auto const need = [](const TK9VButton* Button, const char* Source) {
+        if (Button->text() == QLatin1String(Source))
+            return 0;
+        return Button->fontMetrics().horizontalAdvance(Button->text()) + NavCaptionRoom;
+    };
+    auto const prevWidth = std::max(PrevButtonRect.width(), need(btnPrev, "<< Prev"));
+    auto const nextWidth = std::max(NextButtonRect.width(), need(btnNext, "Next >>"));
+    SetDesignGeometry(btnPrev,
+                      QRect(PrevButtonRect.topLeft(), QSize(prevWidth, PrevButtonRect.height())));
+    SetDesignGeometry(btnNext, QRect(NextButtonRect.right() + 1 - nextWidth, NextButtonRect.top(),
+                                     nextWidth, NextButtonRect.height()));
+    auto const labelsLeft = GregLabelRect.left() + prevWidth - PrevButtonRect.width();
+    auto const labelsRight = GregLabelRect.right() - (nextWidth - NextButtonRect.width());
+    SetDesignGeometry(lblGreg, QRect(QPoint(labelsLeft, GregLabelRect.top()),
+                                     QPoint(labelsRight, GregLabelRect.bottom())));
+    SetDesignGeometry(lblIslam, QRect(QPoint(labelsLeft, IslamLabelRect.top()),
+                                      QPoint(labelsRight, IslamLabelRect.bottom())));
     FFirstDay = TextStyle().FirstDayOfWeek;
     for (int c = 0; c < GridCols; ++c)
         grdMain->SetCell(c, 0, WeekdayShortText(WeekdayOfColumn(c, FFirstDay)));

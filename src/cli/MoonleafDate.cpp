@@ -582,10 +582,13 @@ std::string MonthReport(const TOptions& Options, const THijriCalendar& Calendar,
     // The week as the language in force begins it (Sunday in English).
     auto const firstDay = TextStyle().FirstDayOfWeek;
     std::string weekdays;
-    for (int col = 0; col < DaysPerWeek; ++col)
-        weekdays +=
-            (col == 0 ? "" : " ") +
-            Tr(WeekdayColumns.at(static_cast<std::size_t>(WeekdayOfColumn(col, firstDay) - 1)));
+    for (int col = 0; col < DaysPerWeek; ++col) {
+        // Two columns each, a one-letter heading (Arabic's) standing right.
+        auto const heading = QCoreApplication::translate(
+            "moonleaf-date",
+            WeekdayColumns.at(static_cast<std::size_t>(WeekdayOfColumn(col, firstDay) - 1)));
+        weekdays += (col == 0 ? "" : " ") + S(heading.rightJustified(2));
+    }
     std::string text = Centred(header) + "\n" + Centred(hijriHeader) + "\n" + weekdays + "\n";
     auto const trimmed = [](std::string Line) {
         Line.erase(Line.find_last_not_of(' ') + 1);

@@ -165,6 +165,15 @@ void TfrmNews::RetranslateUi() {
     //: Title of the news window: the publisher's news service, kept as it is.
     setWindowTitle(tr("Orvanta Direct"));
     lblWinName->setText(tr("Orvanta Direct - Latest Project and Software Updates News"));
+    // The strip is taller than the Latin line: Arabic script's marks use it.
+    if (NeedsScriptRoom(lblWinName->text())) {
+        SizeToText(lblWinName);
+        lblWinName->resize(std::max(lblWinName->width(), WinNameRect.width()),
+                           lblWinName->height());
+    } else {
+        lblWinName->setContentsMargins(0, 0, 0, 0);
+        SetDesignGeometry(lblWinName, WinNameRect);
+    }
     btnUpdate->setText(tr("Update"));
     chkStartUp->setText(tr("In Future, Show News at startup, if connection found"));
     // A longer translation takes the room up to the window's right edge.

@@ -107,22 +107,25 @@ void TfrmPrefsDlg::RetranslateUi() {
     btnMore->setText(tr("More..."));
     lblHeading->setText(tr("SOFTWARE PREFERENCES"));
     Label1->setText(tr("General Options"));
-    Label1->adjustSize();
+    SizeToText(Label1);
     Label2->setText(tr("Colour Scheme"));
-    Label2->adjustSize();
+    SizeToText(Label2);
     Label3->setText(tr("Hijri Date Correction"));
-    Label3->adjustSize();
+    SizeToText(Label3);
     Label4->setText(
         tr("Due to possibility of 1-2 day error, Hijri-date\r\nmay be adjusted to match "
            "local time."));
     // Measured in the designer's font; a wider stand-in font or a longer
     // translation may take more room, as far as the button column, and
     // wraps within it.
+    auto const room = NeedsScriptRoom(Label4->text()) ? ScriptInkRoom : 0;
+    Label4->setContentsMargins(room, room, room, room);
     auto note = CorrectionNoteRect;
     auto const noteRoom = ClientWidth - ButtonColumnWidth - NoteGap - note.left();
     note.setWidth(qBound(note.width(), Label4->sizeHint().width(), noteRoom));
     Label4->setWordWrap(Label4->sizeHint().width() > noteRoom);
     note.setHeight(std::max(note.height(), Label4->heightForWidth(note.width())));
+    note.translate(0, -room);
     SetDesignGeometry(Label4, note);
     for (int i = 0; i < chklbxGen->count(); ++i) {
         auto* item = chklbxGen->item(i);

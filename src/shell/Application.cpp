@@ -116,10 +116,14 @@ void ApplyInterfaceLanguage(const TLanguageSettings& S) {
     if (LanguageApplied == S)
         return;
     LanguageApplied = S;
-    ApplyLanguage(S);
+    // The direction first, so that the windows retranslate in the new one.
     // Set, not detected from Qt's own translation: Urdu has none.
-    QGuiApplication::setLayoutDirection(TextStyle().RightToLeft ? Qt::RightToLeft
-                                                                : Qt::LeftToRight);
+    QGuiApplication::setLayoutDirection(
+        IsRightToLeftLanguage(ResolveLanguage(S)) ? Qt::RightToLeft : Qt::LeftToRight);
+    ApplyLanguage(S);
+    // A language whose translation did not load stays English, left to right.
+    if (!TextStyle().RightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void TerminateApplication() {

@@ -113,13 +113,15 @@ void TfrmAboutDlg::CreateControls() {
 
 void TfrmAboutDlg::RetranslateUi() {
     Label3->setText(tr("\"In the Name of Allah, Most Gracious, Most Merciful\""));
-    Label3->adjustSize();
+    SizeToText(Label3);
     //: The Qur'an, Yunus 10:5, on the sun and the moon as the measure of time; a translation
     //: quotes the verse in the language's accepted rendering (Arabic: the verse itself).
     lblQuote->setText(tr("He it is who gave the sun its radiance and the moon its light, and set "
                          "out the stations of the moon, so that you might know the count of the "
                          "years and the reckoning of time. Allah created this only in truth; He "
                          "makes the signs plain for people who understand."));
+    // The verse's vowel marks rise above the first line.
+    lblQuote->setContentsMargins(0, NeedsScriptRoom(lblQuote->text()) ? ScriptInkRoom : 0, 0, 0);
     //: Where the verse stands: sura 10 (Yunus, the prophet Jonah), verse 5.
     Label5->setText(LocalDigits(tr("Al-Qur'an, 010.005 (Yunus [Jonah])")));
     QLabel* const credits[] = {Label1, Label6, Label2, Label4};

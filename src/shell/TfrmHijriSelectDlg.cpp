@@ -49,7 +49,7 @@ TfrmHijriSelectDlg::TfrmHijriSelectDlg(TCalendarSource Calendar, QWidget* Parent
 void TfrmHijriSelectDlg::RetranslateUi() {
     setWindowTitle(tr("Select Hijri date"));
     lblWinName->setText(tr("View calendar for Hijri Date"));
-    lblWinName->adjustSize();
+    SizeToText(lblWinName);
     btnOK->setText(tr("OK"));
     btnCancel->setText(tr("Cancel"));
     auto const promptText = tr("Select Hijri Year and Month to view...");

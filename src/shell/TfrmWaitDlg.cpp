@@ -28,7 +28,7 @@ TfrmWaitDlg::TfrmWaitDlg(QWidget* Parent)
 void TfrmWaitDlg::RetranslateUi() {
     setWindowTitle(tr("Calculating Date"));
     Label6->setText(tr("Calculating, please wait..."));
-    Label6->adjustSize();
+    SizeToText(Label6);
     MirrorChildren(this);
 }
 

@@ -157,9 +157,15 @@ void TfrmMsgDlg::ArrangeAnchored() {
     SetDesignGeometry(Shape1,
                       {Shape1Design.left(), Shape1Design.top(),
                        w - Shape1Design.left() - rightMargin(Shape1Design), Shape1Design.height()});
-    SetDesignGeometry(lblHeading, {HeadingDesign.left(), HeadingDesign.top(),
+    // Arabic script's marks reach beyond the Latin line: the heading gets
+    // that room above and below, the message above its first line.
+    auto const room = NeedsScriptRoom(lblHeading->text()) ? ScriptInkRoom : 0;
+    SetDesignGeometry(lblHeading, {HeadingDesign.left(), HeadingDesign.top() - room,
                                    w - HeadingDesign.left() - rightMargin(HeadingDesign),
-                                   HeadingDesign.height()});
+                                   HeadingDesign.height() + 2 * room});
+    lblHeading->setContentsMargins(0, room, 0, room);
+    auto const textRoom = NeedsScriptRoom(lblMessage->text()) ? ScriptInkRoom : 0;
+    lblMessage->setContentsMargins(textRoom, textRoom, textRoom, 0);
     SetDesignGeometry(lblMessage, {MessageDesign.left(), MessageDesign.top(),
                                    w - MessageDesign.left() - rightMargin(MessageDesign),
                                    h - MessageDesign.top() - bottomMargin(MessageDesign)});

@@ -22,6 +22,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +40,8 @@ constexpr QSize SlotSize{75, 25};
 
 // The design's left edge of a control mirrored by MirrorChildren.
 const char* const DesignLeftProperty = "moonleafDesignLeft";
+// The design's top edge of a label that SizeToText gave room above.
+const char* const DesignTopProperty = "moonleafDesignTop";
 
 // Controls that place their own children, right to left included.
 bool PlacesOwnChildren(const QWidget* Widget) {
@@ -102,6 +105,22 @@ protected:
 
 void MirrorChildren(QWidget* Window) {
     MirrorInside(Window, Window->layoutDirection() == Qt::RightToLeft);
+}
+
+bool NeedsScriptRoom(const QString& Text) {
+    return std::any_of(Text.begin(), Text.end(), [](QChar C) {
+        return C.direction() == QChar::DirR || C.direction() == QChar::DirAL;
+    });
+}
+
+void SizeToText(QLabel* Label) {
+    auto const design = Label->property(DesignTopProperty);
+    auto const top = design.isValid() ? design.toInt() : Label->y();
+    Label->setProperty(DesignTopProperty, top);
+    auto const room = NeedsScriptRoom(Label->text()) ? ScriptInkRoom : 0;
+    Label->setContentsMargins(0, room, 0, room);
+    Label->adjustSize();
+    Label->move(Label->x(), top - room);
 }
 
 void SetDesignGeometry(QWidget* Control, const QRect& Geometry) {

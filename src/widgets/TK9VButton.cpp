@@ -101,6 +101,9 @@ void TK9VButton::paintEvent(QPaintEvent*) {
     painter.setPen(caption);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(QColor(FaceColor));
+    // The caption reads in the button's direction: right to left, "<<" at
+    // the start of a caption stands at its right end, mirrored to ">>".
+    painter.setLayoutDirection(layoutDirection());
     // No Qt::TextShowMnemonic: an "&" in the caption is drawn as it stands.
     painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
 

@@ -959,31 +959,31 @@ Exit status: 0 on success, 2 on bad input or an unwritable file.
     <message>
         <source>Su</source>
         <extracomment>Column heading of the month page (--month): Sunday, two characters wide.</extracomment>
-        <translation> ح</translation>
+        <translation>ح</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation> ن</translation>
+        <translation>ن</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation> ث</translation>
+        <translation>ث</translation>
     </message>
     <message>
         <source>We</source>
-        <translation> ر</translation>
+        <translation>ر</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation> خ</translation>
+        <translation>خ</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation> ج</translation>
+        <translation>ج</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation> س</translation>
+        <translation>س</translation>
     </message>
     <message>
         <source>%1 covers %2..%3 A.H.: the calculated calendar is shown</source>

@@ -79,9 +79,14 @@ bool IsRightToLeftLanguage(const QString& Language) {
 }
 
 QLocale LanguageLocale(const QString& Language, const QLocale& System) {
-    QLocale const own(LanguagePart(Language));
-    if (System.language() == own.language())
-        return System;
+    // The language's most likely country (Egypt for Arabic), not the
+    // "world" variant a bare code may give, which keeps no country's customs.
+    QLocale const own(QLocale(LanguagePart(Language)).language(), QLocale::AnyTerritory);
+    // By name: the system locale object answers from the C library's
+    // settings (LC_TIME), which need not be the language's at all.
+    QLocale const system(System.name());
+    if (system.language() == own.language())
+        return system;
     return own;
 }
 

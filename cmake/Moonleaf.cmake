@@ -10,13 +10,15 @@ function(moonleaf_add_library folder)
 endfunction()
 
 # moonleaf_add_test(name SOURCES... LIBS... [ENV...]): one QtTest program and
-# its CTest entry. Widgets render offscreen unless the test says otherwise.
+# its CTest entry. Widgets render offscreen unless the test says otherwise,
+# and the texts are English whatever the machine's language, unless the test
+# says otherwise.
 function(moonleaf_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
-  set(env QT_QPA_PLATFORM=offscreen ${T_ENV})
+  set(env QT_QPA_PLATFORM=offscreen LANGUAGE=en ${T_ENV})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
   if(T_TIMEOUT)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})

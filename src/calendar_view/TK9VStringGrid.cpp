@@ -141,7 +141,12 @@ int TK9VStringGrid::CellsHeight() const {
 
 QRect TK9VStringGrid::CellRect(int Col, int Row) const {
     Index(Col, Row);
-    return {ColLeft(Col), RowTop(Row), FColWidths[Col], FRowHeights[Row]};
+    // Right to left the first column stands at the right: the cells are
+    // mirrored within the width they take.
+    auto const left = layoutDirection() == Qt::RightToLeft
+                          ? CellsWidth() - FGridLineWidth - ColLeft(Col) - FColWidths[Col]
+                          : ColLeft(Col);
+    return {left, RowTop(Row), FColWidths[Col], FRowHeights[Row]};
 }
 
 std::optional<std::pair<int, int>> TK9VStringGrid::CellAt(const QPoint& ClientPoint) const {
@@ -261,12 +266,14 @@ void TK9VStringGrid::keyPressEvent(QKeyEvent* event) {
     const bool control = event->modifiers().testFlag(Qt::ControlModifier);
     int col = FCol;
     int row = FRow;
+    // The arrow keys move the way they point on the screen.
+    auto const rightToLeft = layoutDirection() == Qt::RightToLeft;
     switch (event->key()) {
     case Qt::Key_Left:
-        col = std::max(0, col - 1);
+        col = rightToLeft ? std::min(FColCount - 1, col + 1) : std::max(0, col - 1);
         break;
     case Qt::Key_Right:
-        col = std::min(FColCount - 1, col + 1);
+        col = rightToLeft ? std::max(0, col - 1) : std::min(FColCount - 1, col + 1);
         break;
     case Qt::Key_Up:
         row = std::max(FFixedRows, row - 1);

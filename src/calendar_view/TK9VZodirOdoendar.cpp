@@ -3,20 +3,22 @@
 #include "calendar_view/EDateTimeError.h"
 #include "calendar_view/TK9VStringGrid.h"
 #include "core/Clock.h"
-#include "engine/CalendarNames.h"
+#include "core/DateTexts.h"
 #include "engine/FastingDays.h"
 #include "engine/MonthPage.h"
-#include "engine/TodayText.h"
 #include "platform/DesignFonts.h"
+#include "widgets/FormKit.h"
 #include "widgets/ScaledPicture.h"
 #include "widgets/TK9VButton.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QStaticText>
+#include <QtMath>
 #include <algorithm>
 #include <stdexcept>
 
@@ -28,6 +30,7 @@ constexpr QRect PrevButtonRect{8, 8, 48, 25};
 constexpr QRect NextButtonRect{313, 8, 48, 25};
 constexpr QRect GregLabelRect{60, 8, 249, 13};
 constexpr QRect IslamLabelRect{60, 22, 249, 13};
+constexpr int NavCaptionRoom = 6; // the flat button's frame and a pixel's air each side
 constexpr int ColWidth = 50;
 constexpr int RowHeight = 36;
 constexpr int HeaderRowHeight = 16;
@@ -41,15 +44,6 @@ constexpr QRgb LabelTextColor = 0xFFFFFFFF;
 constexpr int32_t January = 1;
 constexpr int32_t December = 12;
 
-const std::array<QString, TK9VZodirOdoendar::GridCols> WeekdayTexts = {
-    QStringLiteral("Sun"),  QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
-    QStringLiteral("Thur"), QStringLiteral("Fri"), QStringLiteral("Sat")};
-// Spoken in full: a screen reader says "Thur" letter by letter.
-const std::array<QString, TK9VZodirOdoendar::GridCols> WeekdayNames = {
-    QStringLiteral("Sunday"),    QStringLiteral("Monday"),   QStringLiteral("Tuesday"),
-    QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
-    QStringLiteral("Saturday")};
-
 // A font of the given point size as the pixel height a 96 dpi screen gives
 // it, so that the texts fit the fixed cells on every screen.
 QFont ScreenFont(const QString& Family, int Points, bool Bold) {
@@ -62,7 +56,15 @@ QFont ScreenFont(const QString& Family, int Points, bool Bold) {
 // Text whose top left corner stands at Pos, as a canvas's TextOut puts it.
 void DrawTextAt(QPainter& Canvas, const QPoint& Pos, const QString& Text) {
     Canvas.drawText(QRect(Pos, QSize(LargeTextExtent, LargeTextExtent)),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, Text);
+                    Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextDontClip |
+                        Qt::TextSingleLine,
+                    Text);
+}
+
+// Where a part Width wide that the design puts Offset from the left edge of
+// Box stands: right to left it keeps that distance from the right edge.
+int PartLeft(const QRect& Box, int Offset, int Width, bool RightToLeft) {
+    return RightToLeft ? Box.left() + Box.width() - Offset - Width : Box.left() + Offset;
 }
 
 QStaticText StaticText(const QString& Text, const QFont& Font) {
@@ -103,14 +105,8 @@ TK9VZodirOdoendar::TK9VZodirOdoendar(QWidget* parent)
       FLegendFont(ScreenFont(TimesNewRomanFamily, LegendFontPoints, true)) {
     // Laid out once: laying out a short number anew costs more than
     // drawing it, and a page draws some sixty of them.
-    for (int n = 0; n < int(FNumberTexts.size()); ++n)
-        FNumberTexts[n] = StaticText(QString::number(n), FDayFont);
-    FGregorianLegend = StaticText(GregorianLegendText, FLegendFont);
-    FHijriLegend = StaticText(HijriLegendText, FLegendFont);
-    //: The legend's second line on a page whose months Umm al-Qura's tables do
-    //: not cover (1300-1600 A.H.): the calculated calendar stands in for it.
-    FStandInLegend = StaticText(tr("Hijri Date (the calculated calendar is shown)"), FLegendFont);
     CreateControls();
+    PrepareTexts();
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(PanelColor));
@@ -134,12 +130,10 @@ void TK9VZodirOdoendar::CreateControls() {
 
     btnPrev = new TK9VButton(pnlTop);
     btnPrev->setObjectName(QStringLiteral("btnPrev"));
-    btnPrev->setText(QStringLiteral("<< Prev"));
     btnPrev->setGeometry(PrevButtonRect);
 
     btnNext = new TK9VButton(pnlTop);
     btnNext->setObjectName(QStringLiteral("btnNext"));
-    btnNext->setText(QStringLiteral("Next >>"));
     btnNext->setGeometry(NextButtonRect);
 
     QPalette labelColours = panelColours;
@@ -164,8 +158,6 @@ void TK9VZodirOdoendar::CreateControls() {
     grdMain->SetDefaultRowHeight(RowHeight);
     grdMain->SetRowHeight(0, HeaderRowHeight);
     grdMain->SetGridLineWidth(GridLineWidth);
-    for (int c = 0; c < GridCols; ++c)
-        grdMain->SetCell(c, 0, WeekdayTexts[c]);
 
     // Queued: paging may raise the refusal of a page, and an exception must
     // not unwind through the widget library's mouse handling, which is not
@@ -184,8 +176,68 @@ void TK9VZodirOdoendar::CreateControls() {
     grdMain->SetOnPaintOver([this](QPainter& Canvas) { DrawLegend(Canvas); });
     grdMain->SetOnKeyDown([this](QKeyEvent& Event) { return grdMainKeyDown(Event); });
     grdMain->SetOnCellName([this](int Col, int Row) {
-        return Row < grdMain->FixedRows() ? WeekdayNames.at(Col) : DayCellName(Col, Row);
+        // Spoken in full: a screen reader says "Thur" letter by letter.
+        return Row < grdMain->FixedRows() ? WeekdayText(WeekdayOfColumn(Col, FFirstDay))
+                                          : DayCellName(Col, Row);
     });
+}
+
+void TK9VZodirOdoendar::PrepareTexts() {
+    //: Pages back a month. Right to left the button stands at the right; the arrows (mirrored
+    //: there by the text's direction) point outwards.
+    btnPrev->setText(tr("<< Prev"));
+    //: Pages on a month.
+    btnNext->setText(tr("Next >>"));
+    // A longer translated caption widens its button inwards, the labels
+    // between them giving way; the English captions keep the design's sizes.
+    auto const need = [](const TK9VButton* Button, const char* Source) {
+        if (Button->text() == QLatin1String(Source))
+            return 0;
+        return Button->fontMetrics().horizontalAdvance(Button->text()) + NavCaptionRoom;
+    };
+    auto const prevWidth = std::max(PrevButtonRect.width(), need(btnPrev, "<< Prev"));
+    auto const nextWidth = std::max(NextButtonRect.width(), need(btnNext, "Next >>"));
+    SetDesignGeometry(btnPrev,
+                      QRect(PrevButtonRect.topLeft(), QSize(prevWidth, PrevButtonRect.height())));
+    SetDesignGeometry(btnNext, QRect(NextButtonRect.right() + 1 - nextWidth, NextButtonRect.top(),
+                                     nextWidth, NextButtonRect.height()));
+    auto const labelsLeft = GregLabelRect.left() + prevWidth - PrevButtonRect.width();
+    auto const labelsRight = GregLabelRect.right() - (nextWidth - NextButtonRect.width());
+    SetDesignGeometry(lblGreg, QRect(QPoint(labelsLeft, GregLabelRect.top()),
+                                     QPoint(labelsRight, GregLabelRect.bottom())));
+    SetDesignGeometry(lblIslam, QRect(QPoint(labelsLeft, IslamLabelRect.top()),
+                                      QPoint(labelsRight, IslamLabelRect.bottom())));
+    FFirstDay = TextStyle().FirstDayOfWeek;
+    for (int c = 0; c < GridCols; ++c)
+        grdMain->SetCell(c, 0, WeekdayShortText(WeekdayOfColumn(c, FFirstDay)));
+    for (int n = 0; n < int(FNumberTexts.size()); ++n)
+        FNumberTexts[n] = StaticText(LocalDigits(QString::number(n)), FDayFont);
+    //: Legend under the month grid, in the colour of the Gregorian day numbers.
+    FGregorianLegend = StaticText(tr("Gregorian (Christian) Date"), FLegendFont);
+    //: Legend under the month grid, in the colour of the Hijri day numbers.
+    FHijriLegend = StaticText(tr("Hijri Date (small probability of 1-2 day error)"), FLegendFont);
+    //: The legend's second line on a page whose months Umm al-Qura's tables do
+    //: not cover (1300-1600 A.H.): the calculated calendar stands in for it.
+    FStandInLegend = StaticText(tr("Hijri Date (the calculated calendar is shown)"), FLegendFont);
+}
+
+void TK9VZodirOdoendar::changeEvent(QEvent* Event) {
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange) {
+        auto const firstDay = FFirstDay;
+        PrepareTexts();
+        if (FYear == 0)
+            return;
+        // The page again, its captions in the new language; with another
+        // first day of the week the chosen day moves to its new column.
+        bool isDay = false;
+        auto const chosen = grdMain->Cell(grdMain->Col(), grdMain->Row()).trimmed().toInt(&isDay);
+        ShowMonth(FYear, FMonth);
+        if (isDay && firstDay != FFirstDay)
+            SelectDay(chosen);
+    } else if (Event->type() == QEvent::LayoutDirectionChange) {
+        grdMain->update();
+    }
 }
 
 void TK9VZodirOdoendar::LayoutControls() {
@@ -216,9 +268,11 @@ void TK9VZodirOdoendar::ShowMonth(int32_t Year, int32_t Month) {
     // Refuse before storing anything: a refused page leaves the page shown,
     // FYear and FMonth in agreement, so paging and refreshing go on from it.
     if (Year < FirstShownYear)
-        throw EDateTimeError(PreRangeText.toStdString());
+        throw EDateTimeError(
+            LocalDigits(tr("Function not supported. Date is pre 1800 C.E.!")).toStdString());
     if (Year > LastShownYear)
-        throw EDateTimeError(PostRangeText.toStdString());
+        throw EDateTimeError(
+            LocalDigits(tr("Function not supported. Date is post 9999 C.E.!")).toStdString());
     if (Month < January || Month > December)
         throw std::out_of_range("TK9VZodirOdoendar::ShowMonth: month outside 1..12");
 
@@ -238,19 +292,18 @@ void TK9VZodirOdoendar::ShowMonth(int32_t Year, int32_t Month) {
     }
     const int days = DaysInGregorianMonth(Year, Month);
     for (int d = 1; d <= days; ++d) {
-        const TCellPos cell = DayCellOf(Year, Month, d);
+        const TCellPos cell = DayCellOf(Year, Month, d, FFirstDay);
         grdMain->SetCell(cell.Col, cell.Row, QString::number(d));
     }
 
-    lblIslam->setText(QString::fromStdString(PageHijriText(FPage, Year, Month)));
+    lblIslam->setText(PageHijriCaption(FPage, Year, Month));
     // Only the ends of a page are asked: a method lends whole months.
     THijriDay first;
     THijriDay last;
     FPage.DayOf({1, Month, Year}, first);
     FPage.DayOf({days, Month, Year}, last);
     FStandIn = first.StandIn || last.StandIn;
-    lblGreg->setText(QString::fromStdString(GregorianMonthName(Month)) + QStringLiteral(", ") +
-                     QString::number(Year));
+    lblGreg->setText(PageGregorianCaption(Year, Month));
     grdMain->update();
 }
 
@@ -289,7 +342,7 @@ void TK9VZodirOdoendar::SelectDay(int Day) {
     // A day that is not on the page selects nothing.
     if (Day < 1 || Day > DaysInGregorianMonth(FYear, FMonth))
         return;
-    const TCellPos cell = DayCellOf(FYear, FMonth, Day);
+    const TCellPos cell = DayCellOf(FYear, FMonth, Day, FFirstDay);
     grdMain->SetCol(cell.Col);
     grdMain->SetRow(cell.Row);
 }
@@ -297,10 +350,10 @@ void TK9VZodirOdoendar::SelectDay(int Day) {
 bool TK9VZodirOdoendar::grdMainSelectCell(int Col, int Row) {
     // A copy: a handler may build another page while it runs.
     const TDayCell entry = FDays[Col][Row];
-    std::string text = HijriEventDescriptionOf(entry.HDate);
-    if (text.empty())
-        text = HijriDateToStr(entry.HDate);
-    emit OnDaySelect(this, entry.HDate, entry.GDate, QString::fromStdString(text));
+    QString text = HolyDayDescriptionOf(entry.HDate);
+    if (text.isEmpty())
+        text = HijriDateText(entry.HDate);
+    emit OnDaySelect(this, entry.HDate, entry.GDate, text);
     return true;
 }
 
@@ -316,12 +369,24 @@ void TK9VZodirOdoendar::grdMainDrawCell(QPainter& Canvas, int Col, int Row, cons
     const QString text = grdMain->Cell(Col, Row);
     Canvas.setFont(FDayFont);
     Canvas.setPen(QColor(DayNumberColor));
+    // Right to left the cell is mirrored: the Gregorian number top right,
+    // the picture top left, the Hijri number bottom left.
+    auto const rtl = layoutDirection() == Qt::RightToLeft;
+    auto const drawNumber = [&](const QPoint& Pos, int Number) {
+        const bool cached = Number >= 0 && Number < int(FNumberTexts.size());
+        const QString shown = cached ? QString() : LocalDigits(QString::number(Number));
+        const int width = cached ? qCeil(FNumberTexts[Number].size().width())
+                                 : Canvas.fontMetrics().horizontalAdvance(shown);
+        const QPoint at(PartLeft(Rect, Pos.x(), width, rtl), Rect.top() + Pos.y());
+        if (cached)
+            Canvas.drawStaticText(at, FNumberTexts[Number]);
+        else
+            DrawTextAt(Canvas, at, shown);
+    };
     bool isDay = false;
     const int day = text.toInt(&isDay);
-    if (isDay && day >= 0 && day < int(FNumberTexts.size()))
-        Canvas.drawStaticText(Rect.topLeft() + DayNumberPos, FNumberTexts[day]);
-    else
-        DrawTextAt(Canvas, Rect.topLeft() + DayNumberPos, text);
+    if (isDay)
+        drawNumber(DayNumberPos, day);
     if (text.trimmed().isEmpty())
         return;
 
@@ -329,10 +394,7 @@ void TK9VZodirOdoendar::grdMainDrawCell(QPainter& Canvas, int Col, int Row, cons
     if (IsEmptyDatePack(entry.GDate))
         return;
     Canvas.setPen(QColor(HijriNumberColor));
-    if (entry.HDate.Day >= 0 && entry.HDate.Day < int(FNumberTexts.size()))
-        Canvas.drawStaticText(Rect.topLeft() + HijriNumberPos, FNumberTexts[entry.HDate.Day]);
-    else
-        DrawTextAt(Canvas, Rect.topLeft() + HijriNumberPos, QString::number(entry.HDate.Day));
+    drawNumber(HijriNumberPos, entry.HDate.Day);
 
     if (FFastingMarks && FastingDayOf(entry) != NoFastingDay) {
         // The free corner mirrors with the cell where the layout runs right to left.
@@ -356,9 +418,9 @@ void TK9VZodirOdoendar::grdMainDrawCell(QPainter& Canvas, int Col, int Row, cons
         const QImage& picture = SharedEventBitmap(event, PictureScale(ratio));
         Canvas.save();
         Canvas.setRenderHint(QPainter::SmoothPixmapTransform, ratio != picture.devicePixelRatio());
-        Canvas.drawImage(
-            QRect(Rect.topLeft() + EventBitmapPos, QSize(EventBitmapSize, EventBitmapSize)),
-            picture);
+        Canvas.drawImage(QRect(PartLeft(Rect, EventBitmapPos.x(), EventBitmapSize, rtl),
+                               Rect.top() + EventBitmapPos.y(), EventBitmapSize, EventBitmapSize),
+                         picture);
         Canvas.restore();
     }
 }
@@ -393,27 +455,23 @@ QString TK9VZodirOdoendar::DayCellName(int Col, int Row) {
     const int day = grdMain->Cell(Col, Row).trimmed().toInt(&isNumber);
     if (!isNumber)
         return {};
-    QString name = WeekdayNames.at(DayOfWeek(FYear, FMonth, day) - 1) + QLatin1Char(' ') +
-                   QString::number(day) + QLatin1Char(' ') +
-                   QString::fromStdString(GregorianMonthName(FMonth)) + QLatin1Char(' ') +
-                   QString::number(FYear);
+    QString name = WeekdayText(DayOfWeek(FYear, FMonth, day)) + QLatin1Char(' ') +
+                   LocalNumber(day) + QLatin1Char(' ') + GregorianMonthText(FMonth) +
+                   QLatin1Char(' ') + LocalNumber(FYear);
     // The last days of 9999 that the correction carries out of range have
     // no Hijri date to tell.
     if (IsEmptyDatePack(entry.HDate))
         return name;
-    name += QStringLiteral(", ") + QString::number(entry.HDate.Day) + QLatin1Char(' ') +
-            QString::fromStdString(HijriMonthName(entry.HDate.Month)) + QLatin1Char(' ') +
-            QString::number(entry.HDate.Year);
-    const std::string holyDay = HijriEventDescriptionOf(entry.HDate);
-    if (!holyDay.empty())
-        name += QStringLiteral(", ") + QString::fromStdString(holyDay);
+    name += QStringLiteral(", ") + LocalNumber(entry.HDate.Day) + QLatin1Char(' ') +
+            HijriMonthText(entry.HDate.Month) + QLatin1Char(' ') + LocalNumber(entry.HDate.Year);
+    const QString holyDay = HolyDayDescriptionOf(entry.HDate);
+    if (!holyDay.isEmpty())
+        name += QStringLiteral(", ") + holyDay;
     if (FFastingMarks) {
         if (const int fast = FastingDayOf(entry); fast != NoFastingDay) {
-            auto const& row = FastingDays.at(static_cast<std::size_t>(fast));
             //: Read out after a day's dates where the calendar marks the Sunnah
             //: fasting days; %1 names the fast ("Monday", "The White Days").
-            name += tr(", a Sunnah fast: %1")
-                        .arg(QString::fromUtf8(row.Name.data(), qsizetype(row.Name.size())));
+            name += tr(", a Sunnah fast: %1").arg(FastingRowName(fast));
         }
     }
     return name;
@@ -433,12 +491,15 @@ bool TK9VZodirOdoendar::grdMainKeyDown(QKeyEvent& Event) {
     const int days = DaysInGregorianMonth(FYear, FMonth);
 
     int step = 0;
+    // Right to left the day after stands to the left: the arrows move the
+    // way they point.
+    const int forward = layoutDirection() == Qt::RightToLeft ? -1 : 1;
     switch (Event.key()) {
     case Qt::Key_Left:
-        step = -1;
+        step = -forward;
         break;
     case Qt::Key_Right:
-        step = 1;
+        step = forward;
         break;
     case Qt::Key_Up:
         step = -DaysPerWeek;
@@ -471,7 +532,7 @@ bool TK9VZodirOdoendar::grdMainKeyDown(QKeyEvent& Event) {
     // From a blank cell the keys stay on the page: a cell before the 1st
     // counts as a day before it, one after the last as a day after it, and
     // the move ends on the nearest day of the month.
-    const int cellDay = DayInCell(FYear, FMonth, TCellPos{col, row});
+    const int cellDay = DayInCell(FYear, FMonth, TCellPos{col, row}, FFirstDay);
     ChooseDate(QDate(FYear, FMonth, std::clamp(cellDay + step, 1, days)));
     return true;
 }
@@ -483,7 +544,7 @@ void TK9VZodirOdoendar::ChooseDate(const QDate& Date) {
         return;
     if (Date.year() != FYear || Date.month() != FMonth)
         ShowMonth(Date.year(), Date.month());
-    const TCellPos cell = DayCellOf(FYear, FMonth, Date.day());
+    const TCellPos cell = DayCellOf(FYear, FMonth, Date.day(), FFirstDay);
     CellDates(cell.Col, cell.Row);
     // One move, reported once, even when both coordinates change; and asked
     // again when the cell already is current, as a click asks.
@@ -491,11 +552,17 @@ void TK9VZodirOdoendar::ChooseDate(const QDate& Date) {
 }
 
 void TK9VZodirOdoendar::DrawLegend(QPainter& Canvas) const {
+    auto const rtl = layoutDirection() == Qt::RightToLeft;
+    auto const area = grdMain->contentsRect().translated(-grdMain->contentsRect().topLeft());
+    auto const at = [&](const QPoint& Pos, const QStaticText& Text) {
+        return QPoint(PartLeft(area, Pos.x(), qCeil(Text.size().width()), rtl), Pos.y());
+    };
     Canvas.setFont(FLegendFont);
     Canvas.setPen(QColor(DayNumberColor));
-    Canvas.drawStaticText(GregorianLegendPos, FGregorianLegend);
+    Canvas.drawStaticText(at(GregorianLegendPos, FGregorianLegend), FGregorianLegend);
     Canvas.setPen(QColor(HijriNumberColor));
-    Canvas.drawStaticText(HijriLegendPos, FStandIn ? FStandInLegend : FHijriLegend);
+    auto const& hijriLegend = FStandIn ? FStandInLegend : FHijriLegend;
+    Canvas.drawStaticText(at(HijriLegendPos, hijriLegend), hijriLegend);
 }
 
 void TK9VZodirOdoendar::SetFastingMarks(bool Marks) {

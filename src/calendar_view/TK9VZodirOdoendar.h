@@ -32,7 +32,9 @@ struct TDayCell {
     TDatePack GDate;
 };
 
-// The month calendar: one Gregorian month as a grid of weeks, Sunday first.
+// The month calendar: one Gregorian month as a grid of weeks, from the first
+// day of the week in force (Sunday in English), right to left where the
+// language reads so.
 // Every day cell shows its Gregorian day, its Hijri day (told by the page's
 // calendar the first time the cell is painted, then cached) and the picture
 // of its holy day;
@@ -72,13 +74,6 @@ public:
     static constexpr QPoint GregorianLegendPos{4, 248};
     static constexpr QPoint HijriLegendPos{4, 264};
 
-    static inline const QString GregorianLegendText = QStringLiteral("Gregorian (Christian) Date");
-    static inline const QString HijriLegendText =
-        QStringLiteral("Hijri Date (small probability of 1-2 day error)");
-    static inline const QString PreRangeText =
-        QStringLiteral("Function not supported. Date is pre 1800 C.E.!");
-    static inline const QString PostRangeText =
-        QStringLiteral("Function not supported. Date is post 9999 C.E.!");
     static_assert(FirstShownYear == 1800 && LastShownYear == 9999, "the texts name the years");
 
     explicit TK9VZodirOdoendar(QWidget* parent = nullptr);
@@ -150,9 +145,12 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void CreateControls();
+    // The texts of the language in force: buttons, header, digits, legend.
+    void PrepareTexts();
     void LayoutControls();
     bool grdMainSelectCell(int Col, int Row);
     void grdMainDrawCell(QPainter& Canvas, int Col, int Row, const QRect& Rect,
@@ -173,6 +171,7 @@ private:
     int32_t FYear = 0;
     int32_t FMonth = 0;
     int32_t FHijriOffSet = 0;
+    int FFirstDay = 1; // the weekday of column 0, 1 = Sunday
     THijriCalendar FCalendar;
     // The calendar the page shown was built with (FCalendar with
     // HijriOffSet); its cells are told by it when first painted, whatever

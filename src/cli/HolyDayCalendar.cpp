@@ -1,10 +1,10 @@
 #include "cli/HolyDayCalendar.h"
 
-#include "engine/CalendarNames.h"
+#include "core/DateTexts.h"
 #include "engine/FastingDays.h"
 #include "engine/HijriEvents.h"
-#include "engine/TodayText.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdio>
 
@@ -78,11 +78,11 @@ std::string Uid(int32_t HijriYear, const std::string& Row, int Occurrence) {
 void AppendEvent(std::string& Out, const std::string& Uid, const std::string& Stamp,
                  const THolyDay& Day, const std::string& Summary, std::string Description,
                  int Correction) {
-    Description += "\n" + HijriDateToStr(Day.FirstHijri);
+    Description += "\n" + HijriDateText(Day.FirstHijri).toStdString();
     if (!(Day.LastHijri == Day.FirstHijri))
-        Description += " - " + HijriDateToStr(Day.LastHijri);
+        Description += " - " + HijriDateText(Day.LastHijri).toStdString();
     if (Correction != 0)
-        Description += "\n" + CorrectionLine(Correction);
+        Description += "\n" + CorrectionText(Correction).toStdString();
     AppendLine(Out, "BEGIN:VEVENT");
     AppendLine(Out, "UID:" + Uid);
     AppendLine(Out, "DTSTAMP:" + Stamp);
@@ -109,7 +109,14 @@ std::string FastingDayUid(int32_t HijriYear, int Row, int Occurrence) {
 }
 
 std::string FastingDayName(int Row) {
-    return "Fasting: " + std::string(FastingDays.at(static_cast<std::size_t>(Row)).Name);
+    //: A Sunnah fasting day in the holy-day list: "Fasting: Monday", "Fasting: The White Days".
+    return QCoreApplication::translate("HolyDayCalendar", "Fasting: %1")
+        .arg(FastingRowName(Row))
+        .toStdString();
+}
+
+std::string SunnahFastText() {
+    return QCoreApplication::translate("HolyDayCalendar", "A Sunnah fast.").toStdString();
 }
 
 std::string HolyDayCalendar(int32_t HijriYear, int Correction, const std::vector<THolyDay>& Days,
@@ -123,14 +130,14 @@ std::string HolyDayCalendar(int32_t HijriYear, int Correction, const std::vector
     AppendLine(out, "METHOD:PUBLISH");
     std::array<int, HijriEventCount> occurrences{};
     for (auto const& day : Days) {
-        auto const& event = HijriEvents.at(static_cast<std::size_t>(day.Event));
         AppendEvent(out, HolyDayUid(HijriYear, day.Event, ++occurrences.at(day.Event)), stamp, day,
-                    std::string(event.Name), std::string(event.Description), Correction);
+                    HolyDayName(day.Event).toStdString(),
+                    HolyDayDescription(day.Event).toStdString(), Correction);
     }
     std::array<int, FastingDayCount> fasts{};
     for (auto const& day : Fasting)
         AppendEvent(out, FastingDayUid(HijriYear, day.Event, ++fasts.at(day.Event)), stamp, day,
-                    FastingDayName(day.Event), "A Sunnah fast.", Correction);
+                    FastingDayName(day.Event), SunnahFastText(), Correction);
     AppendLine(out, "END:VCALENDAR");
     return out;
 }

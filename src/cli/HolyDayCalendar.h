@@ -21,3 +21,5 @@ std::string FastingDayUid(int32_t HijriYear, int Row, int Occurrence);
 
 // "Fasting: Monday", what a fasting day is called in a listing or a calendar.
 std::string FastingDayName(int Row);
+// What a fasting day's event says of itself: "A Sunnah fast."
+std::string SunnahFastText();

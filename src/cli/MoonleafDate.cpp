@@ -3,6 +3,8 @@
 #include "cli/HolyDayCalendar.h"
 #include "cli/StoredSettings.h"
 #include "core/Clock.h"
+#include "core/DateTexts.h"
+#include "core/Language.h"
 #include "core/RegularFile.h"
 #include "engine/Engine.h"
 #include "engine/MonthPage.h"
@@ -11,6 +13,7 @@
 #include "sunset/LocalTime.h"
 #include "sunset/PlaceInForce.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,7 +38,11 @@ constexpr int MaxHijriMonthDays = 30;
 constexpr int MonthsPerYear = 12;
 constexpr const char* HolyDayClass = "holy-day";
 
-constexpr const char* UsageText =
+// Translated when printed.
+//: The help of moonleaf-date: option names, format fields (%d...), JSON keys and the command's
+//: name stay as they are; only the explanations are translated.
+constexpr const char* UsageSource = QT_TRANSLATE_NOOP(
+    "moonleaf-date",
     R"(Usage: moonleaf-date [OPTIONS] [--format FORMAT | --json] [DATE | --hijri DATE]
        moonleaf-date [OPTIONS] [--format FORMAT | --json] [--at "YYYY-MM-DD HH:MM"]
                      [--from-sunset] [--place LAT,LON]
@@ -74,10 +81,32 @@ Options:
   --version          show the version
 
 Exit status: 0 on success, 2 on bad input or an unwritable file.
-)";
+)");
+// The column headings of --month, two characters each, Sunday first.
+const std::array<const char*, DaysPerWeek> WeekdayColumns = {
+    //: Column heading of the month page (--month): Sunday, two characters wide.
+    QT_TRANSLATE_NOOP("moonleaf-date", "Su"), QT_TRANSLATE_NOOP("moonleaf-date", "Mo"),
+    QT_TRANSLATE_NOOP("moonleaf-date", "Tu"), QT_TRANSLATE_NOOP("moonleaf-date", "We"),
+    QT_TRANSLATE_NOOP("moonleaf-date", "Th"), QT_TRANSLATE_NOOP("moonleaf-date", "Fr"),
+    QT_TRANSLATE_NOOP("moonleaf-date", "Sa")};
+
 // The usage text names the ranges as numbers.
 static_assert(FirstShownYear == 1800 && LastShownYear == 9999 && FirstHijriYear == 1215 &&
               LastHijriYear == 6060 && MaxHijriOffset == 2);
+
+// The program's texts in the language in force, as UTF-8.
+std::string Tr(const char* Source) {
+    return QCoreApplication::translate("moonleaf-date", Source).toStdString();
+}
+
+std::string S(const QString& Text) {
+    return Text.toStdString();
+}
+
+// Numbers a reader reads, in the digits in force.
+std::string Digits(long long Value) {
+    return S(LocalDigits(QString::number(Value)));
+}
 
 class TCliError : public std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -383,9 +412,12 @@ TCalculationMethod MethodUsed(const THijriCalendar& Calendar, const THijriDay& D
 }
 
 std::string StandInLine(const THijriCalendar& Calendar) {
-    return std::string(MethodName(Calendar.Method())) + " covers " +
-           std::to_string(FirstUmmAlQuraYear) + ".." + std::to_string(LastUmmAlQuraYear) +
-           " A.H.: the calculated calendar is shown";
+    //: %1 is a calculation method's name ("Umm al-Qura"), %2 and %3 Hijri years.
+    return S(QCoreApplication::translate("moonleaf-date",
+                                         "%1 covers %2..%3 A.H.: the calculated calendar is shown")
+                 .arg(QString::fromUtf8(MethodName(Calendar.Method())),
+                      LocalDigits(QString::number(FirstUmmAlQuraYear)),
+                      LocalDigits(QString::number(LastUmmAlQuraYear))));
 }
 
 // What the tray tip says for today; for another day the main window's
@@ -394,15 +426,20 @@ std::string StandInLine(const THijriCalendar& Calendar) {
 std::string DayText(const THijriCalendar& Calendar, const TDay& Day) {
     std::string text;
     if (Day.Now) {
-        text = TodayTip(Calendar, *Day.Now).toStdString();
+        text = S(TodayTip(Calendar, *Day.Now));
         for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
             text.erase(at, 1);
+    } else if (auto const notes = DayNotes(Day.Told); !notes.isEmpty()) {
+        text = S(QCoreApplication::translate("DateTexts", "%1 = %2")
+                     .arg(WithNotes(HijriDateText(Day.Told.Hijri), notes),
+                          GregorianDateText(Day.Gregorian)));
     } else {
-        text = WithNotes(Q(HijriDateToStr(Day.Told.Hijri)), DayNotes(Day.Told)).toStdString() +
-               " = " + GregorianDateToStr(Day.Gregorian);
+        text = S(BothCalendarsText(Day.Told.Hijri, Day.Gregorian));
+    }
+    if (!Day.Now) {
         if (Calendar.Correction() != 0)
-            text += "\n" + CorrectionLine(Calendar.Correction());
-        auto const description = HijriEventDescriptionOf(Day.Told.Hijri);
+            text += "\n" + S(CorrectionText(Calendar.Correction()));
+        auto const description = S(HolyDayDescriptionOf(Day.Told.Hijri));
         if (!description.empty())
             text += "\n" + description;
     }
@@ -424,37 +461,37 @@ std::string ExpandFormat(const std::string& Format, const THijriCalendar& Calend
             throw TCliError("the format ends in a lone %");
         switch (auto const field = Format[++i]) {
         case 'd':
-            out += std::to_string(hijri.Day);
+            out += Digits(hijri.Day);
             break;
         case 'm':
-            out += std::to_string(hijri.Month);
+            out += Digits(hijri.Month);
             break;
         case 'B':
-            out += HijriMonthName(hijri.Month);
+            out += S(HijriMonthText(hijri.Month));
             break;
         case 'Y':
-            out += std::to_string(hijri.Year);
+            out += Digits(hijri.Year);
             break;
         case 'H':
-            out += HijriDateToStr(hijri);
+            out += S(HijriDateText(hijri));
             break;
         case 'h':
             out += IsoDate(hijri);
             break;
         case 'G':
-            out += GregorianDateToStr(Day.Gregorian);
+            out += S(GregorianDateText(Day.Gregorian));
             break;
         case 'g':
             out += IsoDate(Day.Gregorian);
             break;
         case 'e':
-            out += HijriEventNameOf(hijri);
+            out += S(HolyDayNameOf(hijri));
             break;
         case 'E':
-            out += HijriEventDescriptionOf(hijri);
+            out += S(HolyDayDescriptionOf(hijri));
             break;
         case 'o':
-            out += std::to_string(Calendar.Correction());
+            out += S(LocalNumber(Calendar.Correction()));
             break;
         case 'n':
             out += '\n';
@@ -479,23 +516,23 @@ void AddHijriFields(QJsonObject& Object, const TDatePack& Hijri) {
     Object["hijri"] = Q(IsoDate(Hijri));
     Object["hijri_day"] = Hijri.Day;
     Object["hijri_month"] = Hijri.Month;
-    Object["hijri_month_name"] = Q(HijriMonthName(Hijri.Month));
+    Object["hijri_month_name"] = HijriMonthText(Hijri.Month);
     Object["hijri_year"] = Hijri.Year;
-    Object["hijri_text"] = Q(HijriDateToStr(Hijri));
+    Object["hijri_text"] = HijriDateText(Hijri);
 }
 
 // "text", "tooltip" and "class" are what a waybar custom module reads.
 std::string DayJson(const THijriCalendar& Calendar, const TDay& Day) {
-    auto const event = HijriEventNameOf(Day.Told.Hijri);
+    auto const event = HolyDayNameOf(Day.Told.Hijri);
     QJsonObject object;
-    object["text"] = Q(HijriDateToStr(Day.Told.Hijri));
+    object["text"] = HijriDateText(Day.Told.Hijri);
     object["tooltip"] = Q(DayText(Calendar, Day));
-    object["class"] = event.empty() ? QString() : QString(HolyDayClass);
+    object["class"] = event.isEmpty() ? QString() : QString(HolyDayClass);
     AddHijriFields(object, Day.Told.Hijri);
     object["gregorian"] = Q(IsoDate(Day.Gregorian));
-    object["gregorian_text"] = Q(GregorianDateToStr(Day.Gregorian));
-    object["event"] = Q(event);
-    object["event_description"] = Q(HijriEventDescriptionOf(Day.Told.Hijri));
+    object["gregorian_text"] = GregorianDateText(Day.Gregorian);
+    object["event"] = event;
+    object["event_description"] = HolyDayDescriptionOf(Day.Told.Hijri);
     object["correction"] = Calendar.Correction();
     object["method"] = Q(MethodId(MethodUsed(Calendar, Day.Told)));
     object["approximate"] = Day.Told.Approximate;
@@ -576,8 +613,8 @@ std::string MonthReport(const TOptions& Options, const THijriCalendar& Calendar,
         told.begin(), told.end(), [](const TDay& Day) { return Day.Told.Approximate; });
     auto const standIn =
         std::any_of(told.begin(), told.end(), [](const TDay& Day) { return Day.Told.StandIn; });
-    auto const header = GregorianMonthName(Month.Month) + ", " + std::to_string(Month.Year);
-    auto const hijriHeader = PageHijriText(Calendar, Month.Year, Month.Month);
+    auto const header = S(PageGregorianCaption(Month.Year, Month.Month));
+    auto const hijriHeader = S(PageHijriCaption(Calendar, Month.Year, Month.Month));
     if (Options.Json) {
         QJsonArray list;
         for (auto const& day : told) {
@@ -586,7 +623,7 @@ std::string MonthReport(const TOptions& Options, const THijriCalendar& Calendar,
             object["weekday"] =
                 DayOfWeek(day.Gregorian.Year, day.Gregorian.Month, day.Gregorian.Day);
             AddHijriFields(object, day.Told.Hijri);
-            object["event"] = Q(HijriEventNameOf(day.Told.Hijri));
+            object["event"] = HolyDayNameOf(day.Told.Hijri);
             object["approximate"] = day.Told.Approximate;
             list.append(object);
         }
@@ -603,13 +640,23 @@ std::string MonthReport(const TOptions& Options, const THijriCalendar& Calendar,
         return JsonText(QJsonDocument(object)) + "\n";
     }
 
-    std::string text = Centred(header) + "\n" + Centred(hijriHeader) + "\nSu Mo Tu We Th Fr Sa\n";
+    // The week as the language in force begins it (Sunday in English).
+    auto const firstDay = TextStyle().FirstDayOfWeek;
+    std::string weekdays;
+    for (int col = 0; col < DaysPerWeek; ++col) {
+        // Two columns each, a one-letter heading (Arabic's) standing right.
+        auto const heading = QCoreApplication::translate(
+            "moonleaf-date",
+            WeekdayColumns.at(static_cast<std::size_t>(WeekdayOfColumn(col, firstDay) - 1)));
+        weekdays += (col == 0 ? "" : " ") + S(heading.rightJustified(2));
+    }
+    std::string text = Centred(header) + "\n" + Centred(hijriHeader) + "\n" + weekdays + "\n";
     auto const trimmed = [](std::string Line) {
         Line.erase(Line.find_last_not_of(' ') + 1);
         return Line + "\n";
     };
-    auto const cell = [](int Number) { return (Number < 10 ? " " : "") + std::to_string(Number); };
-    auto const firstColumn = DayOfWeek(Month.Year, Month.Month, 1) - 1;
+    auto const cell = [](int Number) { return (Number < 10 ? " " : "") + Digits(Number); };
+    auto const firstColumn = DayCellOf(Month.Year, Month.Month, 1, firstDay).Col;
     for (int start = 1 - firstColumn; start <= days; start += DaysPerWeek) {
         std::string gregorian;
         std::string hijri;
@@ -631,8 +678,12 @@ std::string MonthReport(const TOptions& Options, const THijriCalendar& Calendar,
         text += trimmed(gregorian) + trimmed(hijri);
     }
     if (firstApproximate != told.end())
-        text += "\nFrom " + IsoDate(firstApproximate->Gregorian) +
-                " on, the Hijri days are predictions.\n";
+        //: %1 is a date written YYYY-MM-DD.
+        text += "\n" +
+                S(QCoreApplication::translate("moonleaf-date",
+                                              "From %1 on, the Hijri days are predictions.")
+                      .arg(QString::fromStdString(IsoDate(firstApproximate->Gregorian)))) +
+                "\n";
     if (standIn)
         text += "\n" + StandInLine(Calendar) + ".\n";
     return text;
@@ -649,17 +700,16 @@ int64_t FirstDayNumber(const THolyDay& Day) {
     return DayNumber(Day.FirstGregorian.Year, Day.FirstGregorian.Month, Day.FirstGregorian.Day);
 }
 
-QJsonObject HolyDayJson(const THolyDay& Day, const std::string& Name,
-                        const std::string& Description) {
+QJsonObject HolyDayJson(const THolyDay& Day, const QString& Name, const QString& Description) {
     QJsonObject object;
-    object["name"] = Q(Name);
-    object["description"] = Q(Description);
+    object["name"] = Name;
+    object["description"] = Description;
     object["first"] = Q(IsoDate(Day.FirstGregorian));
     object["last"] = Q(IsoDate(Day.LastGregorian));
     object["hijri_first"] = Q(IsoDate(Day.FirstHijri));
     object["hijri_last"] = Q(IsoDate(Day.LastHijri));
-    object["hijri_text"] = Q(HijriDateToStr(Day.FirstHijri));
-    object["gregorian_text"] = Q(GregorianDateToStr(Day.FirstGregorian));
+    object["hijri_text"] = HijriDateText(Day.FirstHijri);
+    object["gregorian_text"] = GregorianDateText(Day.FirstGregorian);
     object["approximate"] = Day.Approximate;
     return object;
 }
@@ -685,7 +735,7 @@ std::string EventsReport(const TOptions& Options, const THijriCalendar& Calendar
         // Holy days and fasting days in date order; on one day the holy day first.
         std::vector<std::pair<const THolyDay*, std::string>> lines;
         for (auto const& day : days.HolyDays)
-            lines.push_back({&day, std::string(HijriEvents.at(day.Event).Name)});
+            lines.push_back({&day, S(HolyDayName(day.Event))});
         for (auto const& day : days.FastingDays)
             lines.push_back({&day, FastingDayName(day.Event)});
         std::stable_sort(lines.begin(), lines.end(), [](const auto& A, const auto& B) {
@@ -693,13 +743,12 @@ std::string EventsReport(const TOptions& Options, const THijriCalendar& Calendar
         });
         std::string text;
         for (auto const& [day, name] : lines)
-            text += IsoSpan(*day) + "\t" + HijriDateToStr(day->FirstHijri) + "\t" + name + "\n";
+            text += IsoSpan(*day) + "\t" + S(HijriDateText(day->FirstHijri)) + "\t" + name + "\n";
         return text;
     }
     QJsonArray events;
     for (auto const& day : days.HolyDays) {
-        auto const& event = HijriEvents.at(day.Event);
-        events.append(HolyDayJson(day, std::string(event.Name), std::string(event.Description)));
+        events.append(HolyDayJson(day, HolyDayName(day.Event), HolyDayDescription(day.Event)));
     }
     QJsonObject object;
     object["hijri_year"] = Year;
@@ -709,7 +758,7 @@ std::string EventsReport(const TOptions& Options, const THijriCalendar& Calendar
     if (Options.Fasting) {
         QJsonArray fasting;
         for (auto const& day : days.FastingDays)
-            fasting.append(HolyDayJson(day, FastingDayName(day.Event), "A Sunnah fast."));
+            fasting.append(HolyDayJson(day, Q(FastingDayName(day.Event)), Q(SunnahFastText())));
         object["fasting"] = fasting;
     }
     return JsonText(QJsonDocument(object)) + "\n";
@@ -727,8 +776,11 @@ void WriteFileWhole(const std::string& Path, const std::string& Content) {
 
 int Run(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostream& Err) {
     auto const options = ParseArguments(Arguments);
+    // Every text below in the language of the settings file, else the
+    // user's; the keys of --json and the ISO dates stay as they are.
+    ApplyLanguage(StoredSettings().Language);
     if (options.Help) {
-        Out << UsageText;
+        Out << Tr(UsageSource);
         return ExitSuccess;
     }
     if (options.Version) {

@@ -33,6 +33,7 @@ void DefaultSettings(TSettings& S) {
     TCalendarSettings calendar;
     TakeCalendarRecords(calendar, S.Calendar);
     S.Calendar = calendar;
+    S.Language = TLanguageSettings{};
 }
 
 void LoadSettings() {
@@ -48,6 +49,7 @@ void LoadSettings() {
     loaded.ColorWordHL = static_cast<uint8_t>(
         file.ReadInteger(SectionColorScheme, KeyColorWordHL, defaults.ColorWordHL) & LowByteMask);
     ReadCalendarSettings(file, loaded.Calendar);
+    ReadLanguageSettings(file, loaded.Language);
     // Only the correction is checked here; a scheme index out of range is
     // handled where it is used.
     if (loaded.HijriOffSet > MaxHijriOffset || loaded.HijriOffSet < -MaxHijriOffset)
@@ -65,6 +67,7 @@ TSettingsSaveStatus WriteSettings() {
     file.WriteInteger(SectionColorScheme, KeyColorScheme, Settings.ColorScheme);
     file.WriteInteger(SectionColorScheme, KeyColorWordHL, Settings.ColorWordHL);
     WriteCalendarSettings(file, Settings.Calendar);
+    WriteLanguageSettings(file, Settings.Language);
     if (file.ReadStatus() == TFileReadStatus::TooLarge)
         return TSettingsSaveStatus::FileTooLarge;
     if (!file.UpdateFile())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CalendarSettings.h"
+#include "core/LanguageSettings.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,6 +14,7 @@ struct TSettings {
     uint8_t ColorScheme; // colour scheme index, see SchemePicture
     uint8_t ColorWordHL; // news tree highlight index, see SchemeHighlightColor
     TCalendarSettings Calendar{}; // calculation method, announced month starts
+    TLanguageSettings Language{}; // language, digits, first day of the week
 
     bool operator==(const TSettings&) const = default;
 };

@@ -20,8 +20,9 @@ constexpr int MaxRedirects = 5;
 constexpr qint64 ReadBufferBytes = 64 * 1024;
 constexpr int HttpPort = 80;
 
-const QString ColonInProxyUser =
-    QStringLiteral("Not sent: the proxy user name contains \":\", which HTTP cannot pass on");
+// Shown in the news window's status bar.
+const char* const ColonInProxyUser = QT_TRANSLATE_NOOP(
+    "NewsTransport", "Not sent: the proxy user name contains \":\", which HTTP cannot pass on");
 
 bool IsRedirect(int Status) {
     return Status == 301 || Status == 302 || Status == 303 || Status == 307 || Status == 308;
@@ -121,7 +122,9 @@ private:
         // Basic credentials join user and password with ':': a user name
         // holding one would reach the proxy as another user.
         if (FRoute.Proxy == TProxyKind::Http && FRoute.ProxyUser.contains(QLatin1Char(':'))) {
-            Finish({THttpOutcome::Refused, {}, ColonInProxyUser});
+            Finish({THttpOutcome::Refused,
+                    {},
+                    QCoreApplication::translate("NewsTransport", ColonInProxyUser)});
             return;
         }
         Connect(0);

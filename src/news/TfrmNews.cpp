@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -19,20 +20,23 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-const QString FormCaption = QStringLiteral("Orvanta Direct");
-const QString WinNameText =
-    QStringLiteral("Orvanta Direct - Latest Project and Software Updates News");
-const QString UpdateText = QStringLiteral("Update");
-const QString StartUpText = QStringLiteral("In Future, Show News at startup, if connection found");
-const QString ConnectingText = QStringLiteral("Connecting to Orvanta Server");
-const QString ProjectNewsText = QStringLiteral("Project News");
-const QString InternetSitesText = QStringLiteral("Internet Sites");
-const QString ServerBusyText = QStringLiteral("Server Busy/Unavailable");
-const QString NoConnectionText = QStringLiteral("Internet connection unavailable");
+// The texts of the nodes the window makes itself, by tag.
+QString NodeText(int32_t Tag, bool ServerBusy) {
+    switch (Tag) {
+    case NodeTagProjectNews:
+        return TfrmNews::tr("Project News");
+    case NodeTagInternetSites:
+        return TfrmNews::tr("Internet Sites");
+    default:
+        return ServerBusy ? TfrmNews::tr("Server Busy/Unavailable")
+                          : TfrmNews::tr("Internet connection unavailable");
+    }
+}
 
 // The 440 x 280 outer size of the design less a title bar and frame; the
 // window manager adds its own.
@@ -73,7 +77,6 @@ TfrmNews::~TfrmNews() = default;
 
 void TfrmNews::FormCreate() {
     setObjectName(QStringLiteral("frmNews"));
-    setWindowTitle(FormCaption);
     setFont(FormFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -83,6 +86,8 @@ void TfrmNews::FormCreate() {
     move(FormPosition);
 
     CreateControls();
+    RetranslateUi();
+    KeepMirrored(this);
     for (const char* file : NewsImageFiles)
         imlNews.append(QIcon(QPixmap::fromImage(ReadPngImage(QString::fromLatin1(file)))));
 
@@ -111,7 +116,7 @@ void TfrmNews::CreateControls() {
     spnlName->SetBorderWidth(TepSchemePanel::DefaultBorderWidth);
     layout->addWidget(spnlName);
 
-    lblWinName = new QLabel(WinNameText, spnlName);
+    lblWinName = new QLabel(spnlName);
     lblWinName->setObjectName(QStringLiteral("lblWinName"));
     lblWinName->setGeometry(WinNameRect);
     lblWinName->setFont(PixelFont(VerdanaFamily, EightPointPixels, true));
@@ -122,10 +127,10 @@ void TfrmNews::CreateControls() {
     Panel2->setFixedHeight(ButtonStripHeight);
     layout->addWidget(Panel2);
 
-    btnUpdate = DialogButton(Panel2, QStringLiteral("btnUpdate"), UpdateText, UpdateRect);
+    btnUpdate = DialogButton(Panel2, QStringLiteral("btnUpdate"), QString(), UpdateRect);
     connect(btnUpdate, &QAbstractButton::clicked, this, &TfrmNews::btnUpdateClick);
 
-    chkStartUp = new QCheckBox(StartUpText, Panel2);
+    chkStartUp = new QCheckBox(Panel2);
     chkStartUp->setObjectName(QStringLiteral("chkStartUp"));
     chkStartUp->setGeometry(StartUpRect);
     chkStartUp->setFont(PixelFont(VerdanaFamily, EightPointPixels));
@@ -154,6 +159,42 @@ void TfrmNews::CreateControls() {
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(StatusBarHeight);
     layout->addWidget(StatusBar);
+}
+
+void TfrmNews::RetranslateUi() {
+    //: Title of the news window: the publisher's news service, kept as it is.
+    setWindowTitle(tr("Orvanta Direct"));
+    lblWinName->setText(tr("Orvanta Direct - Latest Project and Software Updates News"));
+    // The strip is taller than the Latin line: Arabic script's marks use it.
+    if (NeedsScriptRoom(lblWinName->text())) {
+        SizeToText(lblWinName);
+        lblWinName->resize(std::max(lblWinName->width(), WinNameRect.width()),
+                           lblWinName->height());
+    } else {
+        lblWinName->setContentsMargins(0, 0, 0, 0);
+        SetDesignGeometry(lblWinName, WinNameRect);
+    }
+    btnUpdate->setText(tr("Update"));
+    chkStartUp->setText(tr("In Future, Show News at startup, if connection found"));
+    // A longer translation takes the room up to the window's right edge.
+    auto startUp = StartUpRect;
+    startUp.setWidth(std::max(StartUpRect.width(), chkStartUp->sizeHint().width()));
+    SetDesignGeometry(chkStartUp, startUp);
+    // The window's own nodes; the server's stay as it sent them.
+    for (int i = 0; i < trvNews->topLevelItemCount(); ++i) {
+        auto* node = trvNews->topLevelItem(i);
+        node->setText(0, NodeText(node->data(0, NodeTagRole).toInt(),
+                                  FNewsManager && FNewsManager->ServerBusy()));
+    }
+    if (FUpdating)
+        StatusBar->showMessage(tr("Connecting to Orvanta Server"));
+    MirrorChildren(this);
+}
+
+void TfrmNews::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QWidget::changeEvent(Event);
 }
 
 void TfrmNews::ShowNewsAtStartUp() {
@@ -202,7 +243,8 @@ void TfrmNews::btnUpdateClick() {
     // now would resolve against half-replaced lists. The tree takes no
     // clicks, visibly, until FillTree has shown both new lists.
     trvNews->setEnabled(false);
-    StatusBar->showMessage(ConnectingText);
+    //: Status bar text while the news is fetched; "Orvanta" is the publisher's name.
+    StatusBar->showMessage(tr("Connecting to Orvanta Server"));
     if (!tmrNewsUpdate->isActive())
         tmrNewsUpdate->start(); // the five minutes count from now
     const auto started = FNewsManager->FetchNews(NewsAddress(), NewsRequestN, [this] {
@@ -243,18 +285,17 @@ QTreeWidgetItem* TfrmNews::AddNode(QTreeWidgetItem* Item, const QString& Text, i
 void TfrmNews::FillTree() {
     trvNews->clear();
     if (FNewsManager->Connected()) {
-        auto* news = AddNode(new QTreeWidgetItem(trvNews), ProjectNewsText, NodeTagProjectNews,
-                             NodeImageNewsGroup);
+        auto* news = AddNode(new QTreeWidgetItem(trvNews), NodeText(NodeTagProjectNews, false),
+                             NodeTagProjectNews, NodeImageNewsGroup);
         for (const auto& item : FNewsManager->NewsItems())
             AddNode(new QTreeWidgetItem(news), item.Title, item.ID, NodeImageItem);
-        auto* sites = AddNode(new QTreeWidgetItem(trvNews), InternetSitesText, NodeTagInternetSites,
-                              NodeImageSitesGroup);
+        auto* sites = AddNode(new QTreeWidgetItem(trvNews), NodeText(NodeTagInternetSites, false),
+                              NodeTagInternetSites, NodeImageSitesGroup);
         for (const auto& site : FNewsManager->SiteItems())
             AddNode(new QTreeWidgetItem(sites), site.Name, NodeTagSite, NodeImageItem);
     } else {
-        AddNode(new QTreeWidgetItem(trvNews),
-                FNewsManager->ServerBusy() ? ServerBusyText : NoConnectionText, NodeTagNone,
-                NodeImageFailure);
+        AddNode(new QTreeWidgetItem(trvNews), NodeText(NodeTagNone, FNewsManager->ServerBusy()),
+                NodeTagNone, NodeImageFailure);
     }
     trvNews->expandAll();
     ScrollToTop(trvNews);

@@ -58,10 +58,12 @@ protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void FormCreate();
     void CreateControls();
+    void RetranslateUi();
     void FormShow();
     // The update: both requests and the tree. Run by the Update button, the
     // timer and ShowNewsAtStartUp; a call while one runs does nothing. It

@@ -12,4 +12,8 @@ void RegisterFontSubstitutes() {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(
         TimesNewRomanFamily, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(ArabicScriptFamily,
+                               {QStringLiteral("Noto Naskh Arabic"),
+                                QStringLiteral("Noto Sans Arabic"),
+                                QStringLiteral("Scheherazade New"), QStringLiteral("KacstOne")});
 }

@@ -30,6 +30,7 @@ TfrmMorePrefsDlg::TfrmMorePrefsDlg(QWidget* Parent)
     setFont(FormFont());
     CreateControls();
     RetranslateUi();
+    KeepMirrored(this);
 }
 
 void TfrmMorePrefsDlg::CreateControls() {
@@ -76,6 +77,7 @@ void TfrmMorePrefsDlg::RetranslateUi() {
     btnCancel->setText(tr("Cancel"));
     for (int i = 0; i < FPages.size(); ++i)
         tabPages->setTabText(i, FPages[i]->Title());
+    MirrorChildren(this);
 }
 
 void TfrmMorePrefsDlg::AddPage(TPrefsPage* Page) {

@@ -1,8 +1,10 @@
 #include "settings/TfrmPrefsDlg.h"
 
+#include "core/DateTexts.h"
 #include "engine/Ranges.h"
 #include "platform/DesignFonts.h"
 #include "settings/TCalendarPrefsPage.h"
+#include "settings/TLanguagePrefsPage.h"
 #include "settings/TfrmMorePrefsDlg.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
@@ -15,25 +17,21 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
-
-const QString HeadingText = QStringLiteral("SOFTWARE PREFERENCES");
-const QString GeneralText = QStringLiteral("General Options");
-const QString SchemeText = QStringLiteral("Colour Scheme");
-const QString CorrectionText = QStringLiteral("Hijri Date Correction");
-const QString CorrectionNoteText = QStringLiteral(
-    "Due to possibility of 1-2 day error, Hijri-date\r\nmay be adjusted to match local time.");
 
 // The correction list holds every correction the engine takes, lowest
 // first; an offset outside the range shows "No Correction". Its texts are
 // the list's own: "-1 Day" but "+1 Days".
 QString CorrectionItemText(int Offset) {
     if (Offset == 0)
-        return QStringLiteral("No Correction");
+        return TfrmPrefsDlg::tr("No Correction");
     if (Offset == -1)
-        return QStringLiteral("-1 Day");
-    return (Offset < 0 ? QStringLiteral("%1 Days") : QStringLiteral("+%1 Days")).arg(Offset);
+        return LocalDigits(TfrmPrefsDlg::tr("-1 Day"));
+    //: A correction of the Hijri date in the list: "-2 Days", "+1 Days", "+2 Days".
+    return (Offset < 0 ? TfrmPrefsDlg::tr("%1 Days") : TfrmPrefsDlg::tr("+%1 Days"))
+        .arg(LocalNumber(Offset));
 }
 
 struct TSchemeSwatch {
@@ -96,8 +94,60 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     SetUpDarkDialog(this, QStringLiteral("frmPrefsDlg"), QSize(ClientWidth, ClientHeight),
-                    FormFont(), Caption, Qt::white);
+                    FormFont(), QString(), Qt::white);
     CreateControls();
+    RetranslateUi();
+    KeepMirrored(this);
+}
+
+void TfrmPrefsDlg::RetranslateUi() {
+    setWindowTitle(tr("Preferences"));
+    btnOK->setText(tr("OK"));
+    btnCancel->setText(tr("Cancel"));
+    btnDefaults->setText(tr("Defaults"));
+    btnMore->setText(tr("More..."));
+    lblHeading->setText(tr("SOFTWARE PREFERENCES"));
+    Label1->setText(tr("General Options"));
+    SizeToText(Label1);
+    Label2->setText(tr("Colour Scheme"));
+    SizeToText(Label2);
+    Label3->setText(tr("Hijri Date Correction"));
+    SizeToText(Label3);
+    Label4->setText(
+        tr("Due to possibility of 1-2 day error, Hijri-date\r\nmay be adjusted to match "
+           "local time."));
+    // Measured in the designer's font; a wider stand-in font or a longer
+    // translation may take more room, as far as the button column, and
+    // wraps within it.
+    auto const room = NeedsScriptRoom(Label4->text()) ? ScriptInkRoom : 0;
+    Label4->setContentsMargins(room, room, room, room);
+    auto note = CorrectionNoteRect;
+    auto const noteRoom = ClientWidth - ButtonColumnWidth - NoteGap - note.left();
+    note.setWidth(qBound(note.width(), Label4->sizeHint().width(), noteRoom));
+    Label4->setWordWrap(Label4->sizeHint().width() > noteRoom);
+    note.setHeight(std::max(note.height(), Label4->heightForWidth(note.width())));
+    note.translate(0, -room);
+    SetDesignGeometry(Label4, note);
+    for (int i = 0; i < chklbxGen->count(); ++i) {
+        auto* item = chklbxGen->item(i);
+        item->setText(CheckItemText(item->data(Qt::UserRole).toString()));
+    }
+    for (int i = 0; i < cbxHijriOffSet->count(); ++i)
+        cbxHijriOffSet->setItemText(i, CorrectionItemText(cbxHijriOffSet->itemData(i).toInt()));
+    MirrorChildren(this);
+}
+
+QString TfrmPrefsDlg::CheckItemText(const QString& Item) {
+    if (Item == StartWithWindowsText)
+        //: Start the program when the user logs in ("Windows" is the English text's own word).
+        return tr("Start with Windows");
+    return tr("News on startup (if connected)");
+}
+
+void TfrmPrefsDlg::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(Event);
 }
 
 void TfrmPrefsDlg::CreateControls() {
@@ -106,20 +156,18 @@ void TfrmPrefsDlg::CreateControls() {
     // No modal results on OK and Cancel: the button would end the dialog
     // before its handler runs, and a start-up entry failure must be reported
     // over the open dialog. The handlers end it themselves.
-    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QStringLiteral("OK"),
-                         ButtonColumnSlot(0));
+    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QString(), ButtonColumnSlot(0));
     connect(btnOK, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnOKClick);
-    btnCancel = DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QStringLiteral("Cancel"),
-                             ButtonColumnSlot(1));
+    btnCancel =
+        DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QString(), ButtonColumnSlot(1));
     connect(btnCancel, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnCancelClick);
-    btnDefaults = DialogButton(pnlRightBtns, QStringLiteral("btnDefaults"),
-                               QStringLiteral("Defaults"), ButtonColumnSlot(2));
+    btnDefaults =
+        DialogButton(pnlRightBtns, QStringLiteral("btnDefaults"), QString(), ButtonColumnSlot(2));
     connect(btnDefaults, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnDefaultsClick);
-    btnMore =
-        DialogButton(pnlRightBtns, QStringLiteral("btnMore"), tr("More..."), ButtonColumnSlot(3));
+    btnMore = DialogButton(pnlRightBtns, QStringLiteral("btnMore"), QString(), ButtonColumnSlot(3));
     connect(btnMore, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnMoreClick);
 
-    lblHeading = WhiteLabel(this, QStringLiteral("lblHeading"), HeadingText);
+    lblHeading = WhiteLabel(this, QStringLiteral("lblHeading"), QString());
     lblHeading->setFont(PixelFont(VerdanaFamily, TenPointPixels, true));
     lblHeading->setGeometry(HeadingRect);
 
@@ -138,12 +186,10 @@ void TfrmPrefsDlg::CreateControls() {
     chklbxGen->setPalette(list);
     chklbxGen->setGeometry(CheckListRect);
 
-    Label1 = WhiteLabel(this, QStringLiteral("Label1"), GeneralText);
+    Label1 = WhiteLabel(this, QStringLiteral("Label1"), QString());
     Label1->move(GeneralPosition);
-    Label1->adjustSize();
-    Label2 = WhiteLabel(this, QStringLiteral("Label2"), SchemeText);
+    Label2 = WhiteLabel(this, QStringLiteral("Label2"), QString());
     Label2->move(SchemePosition);
-    Label2->adjustSize();
 
     CreateSchemeRow();
 
@@ -156,16 +202,10 @@ void TfrmPrefsDlg::CreateControls() {
     // the refills of LoadControls.
     connect(cbxHijriOffSet, &QComboBox::activated, this, &TfrmPrefsDlg::cbxHijriOffSetChange);
 
-    Label3 = WhiteLabel(this, QStringLiteral("Label3"), CorrectionText);
+    Label3 = WhiteLabel(this, QStringLiteral("Label3"), QString());
     Label3->move(CorrectionPosition);
-    Label3->adjustSize();
-    Label4 = WhiteLabel(this, QStringLiteral("Label4"), CorrectionNoteText);
-    // Measured in the designer's font; a wider stand-in font may take more
-    // room, as far as the button column.
-    auto note = CorrectionNoteRect;
-    auto const noteRoom = ClientWidth - ButtonColumnWidth - NoteGap - note.left();
-    note.setWidth(qBound(note.width(), Label4->sizeHint().width(), noteRoom));
-    Label4->setGeometry(note);
+    Label4 = WhiteLabel(this, QStringLiteral("Label4"), QString());
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TfrmPrefsDlg::CreateSchemeRow() {
@@ -229,7 +269,9 @@ void TfrmPrefsDlg::LoadControls(TSettings S) {
     chklbxGen->clear();
     for (auto const& [text, checked] :
          {std::pair{StartWithWindowsText, S.Maximise}, std::pair{NewsOnStartText, S.NewsOnStart}}) {
-        auto* item = new QListWidgetItem(text, chklbxGen);
+        auto* item = new QListWidgetItem(CheckItemText(text), chklbxGen);
+        // Found again by the English text, whatever the language shows.
+        item->setData(Qt::UserRole, text);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
         item->setSizeHint(QSize(0, CheckItemHeight));
@@ -253,9 +295,10 @@ void TfrmPrefsDlg::ReadControls() {
     for (int i = 0; i < chklbxGen->count(); ++i) {
         auto const* item = chklbxGen->item(i);
         auto const checked = item->checkState() == Qt::Checked;
-        if (item->text() == StartWithWindowsText)
+        auto const text = item->data(Qt::UserRole).toString();
+        if (text == StartWithWindowsText)
             FWorking.Maximise = checked;
-        else if (item->text() == NewsOnStartText)
+        else if (text == NewsOnStartText)
             FWorking.NewsOnStart = checked;
     }
     for (auto const* radio : FSchemeButtons)
@@ -308,6 +351,7 @@ TfrmMorePrefsDlg* TfrmPrefsDlg::MorePreferences() {
     if (!FMorePrefs) {
         FMorePrefs = new TfrmMorePrefsDlg(this);
         FMorePrefs->AddPage(new TCalendarPrefsPage());
+        FMorePrefs->AddPage(new TLanguagePrefsPage(FMorePrefs));
     }
     return FMorePrefs;
 }

@@ -26,7 +26,6 @@ class TfrmPrefsDlg : public QDialog {
 public:
     static constexpr int ClientWidth = 351;
     static constexpr int ClientHeight = 283;
-    static inline const QString Caption = QStringLiteral("Preferences");
     static inline const QString StartWithWindowsText = QStringLiteral("Start with Windows");
     static inline const QString NewsOnStartText = QStringLiteral("News on startup (if connected)");
 
@@ -92,10 +91,14 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void CreateControls();
+    void RetranslateUi();
+    // The check item's text in the language in force, from its English text.
+    static QString CheckItemText(const QString& Item);
     void CreateSchemeRow();
     // One behaviour for all six scheme buttons: preview the working copy.
     void SchemeRadioClick();

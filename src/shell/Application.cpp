@@ -1,5 +1,7 @@
 #include "shell/Application.h"
 
+#include "core/DateTexts.h"
+#include "core/Language.h"
 #include "core/SettingsFile.h"
 #include "methods/Methods.h"
 #include "news/NewsWindow.h"
@@ -20,6 +22,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <utility>
 
 INewsWindow* frmNews = nullptr;
@@ -37,8 +40,6 @@ TMoonleafApplication::TExceptionHandler& Handler() {
 }
 
 const QString InstanceName = QStringLiteral("Moonleaf1");
-const QString AlreadyRunning =
-    QStringLiteral("Veruz Ididadoz is already running!\r\n- Check your Task-Bar Icon");
 
 bool Terminated = false;
 
@@ -85,7 +86,7 @@ bool TMoonleafApplication::notify(QObject* Receiver, QEvent* Event) {
     } catch (const std::exception& Error) {
         ReportException(QString::fromUtf8(Error.what()));
     } catch (...) {
-        ReportException(QStringLiteral("Unknown exception"));
+        ReportException(tr("Unknown exception"));
     }
     return false;
 }
@@ -105,6 +106,25 @@ void TMoonleafApplication::ReportException(const QString& Message) {
         }
     }
     std::fprintf(stderr, "moonleaf: %s\n", Message.toLocal8Bit().constData());
+}
+
+namespace {
+// The preferences ApplyInterfaceLanguage last put in force.
+std::optional<TLanguageSettings> LanguageApplied;
+} // namespace
+
+void ApplyInterfaceLanguage(const TLanguageSettings& S) {
+    if (LanguageApplied == S)
+        return;
+    LanguageApplied = S;
+    // The direction first, so that the windows retranslate in the new one.
+    // Set, not detected from Qt's own translation: Urdu has none.
+    QGuiApplication::setLayoutDirection(
+        IsRightToLeftLanguage(ResolveLanguage(S)) ? Qt::RightToLeft : Qt::LeftToRight);
+    ApplyLanguage(S);
+    // A language whose translation did not load stays English, left to right.
+    if (!TextStyle().RightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void TerminateApplication() {
@@ -146,12 +166,18 @@ int RunMoonleaf(int argc, char** argv) {
     auto themePaths = QIcon::themeSearchPaths();
     themePaths.removeAll(QStringLiteral(":/icons"));
     QIcon::setThemeSearchPaths(themePaths);
+    // The language first: the second copy's notice speaks it too.
+    LoadSettings();
+    ApplyInterfaceLanguage(Settings.Language);
 
     TInstanceGuard guard(InstanceName);
     if (!guard.Acquire()) {
         // A second copy tells the user, nudges the first one and ends before
         // any window exists: it must not fetch news or show a second calendar.
-        ShowInformation(AlreadyRunning);
+        //: Shown by a second copy of the program; "Veruz Ididadoz" is the program's display
+        //: name, kept as it is.
+        ShowInformation(QCoreApplication::translate(
+            "Application", "Veruz Ididadoz is already running!\r\n- Check your Task-Bar Icon"));
         guard.NotifyFirstInstance();
         return 0;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LanguageSettings.h"
 #include "engine/HijriCalendar.h"
 
 #include <QApplication>
@@ -35,6 +36,13 @@ THijriCalendar CalendarInForce();
 // as the plain message box titled "Moonleaf" that the engine's range
 // messages have always been; nothing for Converted.
 void ShowConversionRefusal(TConversionStatus Status);
+
+// Puts the language preferences in force for the whole program: the
+// translations, digits and week (ApplyLanguage), the direction every window
+// is laid out in, and the stand-in fonts of the language's script. Every
+// window retranslates and mirrors itself on the change. Does nothing when
+// S asks for what is in force already.
+void ApplyInterfaceLanguage(const TLanguageSettings& S);
 
 // The windows of the program: the message dialog, the main window, the news
 // window (hidden), the About dialog, the Hijri month dialog, the wait window

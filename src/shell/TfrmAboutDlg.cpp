@@ -1,5 +1,6 @@
 #include "shell/TfrmAboutDlg.h"
 
+#include "core/DateTexts.h"
 #include "platform/DesignFonts.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
@@ -7,28 +8,12 @@
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VURLLabel.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
 
 namespace {
-
-const QString BasmalaText =
-    QStringLiteral("\"In the Name of Allah, Most Gracious, Most Merciful\"");
-// Yunus 10:5, rendered in English for this program.
-const QString VerseText =
-    QStringLiteral("He it is who gave the sun its radiance and the moon its light, and set out "
-                   "the stations of the moon, so that you might know the count of the years and "
-                   "the reckoning of time. Allah created this only in truth; He makes the signs "
-                   "plain for people who understand.");
-const QString VerseReference = QStringLiteral("Al-Qur'an, 010.005 (Yunus [Jonah])");
-const QString CreditLines[] = {
-    QStringLiteral("Moonleaf Islamic Calendar"),                   // Label1, bold
-    QStringLiteral("Version 1.4 for the Linux desktop"),           // Label6, bold
-    QStringLiteral("Written by the Moonleaf developers"),          // Label2
-    QStringLiteral("Copyright (C) Orvanta. All rights reserved."), // Label4
-};
-const QString OKText = QStringLiteral("OK");
 
 constexpr QRect BannerRect{12, 8, 353, 81};
 constexpr QPoint BasmalaPosition{20, 96};
@@ -54,6 +39,11 @@ QLabel* TextLabel(QWidget* Parent, const QString& Name, const QString& Text, con
     return label;
 }
 
+QString AboutTitle() {
+    //: Title of the About box; two blanks before the hyphen, as the English has them.
+    return LocalDigits(TfrmAboutDlg::tr("Moonleaf Islamic Calendar  - Version 1.4"));
+}
+
 } // namespace
 
 TfrmAboutDlg::TfrmAboutDlg(QWidget* Parent)
@@ -63,6 +53,8 @@ TfrmAboutDlg::TfrmAboutDlg(QWidget* Parent)
     SetUpDarkDialog(this, QStringLiteral("frmAboutDlg"), QSize(ClientWidth, ClientHeight),
                     PixelFont(VerdanaFamily, EightPointPixels));
     CreateControls();
+    RetranslateUi();
+    KeepMirrored(this);
 }
 
 void TfrmAboutDlg::CreateControls() {
@@ -72,21 +64,20 @@ void TfrmAboutDlg::CreateControls() {
     // The finer drawing only where the screen is dense enough to show it.
     Image2->setPixmap(LoadScaledPixmap(BannerResource, devicePixelRatioF()));
 
-    Label3 = TextLabel(this, QStringLiteral("Label3"), BasmalaText,
+    Label3 = TextLabel(this, QStringLiteral("Label3"), QString(),
                        PixelFont(VerdanaFamily, EightPointPixels, true));
     Label3->move(BasmalaPosition);
-    Label3->adjustSize();
 
     Shape1 = ShapeBox(this, QStringLiteral("Shape1"), QColor(White), QColor(Black));
     Shape1->setGeometry(RuleRect);
 
-    lblQuote = TextLabel(this, QStringLiteral("lblQuote"), VerseText,
+    lblQuote = TextLabel(this, QStringLiteral("lblQuote"), QString(),
                          PixelFont(VerdanaFamily, EightPointPixels, false, true));
     lblQuote->setWordWrap(true);
     lblQuote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblQuote->setGeometry(VerseRect);
 
-    Label5 = TextLabel(this, QStringLiteral("Label5"), VerseReference,
+    Label5 = TextLabel(this, QStringLiteral("Label5"), QString(),
                        PixelFont(VerdanaFamily, EightPointPixels, false, true));
     Label5->setGeometry(ReferenceRect);
     // The italic capital that opens the line leans out left of where the
@@ -98,11 +89,10 @@ void TfrmAboutDlg::CreateControls() {
     const char* const creditNames[] = {"Label1", "Label6", "Label2", "Label4"};
     for (int i = 0; i < 4; ++i) {
         auto const bold = i < 2;
-        auto* label = TextLabel(this, QString::fromLatin1(creditNames[i]), CreditLines[i],
+        auto* label = TextLabel(this, QString::fromLatin1(creditNames[i]), QString(),
                                 PixelFont(VerdanaFamily, EightPointPixels, bold));
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        auto const width = label->sizeHint().width();
-        label->setGeometry(CreditRight - width, CreditTops[i], width, CreditHeight);
+        label->move(CreditRight, CreditTops[i]);
         *credits[i] = label;
     }
 
@@ -117,8 +107,47 @@ void TfrmAboutDlg::CreateControls() {
     lblURLOrvanta->setToolTip(lblURLOrvanta->URLPrefix() + lblURLOrvanta->URL());
     lblURLOrvanta->setGeometry(LinkRect);
 
-    btnOK = DialogButton(this, QStringLiteral("btnOK"), OKText, OKRect);
+    btnOK = DialogButton(this, QStringLiteral("btnOK"), QString(), OKRect);
     btnOK->SetModalResult(mrOk);
+}
+
+void TfrmAboutDlg::RetranslateUi() {
+    Label3->setText(tr("\"In the Name of Allah, Most Gracious, Most Merciful\""));
+    SizeToText(Label3);
+    //: The Qur'an, Yunus 10:5, on the sun and the moon as the measure of time; a translation
+    //: quotes the verse in the language's accepted rendering (Arabic: the verse itself).
+    lblQuote->setText(tr("He it is who gave the sun its radiance and the moon its light, and set "
+                         "out the stations of the moon, so that you might know the count of the "
+                         "years and the reckoning of time. Allah created this only in truth; He "
+                         "makes the signs plain for people who understand."));
+    // The verse's vowel marks rise above the first line.
+    lblQuote->setContentsMargins(0, NeedsScriptRoom(lblQuote->text()) ? ScriptInkRoom : 0, 0, 0);
+    //: Where the verse stands: sura 10 (Yunus, the prophet Jonah), verse 5.
+    Label5->setText(LocalDigits(tr("Al-Qur'an, 010.005 (Yunus [Jonah])")));
+    QLabel* const credits[] = {Label1, Label6, Label2, Label4};
+    const QString creditLines[] = {
+        tr("Moonleaf Islamic Calendar"),
+        tr("Version 1.4 for the Linux desktop"),
+        tr("Written by the Moonleaf developers"),
+        //: "Orvanta" is the publisher's name, kept as it is.
+        tr("Copyright (C) Orvanta. All rights reserved."),
+    };
+    for (int i = 0; i < 4; ++i) {
+        // Each line ends where OK does: a longer translation grows to the left.
+        auto* label = credits[i];
+        label->setText(LocalDigits(creditLines[i]));
+        auto const width = label->sizeHint().width();
+        SetDesignGeometry(label, {CreditRight - width, CreditTops[i], width, CreditHeight});
+    }
+    btnOK->setText(tr("OK"));
+    setWindowTitle(AboutTitle());
+    MirrorChildren(this);
+}
+
+void TfrmAboutDlg::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(Event);
 }
 
 void TfrmAboutDlg::showEvent(QShowEvent* Event) {
@@ -127,6 +156,6 @@ void TfrmAboutDlg::showEvent(QShowEvent* Event) {
 }
 
 void TfrmAboutDlg::FormShow() {
-    setWindowTitle(Caption);
+    setWindowTitle(AboutTitle());
     CenterWindow(this, parentWidget());
 }

@@ -17,8 +17,6 @@ public:
     // on every side and a title bar of 23.
     static constexpr int ClientWidth = 379;
     static constexpr int ClientHeight = 348;
-    static inline const QString Caption =
-        QStringLiteral("Moonleaf Islamic Calendar  - Version 1.4");
     static inline const QString BannerResource = QStringLiteral(":/shell/AboutBanner.png");
 
     explicit TfrmAboutDlg(QWidget* Parent = nullptr);
@@ -37,8 +35,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void CreateControls();
+    void RetranslateUi();
     void FormShow();
 };

@@ -1,6 +1,7 @@
 #include "shell/TfrmHijriSelectDlg.h"
 
-#include "engine/CalendarNames.h"
+#include "core/DateTexts.h"
+#include "core/Language.h"
 #include "engine/Ranges.h"
 #include "platform/DesignFonts.h"
 #include "shell/TfrmWaitDlg.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,14 +23,6 @@
 
 namespace {
 
-const QString WinNameText = QStringLiteral("View calendar for Hijri Date");
-const QString PromptText = QStringLiteral("Select Hijri Year and Month to view...");
-const QString OKText = QStringLiteral("OK");
-const QString CancelText = QStringLiteral("Cancel");
-const QString BeyondRangeHeading = QStringLiteral("Hijri Date Out of Range");
-const QString BeyondRangeText =
-    QStringLiteral("The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., "
-                   "the last day that the calendar can show.");
 static_assert(LastShownYear == 9999, "the out-of-range text names the last year");
 
 constexpr int TopEdgeHeight = 4;
@@ -45,9 +40,43 @@ TfrmHijriSelectDlg::TfrmHijriSelectDlg(TCalendarSource Calendar, QWidget* Parent
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       FCalendar(std::move(Calendar)) {
     SetUpDarkDialog(this, QStringLiteral("frmHijriSelectDlg"), QSize(ClientWidth, ClientHeight),
-                    FormFont(), Caption, Qt::white);
+                    FormFont(), QString(), Qt::white);
     move(DesignPosition);
     CreateControls();
+    RetranslateUi();
+    KeepMirrored(this);
+}
+
+void TfrmHijriSelectDlg::RetranslateUi() {
+    setWindowTitle(tr("Select Hijri date"));
+    lblWinName->setText(tr("View calendar for Hijri Date"));
+    SizeToText(lblWinName);
+    btnOK->setText(tr("OK"));
+    btnCancel->setText(tr("Cancel"));
+    auto const promptText = tr("Select Hijri Year and Month to view...");
+    Label3->setText(promptText);
+    // The line was measured in the designer's font; a wider stand-in font
+    // would wrap it into two lines that the gap above the inputs cannot
+    // hold. It may grow as far as the button column, and wraps beyond that.
+    auto const promptRoom = ClientWidth - ButtonColumnWidth - 2 * PromptRect.left();
+    auto prompt = PromptRect;
+    prompt.setWidth(qBound(PromptRect.width(),
+                           Label3->fontMetrics().horizontalAdvance(promptText) + 1, promptRoom));
+    SetDesignGeometry(Label3, prompt);
+    auto const month = cbxMonth->currentIndex();
+    if (cbxMonth->count() > 0) {
+        for (int i = 0; i < cbxMonth->count(); ++i)
+            cbxMonth->setItemText(i, HijriMonthText(i + 1));
+        cbxMonth->setCurrentIndex(month);
+    }
+    spnYear->setLocale(DigitsLocale());
+    MirrorChildren(this);
+}
+
+void TfrmHijriSelectDlg::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(Event);
 }
 
 void TfrmHijriSelectDlg::CreateControls() {
@@ -59,36 +88,27 @@ void TfrmHijriSelectDlg::CreateControls() {
     spnlName->SetBorderWidth(TepSchemePanel::DefaultBorderWidth);
     spnlName->setGeometry(0, TopEdgeHeight, ClientWidth, NameStripHeight);
 
-    lblWinName = new QLabel(WinNameText, spnlName);
+    lblWinName = new QLabel(spnlName);
     lblWinName->setObjectName(QStringLiteral("lblWinName"));
     lblWinName->setFont(PixelFont(VerdanaFamily, EightPointPixels, true));
     lblWinName->setAttribute(Qt::WA_TranslucentBackground);
     SetColors(lblWinName, Qt::black, Qt::white);
     lblWinName->move(WinNamePosition);
-    lblWinName->adjustSize();
 
     auto const belowStrips = TopEdgeHeight + NameStripHeight;
     pnlRightBtns = ButtonColumn(this, QStringLiteral("pnlRightBtns"), belowStrips, Qt::white);
 
-    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), OKText, ButtonColumnSlot(0));
+    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QString(), ButtonColumnSlot(0));
     // No modal result: the dialog ends only once the search has found the date.
     connect(btnOK, &QAbstractButton::clicked, this, &TfrmHijriSelectDlg::btnOKClick);
 
     btnCancel =
-        DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), CancelText, ButtonColumnSlot(1));
+        DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QString(), ButtonColumnSlot(1));
     btnCancel->SetModalResult(mrCancel);
 
-    Label3 = new QLabel(PromptText, this);
+    Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
-    // The line was measured in the designer's font; a wider stand-in font
-    // would wrap it into two lines that the gap above the inputs cannot
-    // hold. It may grow as far as the button column.
-    auto const promptRoom = pnlRightBtns->x() - PromptRect.left() - PromptRect.left();
-    auto prompt = PromptRect;
-    prompt.setWidth(qBound(PromptRect.width(),
-                           Label3->fontMetrics().horizontalAdvance(PromptText) + 1, promptRoom));
-    Label3->setGeometry(prompt);
 
     cbxMonth = new QComboBox(this);
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
@@ -112,8 +132,8 @@ void TfrmHijriSelectDlg::CreateControls() {
 void TfrmHijriSelectDlg::Init(const TDatePack& StartHijri) {
     spnYear->setValue(StartHijri.Year);
     cbxMonth->clear();
-    for (auto const& name : CreateHijriMonthList())
-        cbxMonth->addItem(QString::fromStdString(name));
+    for (int month = 1; month <= 12; ++month)
+        cbxMonth->addItem(HijriMonthText(month));
     cbxMonth->setCurrentIndex(0);
 }
 
@@ -171,8 +191,12 @@ void TfrmHijriSelectDlg::LookedUp(const TLookUp& LookUp, const TDatePack& Hijri)
     if (!LookUp.Error.empty())
         throw std::runtime_error(LookUp.Error);
     if (LookUp.Status == TConversionStatus::OutOfRange) {
-        ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, BeyondRangeHeading,
-                   BeyondRangeText.arg(cbxMonth->currentText()).arg(Hijri.Year), mbOK);
+        //: %1 is a Hijri month's name, %2 a Hijri year.
+        auto const text = tr("The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., "
+                             "the last day that the calendar can show.")
+                              .arg(cbxMonth->currentText(), LocalNumber(Hijri.Year));
+        ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, tr("Hijri Date Out of Range"),
+                   LocalDigits(text), mbOK);
         return;
     }
     GregDate = LookUp.Found;

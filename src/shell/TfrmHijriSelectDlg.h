@@ -27,7 +27,6 @@ public:
     static constexpr int ClientWidth = 359;
     static constexpr int ClientHeight = 134;
     static constexpr QPoint DesignPosition{190, 263};
-    static inline const QString Caption = QStringLiteral("Select Hijri date");
     // How long OK awaits its look-up before the wait window shows.
     static constexpr int QuickLookUpMs = 100;
 
@@ -65,6 +64,9 @@ public slots:
     // runs beside the GUI and ends the dialog itself once found.
     void reject() override;
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
     // What a look-up beside the GUI found.
     struct TLookUp {
@@ -76,6 +78,7 @@ private:
     void CreateControls();
     // The end of OK: the month found, or why not.
     void LookedUp(const TLookUp& LookUp, const TDatePack& Hijri);
+    void RetranslateUi();
 
     TfrmWaitDlg* FWaitDlg = nullptr;
     TCalendarSource FCalendar;

@@ -2,8 +2,9 @@
 
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "core/Clock.h"
+#include "core/DateTexts.h"
 #include "core/IniFile.h"
-#include "engine/CalendarNames.h"
+#include "core/Language.h"
 #include "engine/HijriEvents.h"
 #include "methods/Methods.h"
 #include "news/NewsWindow.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -61,15 +63,6 @@ constexpr int FirstRunNoticeShownMs = 15000;
 
 const QColor Silver(192, 192, 192);
 
-const QString ErrorHeading = QStringLiteral("A Software Error has occured!");
-const QString ErrorText =
-    QStringLiteral("The following Software error has occured: - \r\n\r\n\"%1\"\r\n\r\n\r\n\r\nIf "
-                   "this problem persists, please report it.");
-const QString LogOffHeading = QStringLiteral("Windows Log off/Shutdown");
-const QString LogOffText =
-    QStringLiteral("Windows is trying to Shutdown Veruz Ididadoz, would you like to do so?");
-const QString FontHeading = QStringLiteral("Required Font Missing");
-
 // The name the desktop entry and the installed icon theme know the program by.
 const QString IconName = QStringLiteral("io.github.moonleaf.Moonleaf");
 
@@ -88,8 +81,8 @@ QIcon AppIcon() {
     return icon;
 }
 
-QAction* MenuItem(QMenu* Menu, const QString& Name, const QString& Caption) {
-    auto* action = Menu->addAction(Caption);
+QAction* MenuItem(QMenu* Menu, const QString& Name) {
+    auto* action = Menu->addAction(QString());
     action->setObjectName(Name);
     return action;
 }
@@ -123,13 +116,61 @@ TfrmMain::TfrmMain(INewsWindow* News, TCalendarSource Calendar, bool SecondInsta
         frmMain = this;
     CreateControls();
     CreateMenus();
-    // Fixed only now: the menu bar is part of the window's height, and a
-    // size fixed before it existed contradicts itself (the minimum counts
-    // the menu bar, the maximum does not).
-    setFixedSize(sizeHint());
-    CenterWindow(this, nullptr);
     CreateTray();
+    // Fixed only once the menu bar holds its titles: it is part of the
+    // window's height, and a size fixed before it existed contradicts itself
+    // (the minimum counts the menu bar, the maximum does not).
+    RetranslateUi();
+    CenterWindow(this, nullptr);
+    KeepMirrored(this);
     FormCreate(SecondInstance);
+}
+
+void TfrmMain::RetranslateUi() {
+    //: The main window's title: the product's display name, kept as it is.
+    setWindowTitle(tr("Veruz Ididadoz"));
+    auto const month = cbxMonth->currentIndex();
+    for (int i = 0; i < cbxMonth->count(); ++i)
+        cbxMonth->setItemText(i, GregorianMonthText(i + 1));
+    cbxMonth->setCurrentIndex(month);
+    spnYear->setLocale(DigitsLocale());
+    //: The "Go" button jumps to the month and year typed beside it.
+    K9VButton1->setText(tr("Go"));
+    K9VButton2->setText(tr("Today"));
+    btnOptions->setText(tr("Options"));
+    File1->setTitle(tr("File"));
+    //: Four trailing blanks, as the English menu has them.
+    pmnuClose->setText(tr("Close Moonleaf    "));
+    Tools1->setTitle(tr("Tools"));
+    //: Four trailing blanks, as the English menu has them.
+    ViewcalendarHijriDate1->setText(tr("View Hijri Date    "));
+    Options1->setTitle(tr("Options"));
+    Preferences1->setText(tr("Preferences"));
+    //: Options menu: the list of month starts the user's authority announced.
+    MonthStarts1->setText(tr("Month Starts"));
+    Help1->setTitle(tr("Help"));
+    //: Four trailing blanks, as the English menu has them.
+    mnuAbout->setText(tr("About Moonleaf    "));
+    //: "Orvanta Direct" is the publisher's news service, kept as it is.
+    OrvantaDirectNews2->setText(tr("Orvanta Direct (News)"));
+    pmnuiShowCal->setText(tr("Show Calendar"));
+    pmnuiViewHijriDate->setText(tr("View Hijri Date"));
+    pmnuiOptions->setText(tr("Options"));
+    OrvantaDirectNews1->setText(tr("Orvanta Direct (News)"));
+    //: "Veruz Ididadoz" is the program's display name, kept as it is.
+    pmnuiExit->setText(tr("Exit Veruz Ididadoz"));
+    // The menu bar's height follows the font its titles need.
+    setFixedSize(sizeHint());
+    MirrorChildren(this);
+}
+
+void TfrmMain::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        if (tmrHint)
+            tmrHintTimer(); // the tip in the new language now, not at the next tick
+    }
+    QMainWindow::changeEvent(Event);
 }
 
 TfrmMain::~TfrmMain() {
@@ -138,7 +179,6 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::CreateControls() {
-    setWindowTitle(Caption);
     setWindowIcon(AppIcon());
     // A fixed, dialog-like frame: a close box, no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -182,8 +222,8 @@ void TfrmMain::CreateControls() {
     cbxMonth = new QComboBox(Panel1);
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
     cbxMonth->setFont(PixelFont(VerdanaFamily, EightPointPixels));
-    for (auto const& name : GregorianMonthNames)
-        cbxMonth->addItem(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+    for (int month = 1; month <= 12; ++month)
+        cbxMonth->addItem(GregorianMonthText(month));
     cbxMonth->setGeometry(4, 8, 145, 21);
     spnYear = new QSpinBox(Panel1);
     spnYear->setObjectName(QStringLiteral("spnYear"));
@@ -192,12 +232,12 @@ void TfrmMain::CreateControls() {
     spnYear->setRange(FirstShownYear, LastShownYear);
     spnYear->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     spnYear->setGeometry(156, 7, 65, 22);
-    K9VButton1 = FlatButton(Panel1, QStringLiteral("K9VButton1"), QStringLiteral("Go"),
-                            {228, 4, 33, 25}, FormFont());
-    K9VButton2 = FlatButton(Panel1, QStringLiteral("K9VButton2"), QStringLiteral("Today"),
-                            {268, 4, 57, 25}, FormFont());
-    btnOptions = FlatButton(Panel1, QStringLiteral("btnOptions"), QStringLiteral("Options"),
-                            {332, 4, 75, 25}, FormFont());
+    K9VButton1 =
+        FlatButton(Panel1, QStringLiteral("K9VButton1"), QString(), {228, 4, 33, 25}, FormFont());
+    K9VButton2 =
+        FlatButton(Panel1, QStringLiteral("K9VButton2"), QString(), {268, 4, 57, 25}, FormFont());
+    btnOptions =
+        FlatButton(Panel1, QStringLiteral("btnOptions"), QString(), {332, 4, 75, 25}, FormFont());
     connect(K9VButton1, &QPushButton::clicked, this, &TfrmMain::K9VButton1Click);
     connect(K9VButton2, &QPushButton::clicked, this, &TfrmMain::K9VButton2Click);
     connect(btnOptions, &QPushButton::clicked, this, &TfrmMain::btnOptionsClick);
@@ -234,24 +274,21 @@ void TfrmMain::CreateControls() {
 }
 
 void TfrmMain::CreateMenus() {
-    File1 = menuBar()->addMenu(QStringLiteral("File"));
+    File1 = menuBar()->addMenu(QString());
     File1->setObjectName(QStringLiteral("File1"));
-    pmnuClose = MenuItem(File1, QStringLiteral("pmnuClose"), QStringLiteral("Close Moonleaf    "));
-    Tools1 = menuBar()->addMenu(QStringLiteral("Tools"));
+    pmnuClose = MenuItem(File1, QStringLiteral("pmnuClose"));
+    Tools1 = menuBar()->addMenu(QString());
     Tools1->setObjectName(QStringLiteral("Tools1"));
-    ViewcalendarHijriDate1 = MenuItem(Tools1, QStringLiteral("ViewcalendarHijriDate1"),
-                                      QStringLiteral("View Hijri Date    "));
-    Options1 = menuBar()->addMenu(QStringLiteral("Options"));
+    ViewcalendarHijriDate1 = MenuItem(Tools1, QStringLiteral("ViewcalendarHijriDate1"));
+    Options1 = menuBar()->addMenu(QString());
     Options1->setObjectName(QStringLiteral("Options1"));
-    Preferences1 =
-        MenuItem(Options1, QStringLiteral("Preferences1"), QStringLiteral("Preferences"));
-    MonthStarts1 = MenuItem(Options1, QStringLiteral("MonthStarts1"), tr("Month Starts"));
-    Help1 = menuBar()->addMenu(QStringLiteral("Help"));
+    Preferences1 = MenuItem(Options1, QStringLiteral("Preferences1"));
+    MonthStarts1 = MenuItem(Options1, QStringLiteral("MonthStarts1"));
+    Help1 = menuBar()->addMenu(QString());
     Help1->setObjectName(QStringLiteral("Help1"));
-    mnuAbout = MenuItem(Help1, QStringLiteral("mnuAbout"), QStringLiteral("About Moonleaf    "));
+    mnuAbout = MenuItem(Help1, QStringLiteral("mnuAbout"));
     N2 = Separator(Help1, QStringLiteral("N2"));
-    OrvantaDirectNews2 = MenuItem(Help1, QStringLiteral("OrvantaDirectNews2"),
-                                  QStringLiteral("Orvanta Direct (News)"));
+    OrvantaDirectNews2 = MenuItem(Help1, QStringLiteral("OrvantaDirectNews2"));
 
     connect(pmnuClose, &QAction::triggered, this, [this] { close(); });
     connect(ViewcalendarHijriDate1, &QAction::triggered, this,
@@ -265,16 +302,12 @@ void TfrmMain::CreateMenus() {
 void TfrmMain::CreateTray() {
     pmnuTaskBar = new QMenu(this);
     pmnuTaskBar->setObjectName(QStringLiteral("pmnuTaskBar"));
-    pmnuiShowCal =
-        MenuItem(pmnuTaskBar, QStringLiteral("pmnuiShowCal"), QStringLiteral("Show Calendar"));
-    pmnuiViewHijriDate = MenuItem(pmnuTaskBar, QStringLiteral("pmnuiViewHijriDate"),
-                                  QStringLiteral("View Hijri Date"));
+    pmnuiShowCal = MenuItem(pmnuTaskBar, QStringLiteral("pmnuiShowCal"));
+    pmnuiViewHijriDate = MenuItem(pmnuTaskBar, QStringLiteral("pmnuiViewHijriDate"));
     N1 = Separator(pmnuTaskBar, QStringLiteral("N1"));
-    pmnuiOptions = MenuItem(pmnuTaskBar, QStringLiteral("pmnuiOptions"), QStringLiteral("Options"));
-    OrvantaDirectNews1 = MenuItem(pmnuTaskBar, QStringLiteral("OrvantaDirectNews1"),
-                                  QStringLiteral("Orvanta Direct (News)"));
-    pmnuiExit =
-        MenuItem(pmnuTaskBar, QStringLiteral("pmnuiExit"), QStringLiteral("Exit Veruz Ididadoz"));
+    pmnuiOptions = MenuItem(pmnuTaskBar, QStringLiteral("pmnuiOptions"));
+    OrvantaDirectNews1 = MenuItem(pmnuTaskBar, QStringLiteral("OrvantaDirectNews1"));
+    pmnuiExit = MenuItem(pmnuTaskBar, QStringLiteral("pmnuiExit"));
     connect(pmnuiShowCal, &QAction::triggered, this, &TfrmMain::pmnuiShowCalClick);
     connect(pmnuiViewHijriDate, &QAction::triggered, this, &TfrmMain::pmnuiViewHijriDateClick);
     connect(pmnuiOptions, &QAction::triggered, this, &TfrmMain::pmnuiOptionsClick);
@@ -324,6 +357,10 @@ void TfrmMain::FormCreate(bool SecondInstance) {
     FReqFonts = std::make_unique<TAppReqFonts>();
     FReqFonts->Add(MSSansSerifFamily);
     FReqFonts->Add(VerdanaFamily);
+    // Arabic, Persian and Urdu text needs a font of its script; the designs'
+    // families and their Latin stand-ins may have none.
+    if (TextStyle().RightToLeft)
+        FReqFonts->Add(ArabicScriptFamily);
     FReqFonts->OnFontMissing = [this](TAppReqFonts*, const QString& FontName) {
         ReqFontMissing(FontName);
     };
@@ -397,8 +434,10 @@ void TfrmMain::TrayWatchTimer() {
 void TfrmMain::ShowFirstRunNotice() {
     if (isVisible() || !TrayAvailable())
         return;
-    TrayIcon->showMessage(FirstRunTitle, FirstRunText, QSystemTrayIcon::Information,
-                          FirstRunNoticeShownMs);
+    TrayIcon->showMessage(tr("Moonleaf"),
+                          tr("The Hijri calendar is running in the notification area. Double-click "
+                             "its icon to show the calendar, or right-click it for the menu."),
+                          QSystemTrayIcon::Information, FirstRunNoticeShownMs);
     emit FirstRunNoticeShown();
 }
 
@@ -428,9 +467,12 @@ void TfrmMain::FormShow() {
     spnYear->setValue(CurrentDateTime().date().year());
     lblMoonleaf->setText(TitleText);
     lblMoonleaf->adjustSize();
+    MirrorChildren(this);
 }
 
 void TfrmMain::ApplyPreferences(TSettings S) {
+    // First: the calendar's page below is built in the language in force.
+    ApplyInterfaceLanguage(S.Language);
     SchemeStore->SetWallPaper(SchemePicture(S.ColorScheme));
     if (FNews) {
         FNews->SetHotTrackColor(SchemeHighlightColor(S.ColorWordHL));
@@ -569,16 +611,24 @@ void TfrmMain::NewsOnStartChanged(QObject*, bool Value) {
 }
 
 void TfrmMain::AppEventsException(const QString& Message) {
-    ShowMsgDlg(nullptr, mkError, MsgHeightMedium, true, ErrorHeading, ErrorText.arg(Message), mbOK);
+    ShowMsgDlg(
+        nullptr, mkError, MsgHeightMedium, true, tr("A Software Error has occured!"),
+        //: %1 is the error's own message (often English); "occured" is the English
+        //: text's own spelling.
+        tr("The following Software error has occured: - \r\n\r\n\"%1\"\r\n\r\n\r\n\r\nIf this "
+           "problem persists, please report it.")
+            .arg(Message),
+        mbOK);
 }
 
 void TfrmMain::ReqFontMissing(const QString& FontName) {
+    //: %1 is the name of a font family.
     auto const text =
-        QStringLiteral("The font named \"") + FontName +
-        QStringLiteral("\" which Moonleaf requires is missing.") + QStringLiteral("\r\n\r\n") +
-        QStringLiteral(
-            "Please install this font, otherwise certain text may not appear correctly.");
-    ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, FontHeading, text, mbOK);
+        tr("The font named \"%1\" which Moonleaf requires is missing.").arg(FontName) +
+        QStringLiteral("\r\n\r\n") +
+        tr("Please install this font, otherwise certain text may not appear "
+           "correctly.");
+    ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, tr("Required Font Missing"), text, mbOK);
 }
 
 bool TfrmMain::FormCloseQuery() {
@@ -603,8 +653,10 @@ void TfrmMain::closeEvent(QCloseEvent* Event) {
 
 bool TfrmMain::QueryEndSession() {
     FormCloseQuery();
-    auto const answer = ShowMsgDlg(nullptr, mkConfirmation, MsgHeightSmall, true, LogOffHeading,
-                                   LogOffText, mbYes | mbNo);
+    auto const answer = ShowMsgDlg(
+        nullptr, mkConfirmation, MsgHeightSmall, true, tr("Windows Log off/Shutdown"),
+        //: Asked when the desktop session ends; "Veruz Ididadoz" is the program's display name.
+        tr("Windows is trying to Shutdown Veruz Ididadoz, would you like to do so?"), mbYes | mbNo);
     if (answer != mrYes)
         return false;
     TerminateApplication();

@@ -41,17 +41,12 @@ public:
     static constexpr int ClientHeight = 441;
     static constexpr int HintIntervalMs = 2000;
     static constexpr int TipLimit = 127; // what the notification area shows of a tip
-    static inline const QString Caption = QStringLiteral("Veruz Ididadoz");
     static inline const QString TitleText = QStringLiteral("MOONLEAF v1.4");
     static inline const QString PublisherAddress = QStringLiteral("www.orvanta.example");
     // At login the panel's notification area may come up after the program:
     // how long a start in the tray waits for one before showing the window.
     static constexpr int TrayWaitMs = 10000;
     static constexpr int TrayWatchMs = 250;
-    static inline const QString FirstRunTitle = QStringLiteral("Moonleaf");
-    static inline const QString FirstRunText =
-        QStringLiteral("The Hijri calendar is running in the notification area. Double-click "
-                       "its icon to show the calendar, or right-click it for the menu.");
 
     // News is the news window, already created and hidden, or null when it
     // comes later (AttachNews); SecondInstance suppresses the news fetch at
@@ -159,12 +154,14 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void FormCreate(bool SecondInstance);
     void CreateControls();
     void CreateMenus();
     void CreateTray();
+    void RetranslateUi();
     void FormShow();
     bool FormCloseQuery();
     void ShowOrHideAtStart();

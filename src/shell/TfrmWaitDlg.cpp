@@ -3,6 +3,7 @@
 #include "platform/DesignFonts.h"
 #include "widgets/FormKit.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 
@@ -16,11 +17,25 @@ constexpr QPoint LabelPosition{20, 20};
 TfrmWaitDlg::TfrmWaitDlg(QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmWaitDlg"));
-    setWindowTitle(Caption);
     SetFill(this, Qt::black);
     SetTextColor(this, Qt::white);
     setFixedSize(ClientWidth, ClientHeight);
     CreateControls();
+    RetranslateUi();
+    KeepMirrored(this);
+}
+
+void TfrmWaitDlg::RetranslateUi() {
+    setWindowTitle(tr("Calculating Date"));
+    Label6->setText(tr("Calculating, please wait..."));
+    SizeToText(Label6);
+    MirrorChildren(this);
+}
+
+void TfrmWaitDlg::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QWidget::changeEvent(Event);
 }
 
 void TfrmWaitDlg::CreateControls() {
@@ -29,11 +44,10 @@ void TfrmWaitDlg::CreateControls() {
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(BevelRect);
 
-    Label6 = new QLabel(WaitText, this);
+    Label6 = new QLabel(this);
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setFont(PixelFont(VerdanaFamily, EightPointPixels, true));
     Label6->move(LabelPosition);
-    Label6->adjustSize();
 }
 
 void TfrmWaitDlg::setVisible(bool Visible) {

@@ -14,8 +14,6 @@ class TfrmWaitDlg : public QWidget {
 public:
     static constexpr int ClientWidth = 207;
     static constexpr int ClientHeight = 53;
-    static inline const QString Caption = QStringLiteral("Calculating Date");
-    static inline const QString WaitText = QStringLiteral("Calculating, please wait...");
 
     explicit TfrmWaitDlg(QWidget* Parent = nullptr);
 
@@ -25,6 +23,10 @@ public:
     // Centres the window before it appears, so it never shows elsewhere first.
     void setVisible(bool Visible) override;
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
     void CreateControls();
+    void RetranslateUi();
 };

@@ -1,12 +1,12 @@
 #include "shell/TodayInForce.h"
 
 #include "core/Clock.h"
-#include "engine/CalendarNames.h"
-#include "engine/HijriEvents.h"
-#include "engine/TodayText.h"
+#include "core/DateTexts.h"
 #include "settings/Settings.h"
 #include "sunset/HijriToday.h"
 #include "sunset/PlaceInForce.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -40,8 +40,10 @@ QString DayDescription(const THijriCalendar& Page, const TDatePack& HDate, const
         if (today.SinceEvening && today.Gregorian == GDate)
             notes = TodayNotes(today);
     }
-    if (!HijriEventDescriptionOf(HDate).empty())
+    if (!HolyDayDescriptionOf(HDate).isEmpty())
         return WithNotes(HDateStr, notes); // a holy day: its description says it all
-    return WithNotes(QString::fromStdString(HijriDateToStr(HDate)), notes) + QStringLiteral(" = ") +
-           QString::fromStdString(GregorianDateToStr(GDate));
+    if (notes.isEmpty())
+        return BothCalendarsText(HDate, GDate);
+    return QCoreApplication::translate("DateTexts", "%1 = %2")
+        .arg(WithNotes(HijriDateText(HDate), notes), GregorianDateText(GDate));
 }

@@ -1,7 +1,6 @@
 #include "sunset/HijriTodayText.h"
 
-#include "engine/CalendarNames.h"
-#include "engine/TodayText.h"
+#include "core/DateTexts.h"
 #include "sunset/HijriToday.h"
 #include "sunset/LocalTime.h"
 #include "sunset/Sunset.h"
@@ -70,9 +69,9 @@ QString WithNotes(const QString& Text, const QString& Notes) {
 
 QString TodayTip(const THijriCalendar& Calendar, const TToldToday& Today) {
     if (IsEmptyDatePack(Today.Told.Hijri))
-        return QString::fromStdString(GregorianDateToStr(DatePackOf(Today.Clock)));
+        return GregorianDateText(DatePackOf(Today.Clock));
     THijriDay told;
-    auto const text = QString::fromStdString(TodayText(Calendar, Today.Gregorian, told));
+    auto const text = TodayTipText(Calendar, Today.Gregorian, told);
     auto const notes = TodayNotes(Today);
     if (notes.isEmpty() && !Today.SinceEvening)
         return text;
@@ -81,6 +80,6 @@ QString TodayTip(const THijriCalendar& Calendar, const TToldToday& Today) {
     auto lines = text.split(QStringLiteral("\r\n"));
     lines[0] = WithNotes(lines[0], notes);
     if (lines.size() > 1)
-        lines[1] = QString::fromStdString(GregorianDateToStr(DatePackOf(Today.Clock)));
+        lines[1] = GregorianDateText(DatePackOf(Today.Clock));
     return lines.join(QStringLiteral("\r\n"));
 }

@@ -33,7 +33,8 @@ QString DayNotes(const THijriDay& Told);
 // "Text (notes)", or Text alone for empty notes.
 QString WithNotes(const QString& Text, const QString& Notes);
 
-// The tray tip (CR LF between lines): the lines of TodayText for the Hijri
+// The tray tip (CR LF between lines), in the language in force: the lines
+// of TodayTipText for the Hijri
 // date, with the notes after it and the clock's own Gregorian date on the
 // second line. Exactly TodayText of the clock's date when there is nothing
 // to note.

@@ -38,12 +38,14 @@ struct TKindLook {
     QRgb HeadingColor;
 };
 
+// The window captions keep their leading blanks, in every language.
 constexpr std::array<TKindLook, 5> KindLooks{{
-    {" Warning!", 0xFFFFFF00},                // yellow
-    {" Error!", 0xFFFF8040},                  // orange
-    {" Information!", 0xFF5BADFF},            // light blue
-    {" Confirmation!", 0xFF00FF00},           // green
-    {"  Severe/Critical Error!", 0xFFFF0000}, // red
+    {QT_TRANSLATE_NOOP("TfrmMsgDlg", " Warning!"), 0xFFFFFF00},      // yellow
+    {QT_TRANSLATE_NOOP("TfrmMsgDlg", " Error!"), 0xFFFF8040},        // orange
+    {QT_TRANSLATE_NOOP("TfrmMsgDlg", " Information!"), 0xFF5BADFF},  // light blue
+    {QT_TRANSLATE_NOOP("TfrmMsgDlg", " Confirmation!"), 0xFF00FF00}, // green
+    //: Title of a message box; two leading blanks, as the others have one.
+    {QT_TRANSLATE_NOOP("TfrmMsgDlg", "  Severe/Critical Error!"), 0xFFFF0000}, // red
 }};
 
 struct TButtonEntry {
@@ -58,12 +60,17 @@ struct TButtonSet {
 
 // Compared for equality in this order; any other set leaves the buttons alone.
 constexpr std::array<TButtonSet, 5> ButtonSets{{
-    {mbOK, {{{"OK", mrOk}, {nullptr, 0}, {nullptr, 0}}}},
-    {mbYes | mbNo | mbCancel, {{{"Yes", mrYes}, {"No", mrNo}, {"Cancel", mrCancel}}}},
+    {mbOK, {{{QT_TRANSLATE_NOOP("TfrmMsgDlg", "OK"), mrOk}, {nullptr, 0}, {nullptr, 0}}}},
+    {mbYes | mbNo | mbCancel,
+     {{{QT_TRANSLATE_NOOP("TfrmMsgDlg", "Yes"), mrYes},
+       {QT_TRANSLATE_NOOP("TfrmMsgDlg", "No"), mrNo},
+       {QT_TRANSLATE_NOOP("TfrmMsgDlg", "Cancel"), mrCancel}}}},
     {mbYes | mbNo, {{{"Yes", mrYes}, {"No", mrNo}, {nullptr, 0}}}},
     {mbOK | mbCancel, {{{"OK", mrOk}, {"Cancel", mrCancel}, {nullptr, 0}}}},
     {mbAbort | mbRetry | mbIgnore,
-     {{{"Abort", mrAbort}, {"Retry", mrRetry}, {"Ignore", mrIgnore}}}},
+     {{{QT_TRANSLATE_NOOP("TfrmMsgDlg", "Abort"), mrAbort},
+       {QT_TRANSLATE_NOOP("TfrmMsgDlg", "Retry"), mrRetry},
+       {QT_TRANSLATE_NOOP("TfrmMsgDlg", "Ignore"), mrIgnore}}}},
 }};
 
 // How many boxes wait for an answer right now, and how far each further one
@@ -103,6 +110,7 @@ TfrmMsgDlg::TfrmMsgDlg(QWidget* parent)
                     FormFont());
     CreateControls();
     ArrangeAnchored();
+    KeepMirrored(this);
 }
 
 void TfrmMsgDlg::CreateControls() {
@@ -146,15 +154,24 @@ void TfrmMsgDlg::ArrangeAnchored() {
     auto const rightMargin = [](const QRect& r) { return DesignClientWidth - r.right() - 1; };
     auto const bottomMargin = [](const QRect& r) { return DesignClientHeight - r.bottom() - 1; };
 
-    Shape1->setGeometry(Shape1Design.left(), Shape1Design.top(),
-                        w - Shape1Design.left() - rightMargin(Shape1Design), Shape1Design.height());
-    lblHeading->setGeometry(HeadingDesign.left(), HeadingDesign.top(),
-                            w - HeadingDesign.left() - rightMargin(HeadingDesign),
-                            HeadingDesign.height());
-    lblMessage->setGeometry(MessageDesign.left(), MessageDesign.top(),
-                            w - MessageDesign.left() - rightMargin(MessageDesign),
-                            h - MessageDesign.top() - bottomMargin(MessageDesign));
-    Panel1->setGeometry(w - ButtonColumnWidth, 0, ButtonColumnWidth, h);
+    SetDesignGeometry(Shape1,
+                      {Shape1Design.left(), Shape1Design.top(),
+                       w - Shape1Design.left() - rightMargin(Shape1Design), Shape1Design.height()});
+    // Arabic script's marks reach beyond the Latin line: the heading gets
+    // that room above and below, the message above its first line.
+    auto const room = NeedsScriptRoom(lblHeading->text()) ? ScriptInkRoom : 0;
+    SetDesignGeometry(lblHeading, {HeadingDesign.left(), HeadingDesign.top() - room,
+                                   w - HeadingDesign.left() - rightMargin(HeadingDesign),
+                                   HeadingDesign.height() + 2 * room});
+    lblHeading->setContentsMargins(0, room, 0, room);
+    auto const textRoom = NeedsScriptRoom(lblMessage->text()) ? ScriptInkRoom : 0;
+    lblMessage->setContentsMargins(textRoom, textRoom, textRoom, 0);
+    SetDesignGeometry(lblMessage, {MessageDesign.left(), MessageDesign.top(),
+                                   w - MessageDesign.left() - rightMargin(MessageDesign),
+                                   h - MessageDesign.top() - bottomMargin(MessageDesign)});
+    SetDesignGeometry(Panel1, {w - ButtonColumnWidth, 0, ButtonColumnWidth, h});
+    // Right to left the button column stands at the left edge.
+    MirrorChildren(this);
 }
 
 void TfrmMsgDlg::SetOuterHeight(int Height) {
@@ -204,7 +221,7 @@ int ShowMsgDlg(TfrmMsgDlg* Dialog, TMsgKind Kind, int Height, bool ColouredHeadi
     Dialog->lblHeading->setText(Heading);
     if (Kind >= 0 && static_cast<std::size_t>(Kind) < KindLooks.size()) {
         auto const& look = KindLooks[static_cast<std::size_t>(Kind)];
-        Dialog->setWindowTitle(QString::fromLatin1(look.Caption));
+        Dialog->setWindowTitle(QCoreApplication::translate("TfrmMsgDlg", look.Caption));
         SetTextColor(Dialog->lblHeading, look.HeadingColor);
     }
     if (!ColouredHeading)
@@ -217,7 +234,7 @@ int ShowMsgDlg(TfrmMsgDlg* Dialog, TMsgKind Kind, int Height, bool ColouredHeadi
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             auto const& entry = set.Entries[i];
             if (entry.Caption != nullptr) {
-                buttons[i]->setText(QString::fromLatin1(entry.Caption));
+                buttons[i]->setText(QCoreApplication::translate("TfrmMsgDlg", entry.Caption));
                 buttons[i]->SetModalResult(entry.Result);
             }
             buttons[i]->setVisible(entry.Caption != nullptr);
@@ -237,8 +254,8 @@ int ShowMsgDlg(TfrmMsgDlg* Dialog, TMsgKind Kind, int Height, bool ColouredHeadi
     CenterWindow(Dialog, owner);
     // Boxes that are open together stand apart, so none hides another.
     if (OpenBoxes > 0)
-        Dialog->setGeometry(Dialog->geometry().translated(OpenBoxes * StackOffset,
-                                                          OpenBoxes * StackOffset));
+        Dialog->setGeometry(
+            Dialog->geometry().translated(OpenBoxes * StackOffset, OpenBoxes * StackOffset));
 
     Dialog->FInUse = true;
     ++OpenBoxes;

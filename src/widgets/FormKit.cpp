@@ -4,14 +4,26 @@
 #include "widgets/TK9VButton.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCursor>
 #include <QDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +39,100 @@ constexpr QPoint FirstSlot{8, 24};
 constexpr int SlotPitch = 28;
 constexpr QSize SlotSize{75, 25};
 
+// The design's left edge of a control mirrored by MirrorChildren.
+const char* const DesignLeftProperty = "moonleafDesignLeft";
+// The design's top edge of a label that SizeToText gave room above.
+const char* const DesignTopProperty = "moonleafDesignTop";
+
+// Controls that place their own children, right to left included.
+bool PlacesOwnChildren(const QWidget* Widget) {
+    return qobject_cast<const QAbstractSpinBox*>(Widget) ||
+           qobject_cast<const QComboBox*>(Widget) ||
+           qobject_cast<const QAbstractScrollArea*>(Widget) ||
+           qobject_cast<const QAbstractButton*>(Widget) || qobject_cast<const QLabel*>(Widget) ||
+           qobject_cast<const QLineEdit*>(Widget) || qobject_cast<const QMenuBar*>(Widget) ||
+           qobject_cast<const QTabBar*>(Widget);
+}
+
+void MirrorInside(QWidget* Parent, bool RightToLeft);
+
+void MirrorChild(QWidget* Parent, QWidget* Child, bool RightToLeft) {
+    // A layout mirrors what it places by itself.
+    if (!Parent->layout()) {
+        auto const design = Child->property(DesignLeftProperty);
+        if (RightToLeft) {
+            // Measured from the design each time: a control that changed its
+            // width keeps its right edge where the design's left edge mirrors.
+            auto const left = design.isValid() ? design.toInt() : Child->x();
+            Child->setProperty(DesignLeftProperty, left);
+            Child->move(Parent->width() - left - Child->width(), Child->y());
+        } else if (design.isValid()) {
+            Child->move(design.toInt(), Child->y());
+            Child->setProperty(DesignLeftProperty, QVariant());
+        }
+    }
+    MirrorInside(Child, RightToLeft);
+}
+
+void MirrorInside(QWidget* Parent, bool RightToLeft) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(Parent)) {
+        // Its pages are laid out by it; what they hold is theirs.
+        for (int i = 0; i < tabs->count(); ++i)
+            MirrorInside(tabs->widget(i), RightToLeft);
+        return;
+    }
+    if (PlacesOwnChildren(Parent))
+        return;
+    for (auto* child : Parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            MirrorChild(Parent, child, RightToLeft);
+}
+
+// Mirrors its window at every change of direction, and again when the
+// window is shown (a dialog may size itself on showing).
+class TDirectionWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::LayoutDirectionChange || Event->type() == QEvent::Show)
+            MirrorChildren(static_cast<QWidget*>(Watched));
+        return false;
+    }
+};
+
 } // namespace
+
+void MirrorChildren(QWidget* Window) {
+    MirrorInside(Window, Window->layoutDirection() == Qt::RightToLeft);
+}
+
+bool NeedsScriptRoom(const QString& Text) {
+    return std::any_of(Text.begin(), Text.end(), [](QChar C) {
+        return C.direction() == QChar::DirR || C.direction() == QChar::DirAL;
+    });
+}
+
+void SizeToText(QLabel* Label) {
+    auto const design = Label->property(DesignTopProperty);
+    auto const top = design.isValid() ? design.toInt() : Label->y();
+    Label->setProperty(DesignTopProperty, top);
+    auto const room = NeedsScriptRoom(Label->text()) ? ScriptInkRoom : 0;
+    Label->setContentsMargins(0, room, 0, room);
+    Label->adjustSize();
+    Label->move(Label->x(), top - room);
+}
+
+void SetDesignGeometry(QWidget* Control, const QRect& Geometry) {
+    Control->setProperty(DesignLeftProperty, QVariant());
+    Control->setGeometry(Geometry);
+}
+
+void KeepMirrored(QWidget* Window) {
+    Window->installEventFilter(new TDirectionWatch(Window));
+    MirrorChildren(Window);
+}
 
 QFont PixelFont(const QString& Family, int Pixels, bool Bold, bool Italic) {
     QFont font(Family);

@@ -9,6 +9,7 @@
 
 class QDialog;
 class QFrame;
+class QLabel;
 class QWidget;
 class TK9VButton;
 
@@ -87,3 +88,26 @@ void CenterWindow(QWidget* Window, const QWidget* Owner = nullptr);
 // reader left to find the format loads and probes every image plug-in (GIF,
 // ICO, JPEG) first, a cost the start does not need. Null when unreadable.
 QImage ReadPngImage(const QString& FileName);
+
+// Right to left: the windows place their controls by absolute geometry,
+// which Qt does not mirror (only layouts mirror themselves). MirrorChildren
+// puts every control of Window that its parent places by hand where a
+// right-to-left reader expects it, or back, as Window's layoutDirection()
+// says; composite Qt controls (spin boxes, lists, tabs) mirror their own
+// insides. KeepMirrored does it now and at every direction change.
+void MirrorChildren(QWidget* Window);
+void KeepMirrored(QWidget* Window);
+// Sizes a label placed by hand to its text, as adjustSize() does. Arabic
+// script reaches above and below the line a Latin font measures (hamza,
+// madda and vowel marks; the stand-in fonts' deeper descenders): such a
+// text gets that room above and below, its line staying where the design
+// put it. Latin text is sized exactly as adjustSize() sizes it.
+void SizeToText(QLabel* Label);
+// The room Arabic script needs beyond a Latin font's line, each side.
+constexpr int ScriptInkRoom = 3;
+// Whether Text holds right-to-left script (Arabic, Hebrew), which needs it.
+bool NeedsScriptRoom(const QString& Text);
+
+// Places a control by the design's (left to right) geometry; the next
+// MirrorChildren of its window mirrors it where needed.
+void SetDesignGeometry(QWidget* Control, const QRect& Geometry);

@@ -66,10 +66,12 @@ void TK9VButton::EndDialog() {
 void TK9VButton::DrawFrame(QPainter& Painter, const QRect& R, const QColor& TopLeft,
                            const QColor& BottomRight) const {
     // Pixel rows and columns, not pen strokes: exactly the outermost pixels.
+    // Right to left the button is a mirror image: its lit side is the right.
+    auto const rtl = layoutDirection() == Qt::RightToLeft;
     Painter.fillRect(QRect(R.left(), R.top(), R.width(), 1), TopLeft);
-    Painter.fillRect(QRect(R.left(), R.top(), 1, R.height()), TopLeft);
+    Painter.fillRect(QRect(rtl ? R.right() : R.left(), R.top(), 1, R.height()), TopLeft);
     Painter.fillRect(QRect(R.left(), R.bottom(), R.width(), 1), BottomRight);
-    Painter.fillRect(QRect(R.right(), R.top(), 1, R.height()), BottomRight);
+    Painter.fillRect(QRect(rtl ? R.left() : R.right(), R.top(), 1, R.height()), BottomRight);
 }
 
 void TK9VButton::paintEvent(QPaintEvent*) {
@@ -99,6 +101,9 @@ void TK9VButton::paintEvent(QPaintEvent*) {
     painter.setPen(caption);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(QColor(FaceColor));
+    // The caption reads in the button's direction: right to left, "<<" at
+    // the start of a caption stands at its right end, mirrored to ">>".
+    painter.setLayoutDirection(layoutDirection());
     // No Qt::TextShowMnemonic: an "&" in the caption is drawn as it stands.
     painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
 

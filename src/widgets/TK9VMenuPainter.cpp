@@ -19,62 +19,87 @@ void TK9VMenuPainter::AttachMenu(QMenu* Menu) {
         AttachMenu(action->menu<QMenu*>());
 }
 
+namespace {
+
+// Right to left an item is the mirror image of its left-to-right self: the
+// stripe, the picture and the text's start at its right edge.
+QRect Placed(const QRect& Part, const QRect& Item, bool RightToLeft) {
+    if (!RightToLeft)
+        return Part;
+    return {Item.left() + Item.right() - Part.right(), Part.top(), Part.width(), Part.height()};
+}
+
+} // namespace
+
 void TK9VMenuPainter::DrawCaption(QPainter& Painter, const QRect& R, const QString& Text,
                                   const QColor& Color, const QColor& Background, const QFont& Font,
-                                  int Left) const {
+                                  int Left, const QRect& Item, bool RightToLeft) const {
     Painter.setFont(Font);
     Painter.setPen(Color);
     Painter.setBackgroundMode(Qt::OpaqueMode);
     Painter.setBackground(Background);
     const QRect textRect(Left, R.top() + TextTop, R.right() + 1 - Left, R.height() - TextTop);
-    Painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+    Painter.drawText(Placed(textRect, Item, RightToLeft),
+                     (RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft) |
+                         Qt::AlignTop | Qt::TextSingleLine,
+                     Text);
 }
 
 void TK9VMenuPainter::PaintItem(QPainter& Painter, QRect R, const QString& Caption,
-                                const QIcon& Image, bool Selected, bool Disabled,
-                                const QFont& Font) const {
+                                const QIcon& Image, bool Selected, bool Disabled, const QFont& Font,
+                                Qt::LayoutDirection Direction) const {
     Painter.save();
+    const QRect item = R;
+    const bool rtl = Direction == Qt::RightToLeft;
     if (FLeftStripe)
         R.setLeft(R.left() + StripeWidth);
     const int imageWidth = Image.isNull() ? 0 : ImageWidth;
     const int textLeft = R.left() + TextIndent + imageWidth;
+    auto const caption = [&](const QString& Text, const QColor& Color, const QColor& Background) {
+        DrawCaption(Painter, R, Text, Color, Background, Font, textLeft, item, rtl);
+    };
+    auto const fill = [&](const QRect& Part, const QColor& Color) {
+        Painter.fillRect(Placed(Part, item, rtl), Color);
+    };
     const QString text = RemoveAll(Caption, QStringLiteral("&"));
     const bool separator = Caption == QLatin1String(SeparatorCaption);
 
     // Each step paints over the one before, so a disabled, selected item
     // ends in the disabled look.
-    Painter.fillRect(R, FBackColor);
-    DrawCaption(Painter, R, text, FFontColor, FBackColor, Font, textLeft);
+    fill(R, FBackColor);
+    caption(text, FFontColor, FBackColor);
 
     if (Selected) {
         if (FShowSelectBar) {
-            Painter.fillRect(R, FBarColor);
-            DrawCaption(Painter, R, text, FBarFontColor, FBarColor, Font, textLeft);
+            fill(R, FBarColor);
+            caption(text, FBarFontColor, FBarColor);
         } else {
             Painter.setPen(FSeperatorColor);
             Painter.setBrush(Qt::NoBrush);
-            Painter.drawRect(R.adjusted(0, 0, -1, -1));
-            DrawCaption(Painter, R, text, FFontColor, FBackColor, Font, textLeft);
+            Painter.drawRect(Placed(R, item, rtl).adjusted(0, 0, -1, -1));
+            caption(text, FFontColor, FBackColor);
         }
     }
 
     if (Disabled && !separator) {
-        Painter.fillRect(R, FBackColor);
-        DrawCaption(Painter, R, text, FDisabledFontColor, FBackColor, Font, textLeft);
+        fill(R, FBackColor);
+        caption(text, FDisabledFontColor, FBackColor);
     }
 
     if (Disabled && separator) {
         if (FThickSeperator) {
-            Painter.fillRect(R, FSeperatorColor);
+            fill(R, FSeperatorColor);
         } else {
             // Halfway down, truncated; the line covers the painted width.
             const int y = R.top() + R.height() / 2;
-            Painter.fillRect(QRect(R.left(), y, R.width(), 1), FSeperatorColor);
+            fill(QRect(R.left(), y, R.width(), 1), FSeperatorColor);
         }
     }
 
     if (imageWidth > 0) {
-        Image.paint(&Painter, QRect(R.left() + TextIndent, R.top() + TextTop, ImageSize, ImageSize),
+        Image.paint(&Painter,
+                    Placed(QRect(R.left() + TextIndent, R.top() + TextTop, ImageSize, ImageSize),
+                           item, rtl),
                     Qt::AlignCenter, QIcon::Normal);
     }
     Painter.restore();
@@ -136,7 +161,7 @@ void TK9VMenuPainter::drawControl(ControlElement element, const QStyleOption* op
     }
     if (item->menuItemType == QStyleOptionMenuItem::Separator) {
         PaintItem(*painter, item->rect, QLatin1String(SeparatorCaption), QIcon(), false, true,
-                  item->font);
+                  item->font, item->direction);
         return;
     }
     if (item->menuItemType == QStyleOptionMenuItem::EmptyArea) {
@@ -151,5 +176,5 @@ void TK9VMenuPainter::drawControl(ControlElement element, const QStyleOption* op
     // The menu hands "caption\tshortcut"; the shortcut text is not shown.
     const QString caption = item->text.section(QLatin1Char('\t'), 0, 0);
     PaintItem(*painter, item->rect, caption, item->icon, item->state & State_Selected,
-              !(item->state & State_Enabled), item->font);
+              !(item->state & State_Enabled), item->font, item->direction);
 }

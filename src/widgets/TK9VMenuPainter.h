@@ -69,8 +69,10 @@ public:
     // The item painter. A separator comes as a disabled item with the
     // caption "-"; "&" characters are dropped from the caption and the
     // image, when there is one, is drawn last.
+    // Right to left the item is drawn as its mirror image.
     void PaintItem(QPainter& Painter, QRect R, const QString& Caption, const QIcon& Image,
-                   bool Selected, bool Disabled, const QFont& Font) const;
+                   bool Selected, bool Disabled, const QFont& Font,
+                   Qt::LayoutDirection Direction = Qt::LeftToRight) const;
 
     // Styles Menu and every menu below it.
     void AttachMenu(QMenu* Menu);
@@ -87,7 +89,8 @@ protected:
 
 private:
     void DrawCaption(QPainter& Painter, const QRect& R, const QString& Text, const QColor& Color,
-                     const QColor& Background, const QFont& Font, int Left) const;
+                     const QColor& Background, const QFont& Font, int Left, const QRect& Item,
+                     bool RightToLeft) const;
 
     QColor FBackColor{DefaultBackColor};
     QColor FFontColor{DefaultFontColor};

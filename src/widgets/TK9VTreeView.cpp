@@ -124,8 +124,16 @@ bool TK9VTreeView::CustomDrawItem(QPainter* Painter, const QStyleOptionViewItem&
     Painter->setFont(font);
     Painter->setPen(FHotTrackColor);
     Painter->setClipRect(textRect);
-    Painter->drawText(textRect.adjusted(HotTextLeft, HotTextTop, 0, 0),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    // Right to left the text starts at the right edge of its rectangle (the
+    // style has already mirrored the rectangle and the icon).
+    if (option.direction == Qt::RightToLeft)
+        Painter->drawText(textRect.adjusted(0, HotTextTop, -HotTextLeft, 0),
+                          Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine,
+                          text);
+    else
+        Painter->drawText(textRect.adjusted(HotTextLeft, HotTextTop, 0, 0),
+                          Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine,
+                          text);
     Painter->restore();
     return true;
 }

@@ -2,6 +2,7 @@
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "core/Clock.h"
+#include "core/DateTexts.h"
 #include "engine/Engine.h"
 #include "engine/MonthPage.h"
 #include "widgets/TK9VButton.h"
@@ -138,6 +139,7 @@ private slots:
     void aPageConvertsNoMoreThanItsDays();
     void holyDayCellPixels();
     void everyHolyDayCarriesItsPicture();
+    void rightToLeftWithSaturdayFirst();
 
 private:
     std::unique_ptr<TK9VZodirOdoendar> Make();
@@ -766,6 +768,49 @@ void TestTK9VZodirOdoendar::everyHolyDayCarriesItsPicture() {
     QVERIFY(pictured.count({12, 9}));
     QVERIFY(pictured.count({3, 12}));
     QVERIFY(pictured.count({9, 17}));
+}
+
+// Right to left, the week from Saturday: the first column at the right, the
+// day after a chosen day to its left, the arrow keys moving the way they
+// point, and the cell's parts mirrored.
+void TestTK9VZodirOdoendar::rightToLeftWithSaturdayFirst() {
+    SetTextStyle({QLatin1Char('0'), 7, true});
+    auto calendar = Make();
+    SetTextStyle({});
+    calendar->setLayoutDirection(Qt::RightToLeft);
+    TK9VStringGrid* grid = calendar->grdMain;
+    calendar->ShowDatePack(Date(11, 3, 2024)); // a Monday
+    QCOMPARE(grid->Cell(0, 0), QStringLiteral("Sat"));
+    QCOMPARE(grid->Cell(6, 0), QStringLiteral("Fri"));
+    QCOMPARE(DayCellOf(2024, 3, 1, 7).Col, 6); // Friday the 1st, the week's last column
+    QVERIFY(grid->CellRect(0, 1).left() > grid->CellRect(6, 1).left());
+    const TCellPos monday = DayCellOf(2024, 3, 11, 7);
+    const TCellPos tuesday = DayCellOf(2024, 3, 12, 7);
+    QCOMPARE(std::pair(grid->Col(), grid->Row()), std::pair(monday.Col, monday.Row));
+    QVERIFY(grid->CellRect(tuesday.Col, tuesday.Row).left() <
+            grid->CellRect(monday.Col, monday.Row).left());
+
+    QSignalSpy spy(calendar.get(), &TK9VZodirOdoendar::OnDaySelect);
+    QTest::keyClick(grid, Qt::Key_Left);
+    QCOMPARE(Event(spy, 0).GDate, Date(12, 3, 2024));
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(Event(spy, 2).GDate, Date(10, 3, 2024));
+
+    // The Gregorian number stands at the cell's right, the Hijri one at its left.
+    const QImage image = GridImage(*calendar);
+    const QRect cell = CellOnImage(*calendar, monday.Col, monday.Row);
+    auto const inkIn = [&](const QRect& Part, QRgb Colour) {
+        for (int y = Part.top(); y <= Part.bottom(); ++y)
+            for (int x = Part.left(); x <= Part.right(); ++x)
+                if (image.pixel(x, y) == Colour)
+                    return true;
+        return false;
+    };
+    QVERIFY(inkIn(QRect(cell.right() - 20, cell.top(), 20, 18), TK9VZodirOdoendar::DayNumberColor));
+    QVERIFY(!inkIn(QRect(cell.left(), cell.top(), 20, 18), TK9VZodirOdoendar::DayNumberColor));
+    QVERIFY(
+        inkIn(QRect(cell.left(), cell.top() + 16, 20, 20), TK9VZodirOdoendar::HijriNumberColor));
 }
 
 int main(int argc, char** argv) {

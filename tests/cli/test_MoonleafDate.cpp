@@ -171,7 +171,8 @@ class TestMoonleafDate : public QObject {
     // that folder permissions bind it.
     TRun RunProgram(const QStringList& Arguments, const QString& Today = {},
                     const QString& ConfigHome = {}, const QString& OutputFile = {},
-                    int TimeoutMs = ProcessTimeoutMs, bool Unprivileged = false) {
+                    int TimeoutMs = ProcessTimeoutMs, bool Unprivileged = false,
+                    const QList<std::pair<QString, QString>>& Environment = {}) {
         QProcess process;
         auto const* nobody = ::getpwnam("nobody");
         if (Unprivileged && ::geteuid() == 0 && nobody) {
@@ -185,6 +186,8 @@ class TestMoonleafDate : public QObject {
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", ConfigHome.isEmpty() ? config.Path() : ConfigHome);
         environment.remove(TodayVariable);
+        for (auto const& [name, value] : Environment)
+            environment.insert(name, value);
         if (!Today.isEmpty())
             environment.insert(TodayVariable, Today);
         process.setProcessEnvironment(environment);
@@ -217,6 +220,75 @@ private slots:
         qunsetenv(TodayVariable);
     }
     void cleanup() { SetClockSource({}); }
+
+    // The user's language (LANGUAGE, LANG) or the settings file's, with each
+    // choice of digits: Arabic in Arabic; English, and a language whose
+    // translation is not finished yet, byte for byte as before.
+    void languages_data() {
+        QTest::addColumn<QString>("language"); // LANGUAGE
+        QTest::addColumn<QString>("lang");     // LANG
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("expected");
+        QString const english("1st Ramadhan, 1445 A.H. = 11th March, 2024 C.E.\n"
+                              "Beginning of Ramadhan - First day of Fasting.\n");
+        QString const arabic("١ رمضان ١٤٤٥ هـ الموافق ١١ مارس ٢٠٢٤ م\n"
+                             "بداية شهر رمضان - أول أيام الصيام.\n");
+        QTest::newRow("English") << "en"
+                                 << "en_US.UTF-8" << QByteArray() << english;
+        QTest::newRow("Turkish, not yet translated") << "tr"
+                                                     << "tr_TR.UTF-8" << QByteArray() << english;
+        QTest::newRow("Arabic of Saudi Arabia") << ""
+                                                << "ar_SA.UTF-8" << QByteArray() << arabic;
+        QTest::newRow("Arabic of Morocco: Western digits")
+            << "ar"
+            << "ar_MA.UTF-8" << QByteArray()
+            << "1 رمضان 1445 هـ الموافق 11 مارس 2024 م\nبداية شهر رمضان - أول أيام الصيام.\n";
+        QTest::newRow("Arabic chosen in the settings, extended digits")
+            << "en"
+            << "en_GB.UTF-8" << QByteArray("[Language]\nLanguage=ar\nDigits=extended\n")
+            << "۱ رمضان ۱۴۴۵ هـ الموافق ۱۱ مارس ۲۰۲۴ م\nبداية شهر رمضان - أول أيام الصيام.\n";
+        QTest::newRow("English with Arabic-Indic digits")
+            << "en"
+            << "C" << QByteArray("[Language]\nDigits=arabic-indic\n")
+            << "١st Ramadhan, ١٤٤٥ A.H. = ١١th March, ٢٠٢٤ C.E.\n"
+               "Beginning of Ramadhan - First day of Fasting.\n";
+    }
+    void languages() {
+        QFETCH(QString, language);
+        QFETCH(QString, lang);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, expected);
+        TConfigFolder home;
+        home.Use();
+        if (!file.isEmpty())
+            home.WriteSettings(file);
+        auto const run = RunProgram(
+            {"2024-03-11"}, {}, home.Path(), {}, ProcessTimeoutMs, false,
+            {{"LANGUAGE", language}, {"LANG", lang}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}});
+        config.Use();
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(run.Out, expected);
+    }
+
+    // In Arabic (Egypt: the week from Saturday) the month page and --json:
+    // the keys stay English, the texts are Arabic.
+    void arabicPageAndJson() {
+        QList<std::pair<QString, QString>> const arabic = {
+            {"LANGUAGE", "ar"}, {"LANG", "ar_EG.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}};
+        auto const page =
+            RunProgram({"--month", "2024-03"}, {}, {}, {}, ProcessTimeoutMs, false, arabic);
+        auto const lines = page.Out.split('\n');
+        QCOMPARE(lines.value(0).trimmed(), QStringLiteral("مارس ٢٠٢٤ م"));
+        QCOMPARE(lines.value(2), QStringLiteral(" س  ح  ن  ث  ر  خ  ج"));
+        QCOMPARE(lines.value(3), QStringLiteral("                   ١")); // Friday the 1st
+        auto const json =
+            RunProgram({"--json", "2024-03-11"}, {}, {}, {}, ProcessTimeoutMs, false, arabic);
+        auto const object = QJsonDocument::fromJson(json.Out.toUtf8()).object();
+        QCOMPARE(object["text"].toString(), QStringLiteral("١ رمضان ١٤٤٥ هـ"));
+        QCOMPARE(object["hijri"].toString(), QStringLiteral("1445-09-01"));
+        QCOMPARE(object["hijri_day"].toInt(), 1);
+        QCOMPARE(object["event"].toString(), QStringLiteral("رمضان"));
+    }
 
     // With no date the program says what the tray tip says for the same clock
     // and correction, in-process (program clock) and as a process

@@ -3,9 +3,11 @@
 // (QT_SCALE_FACTOR, set by CTest) every text fits the control that shows it.
 #include "ConfigFolder.h"
 #include "core/Clock.h"
+#include "core/Language.h"
 #include "news/TfrmNews.h"
 #include "platform/FontSubstitutes.h"
 #include "platform/Tray.h"
+#include "settings/TfrmMorePrefsDlg.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "shell/Application.h"
 #include "shell/TfrmAboutDlg.h"
@@ -165,17 +167,29 @@ private slots:
         QCOMPARE(image.devicePixelRatio(), 1.0);
     }
 
-    // At this scale factor nothing is cut off: fonts grow by whole device
-    // pixels, so a text that just fits at one scale can overflow at another.
+    // At this scale factor nothing is cut off, in English and in every
+    // finished translation: fonts grow by whole device pixels, so a text
+    // that just fits at one scale can overflow at another, and a translated
+    // text may be longer than the English one.
+    void textsFit_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en");
+        QTest::newRow("Arabic") << QStringLiteral("ar");
+    }
     void textsFit() {
+        QFETCH(QString, language);
+        // The language of the settings file, which the main window applies.
+        Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n[Language]\nLanguage=" +
+                             language.toLatin1() + "\n");
+        ApplyInterfaceLanguage({language, TDigits::AsLanguage, 0});
         TfrmNews news;
         TfrmMain main(&news, CalendarInForce);
         TfrmAboutDlg about;
         TfrmHijriSelectDlg hijri(CalendarInForce);
         TfrmWaitDlg wait;
         TfrmPrefsDlg prefs;
-        std::initializer_list<QWidget*> const windows = {&main,  &news, &about,
-                                                         &hijri, &wait, &prefs};
+        std::initializer_list<QWidget*> const windows = {
+            &main, &news, &about, &hijri, &wait, &prefs, prefs.MorePreferences()};
         QStringList cut;
         for (auto* window : windows) {
             window->show();
@@ -184,6 +198,21 @@ private slots:
                 cut << window->objectName() + ": " + text;
             window->hide();
         }
+        // The messages the program shows in its own dialog.
+        SetMsgDlgHook([&cut](TfrmMsgDlg& Dialog) {
+            Dialog.show();
+            for (auto const& text : CutTexts(Dialog))
+                cut << Dialog.objectName() + ": " + text;
+            Dialog.hide();
+            return mrNo;
+        });
+        TfrmMain::AppEventsException(
+            QStringLiteral("Unable to write to /home/user/.config/Moonleaf.ini"));
+        main.QueryEndSession();
+        SetMsgDlgHook([](TfrmMsgDlg&) { return mrOk; });
+        QCOMPARE(LanguageInForce(), language);
+        Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n");
+        ApplyInterfaceLanguage({QStringLiteral("en"), TDigits::AsLanguage, 0});
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
     }
 };

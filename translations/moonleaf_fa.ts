@@ -7,258 +7,259 @@
         <source>Veruz Ididadoz is already running!<byte value="xd"/>
 - Check your Task-Bar Icon</source>
         <extracomment>Shown by a second copy of the program; &quot;Veruz Ididadoz&quot; is the program&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>برنامهٔ Veruz Ididadoz هم‌اکنون در حال اجراست!<byte value="xd"/>
+- نماد آن را در نوار وظیفه ببینید</translation>
     </message>
 </context>
 <context>
     <name>DateTexts</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>ژانویه</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>فوریه</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>مارس</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>آوریل</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>مه</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>ژوئن</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>ژوئیه</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>اوت</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>سپتامبر</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>اکتبر</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>نوامبر</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>دسامبر</translation>
     </message>
     <message>
         <source>Muharram</source>
         <extracomment>First month of the Hijri (Islamic) calendar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>محرم</translation>
     </message>
     <message>
         <source>Safar</source>
         <extracomment>Second Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صفر</translation>
     </message>
     <message>
         <source>Rabi&apos; Al-Awwal</source>
         <extracomment>Third Hijri month (Rabi&apos; al-Awwal).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ربیع‌الاول</translation>
     </message>
     <message>
         <source>Rabi&apos; Al-Thani</source>
         <extracomment>Fourth Hijri month (Rabi&apos; al-Akhir, also called Rabi&apos; al-Thani).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ربیع‌الثانی</translation>
     </message>
     <message>
         <source>Jumada Al-Awwal</source>
         <extracomment>Fifth Hijri month (Jumada al-Ula).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جمادی‌الاول</translation>
     </message>
     <message>
         <source>Jumada Al-Thani</source>
         <extracomment>Sixth Hijri month (Jumada al-Akhirah, also called Jumada al-Thani).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جمادی‌الثانی</translation>
     </message>
     <message>
         <source>Rajab</source>
         <extracomment>Seventh Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رجب</translation>
     </message>
     <message>
         <source>Sha&apos;ban</source>
         <extracomment>Eighth Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شعبان</translation>
     </message>
     <message>
         <source>Ramadhan</source>
         <extracomment>Ninth Hijri month, the month of fasting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رمضان</translation>
     </message>
     <message>
         <source>Shawwal</source>
         <extracomment>Tenth Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شوال</translation>
     </message>
     <message>
         <source>Dhu Al-Qi&apos;da</source>
         <extracomment>Eleventh Hijri month (Dhu al-Qa&apos;dah).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ذیقعده</translation>
     </message>
     <message>
         <source>Dhu Al-Hijjah</source>
         <extracomment>Twelfth Hijri month, the month of the pilgrimage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ذیحجه</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>یکشنبه</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>دوشنبه</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>سه‌شنبه</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>چهارشنبه</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>پنجشنبه</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>جمعه</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>شنبه</translation>
     </message>
     <message>
         <source>Sun</source>
         <extracomment>Column heading of the month grid (50 pixels wide): Sunday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یکشنبه</translation>
     </message>
     <message>
         <source>Mon</source>
         <extracomment>Column heading of the month grid: Monday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دوشنبه</translation>
     </message>
     <message>
         <source>Tue</source>
         <extracomment>Column heading of the month grid: Tuesday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سه‌شنبه</translation>
     </message>
     <message>
         <source>Wed</source>
         <extracomment>Column heading of the month grid: Wednesday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>چهارشنبه</translation>
     </message>
     <message>
         <source>Thur</source>
         <extracomment>Column heading of the month grid: Thursday (four letters in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پنجشنبه</translation>
     </message>
     <message>
         <source>Fri</source>
         <extracomment>Column heading of the month grid: Friday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جمعه</translation>
     </message>
     <message>
         <source>Sat</source>
         <extracomment>Column heading of the month grid: Saturday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شنبه</translation>
     </message>
     <message>
         <source>%1 %2, %3 A.H.</source>
         <comment>Hijri date: day, month, year of the Hijra; Arabic writes the year marker as هـ</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 ه‍.ق</translation>
     </message>
     <message>
         <source>%1 %2, %3 B.H.</source>
         <comment>Hijri date of a year before the Hijra</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 پیش از هجرت</translation>
     </message>
     <message>
         <source>%1 %2, %3 C.E.</source>
         <comment>Gregorian date: day, month, year of the common era; Arabic writes the marker as م</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 م</translation>
     </message>
     <message>
         <source>%1 %2, %3 B.C.</source>
         <comment>Gregorian date before the common era</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 ق.م</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>the 1st day of a month (French: 1er)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>21st, 31st day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1nd</source>
         <comment>2nd, 22nd day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1rd</source>
         <comment>3rd, 23rd day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1th</source>
         <comment>4th..20th, 24th..30th day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 = %2</source>
         <extracomment>One day in both calendars: the Hijri date = the Gregorian date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 برابر با %2</translation>
     </message>
     <message numerus="yes">
         <source>Hijri Date Adjusted by %n day(s)</source>
         <extracomment>Tray tip line while the user&apos;s correction of the Hijri date is in force; the number shown is -2..2, with its sign.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تصحیح تاریخ هجری: %n روز</numerusform>
         </translation>
     </message>
     <message>
         <source>** Today is %1</source>
         <extracomment>Last line of the tray tip on a holy day; %1 is the holy day&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>** امروز %1 است</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>Gregorian month and year over the month grid</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 م</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <comment>the first and the last Hijri month a Gregorian month touches</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>Hijri month(s) and Hijri year over the month grid</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ه‍.ق</translation>
     </message>
 </context>
 <context>
@@ -266,11 +267,11 @@
     <message>
         <source>Fasting: %1</source>
         <extracomment>A Sunnah fasting day in the holy-day list: &quot;Fasting: Monday&quot;, &quot;Fasting: The White Days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>روزه: %1</translation>
     </message>
     <message>
         <source>A Sunnah fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>روزهٔ مستحب.</translation>
     </message>
 </context>
 <context>
@@ -278,143 +279,143 @@
     <message>
         <source>New Year</source>
         <extracomment>Holy day: 1 Muharram, the Islamic New Year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سال نو هجری</translation>
     </message>
     <message>
         <source>Islamic New Year. A new year in the Islamic &quot;Hijri&quot; Calendar.</source>
         <extracomment>1 Muharram. &quot;Hijri&quot; is the name of the Islamic calendar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سال نو اسلامی. آغاز سالی نو در گاه‌شماری اسلامی «هجری قمری».</translation>
     </message>
     <message>
         <source>Ashura</source>
         <extracomment>Holy day: 10 Muharram (&apos;Ashura&apos;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عاشورا</translation>
     </message>
     <message>
         <source>Ashura - (10th day) Fasting, the day Noah&apos;s ark came to rest. Also day Prophet Ibrahim was born and the Ka&apos;ba was built.</source>
         <extracomment>10 Muharram: a day of fasting; tradition says Noah&apos;s ark came to rest, Abraham was born and the Ka&apos;ba was built on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عاشورا - (روز دهم) روزه؛ روزی که کشتی نوح بر خشکی آرام گرفت. همچنین روز ولادت حضرت ابراهیم و بنای کعبه.</translation>
     </message>
     <message>
         <source>Milad-un-Nabi</source>
         <extracomment>Holy day: 12 Rabi&apos; al-Awwal, the Prophet&apos;s birthday (al-Mawlid an-Nabawi).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>میلاد پیامبر</translation>
     </message>
     <message>
         <source>Milad-un-Nabi - Prophet Muhammad&apos;s Birthday (May Allah&apos;s peace and blessings be uphon him).</source>
         <extracomment>12 Rabi&apos; al-Awwal. Keep the blessing on the Prophet (in Arabic: صلى الله عليه وسلم); &quot;uphon&quot; is the English text&apos;s own spelling of &quot;upon&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>میلاد پیامبر - سالروز ولادت حضرت محمد (درود و سلام خدا بر او باد).</translation>
     </message>
     <message>
         <source>Laylut-ul-Mir&apos;aj</source>
         <extracomment>Holy day: 27 Rajab, the Night Journey and Ascension (al-Isra&apos; wal-Mi&apos;raj).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شب معراج</translation>
     </message>
     <message>
         <source>Laylut-ul-Mir&apos;aj. Night of Ascension. Prophet&apos;s Journey from Makka to Jerusalem to heaven and back in the same night.</source>
         <extracomment>27 Rajab: the Prophet&apos;s night journey from Mecca to Jerusalem and his ascension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شب معراج. شب عروج پیامبر؛ سفر پیامبر از مکه به بیت‌المقدس و از آنجا به آسمان‌ها و بازگشت در همان شب.</translation>
     </message>
     <message>
         <source>Ramadhan</source>
         <extracomment>Holy day: 1 Ramadhan, the first day of the fast (here the name of the day, not the month).
 ----------
 The month of the obligatory fast (a row of the Sunnah fasting table, never shown as a fast).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رمضان</translation>
     </message>
     <message>
         <source>Beginning of Ramadhan - First day of Fasting.</source>
         <extracomment>1 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آغاز ماه رمضان - نخستین روز روزه‌داری.</translation>
     </message>
     <message>
         <source>Nazul Al-Qur&apos;an</source>
         <extracomment>Holy day: 17 Ramadhan, the descent of the Qur&apos;an (Nuzul al-Qur&apos;an).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نزول قرآن</translation>
     </message>
     <message>
         <source>Ramadhan - Nazul Al-Qur&apos;an.</source>
         <extracomment>17 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رمضان - نزول قرآن.</translation>
     </message>
     <message>
         <source>Laylat-ul-Qadr</source>
         <extracomment>Holy day: the Night of Power (Laylat al-Qadr), marked on 19..29 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شب قدر</translation>
     </message>
     <message>
         <source>Laylat-ul-Qadr (Night of Power). The Actual night is unknown, known to be within last ten days of Ramadhan).</source>
         <extracomment>19..29 Ramadhan. The English text has an unpaired closing parenthesis of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شب قدر. شب دقیق آن معلوم نیست، اما می‌دانیم که در دههٔ آخر رمضان است.</translation>
     </message>
     <message>
         <source>Eid-ul-Fitr</source>
         <extracomment>Holy day: 1 Shawwal, the feast at the end of Ramadhan.
 ----------
 1 Shawwal, on which fasting is forbidden.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عید فطر</translation>
     </message>
     <message>
         <source>Eid-ul-Fitr.</source>
         <extracomment>1 Shawwal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عید فطر.</translation>
     </message>
     <message>
         <source>The Hajj</source>
         <extracomment>Holy day: 8..9 Dhu al-Hijjah, the pilgrimage to Mecca.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حج</translation>
     </message>
     <message>
         <source>The Hajj (Pilgrimage to Makka).</source>
         <extracomment>8..9 Dhu al-Hijjah.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حج (زیارت خانهٔ خدا در مکه).</translation>
     </message>
     <message>
         <source>Eid-ul-Adha</source>
         <extracomment>Holy day: 10 Dhu al-Hijjah, the feast of the sacrifice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عید قربان</translation>
     </message>
     <message>
         <source>Eid-ul-Adha.</source>
         <extracomment>10 Dhu al-Hijjah.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عید قربان.</translation>
     </message>
     <message>
         <source>Eid-ul-Adha and the days of Tashriq</source>
         <extracomment>10..13 Dhu al-Hijjah, on which fasting is forbidden.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عید قربان و ایام تشریق</translation>
     </message>
     <message>
         <source>The Day of Arafah</source>
         <extracomment>9 Dhu al-Hijjah, a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>روز عرفه</translation>
     </message>
     <message>
         <source>Tasu&apos;a and Ashura</source>
         <extracomment>9 and 10 Muharram, a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تاسوعا و عاشورا</translation>
     </message>
     <message>
         <source>The White Days</source>
         <extracomment>The 13th, 14th and 15th of every Hijri month (al-Ayyam al-Bid), a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ایام‌البیض</translation>
     </message>
     <message>
         <source>Monday</source>
         <extracomment>The weekly Sunnah fast on Mondays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دوشنبه</translation>
     </message>
     <message>
         <source>Thursday</source>
         <extracomment>The weekly Sunnah fast on Thursdays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پنجشنبه</translation>
     </message>
 </context>
 <context>
     <name>NewsTransport</name>
     <message>
         <source>Not sent: the proxy user name contains &quot;:&quot;, which HTTP cannot pass on</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال نشد: نام کاربری پراکسی «:» دارد که HTTP نمی‌تواند آن را منتقل کند</translation>
     </message>
 </context>
 <context>
@@ -422,150 +423,151 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>&lt;&lt; Prev</source>
         <extracomment>Pages back a month. Right to left the button stands at the right; the arrows (mirrored there by the text&apos;s direction) point outwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; قبلی</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
         <extracomment>Pages on a month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بعدی &gt;&gt;</translation>
     </message>
     <message>
         <source>Gregorian (Christian) Date</source>
         <extracomment>Legend under the month grid, in the colour of the Gregorian day numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ میلادی</translation>
     </message>
     <message>
         <source>Hijri Date (small probability of 1-2 day error)</source>
         <extracomment>Legend under the month grid, in the colour of the Hijri day numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ هجری (با احتمال اندک خطای یک یا دو روزه)</translation>
     </message>
     <message>
         <source>Function not supported. Date is pre 1800 C.E.!</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبانی نمی‌شود: تاریخ پیش از سال 1800 م است!</translation>
     </message>
     <message>
         <source>Function not supported. Date is post 9999 C.E.!</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبانی نمی‌شود: تاریخ پس از سال 9999 م است!</translation>
     </message>
 </context>
 <context>
     <name>TLanguagePrefsPage</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>زبان</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>ارقام</translation>
     </message>
     <message>
         <source>First day of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>نخستین روز هفته</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>The language of the user&apos;s desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>زبان سیستم</translation>
     </message>
     <message>
         <source>As the language has it</source>
-        <translation type="unfinished"></translation>
+        <translation>بر اساس زبان</translation>
     </message>
     <message>
         <source>Western (0-9)</source>
-        <translation type="unfinished"></translation>
+        <translation>لاتین (0-9)</translation>
     </message>
     <message>
         <source>Arabic-Indic (%1-%2)</source>
         <extracomment>The digits ٠ ١ ٢ ٣ ٤ ٥ ٦ ٧ ٨ ٩ of Arabic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عربی (%1-%2)</translation>
     </message>
     <message>
         <source>Extended Arabic-Indic (%1-%2)</source>
         <extracomment>The digits ۰ ۱ ۲ ۳ ۴ ۵ ۶ ۷ ۸ ۹ of Persian and Urdu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فارسی (%1-%2)</translation>
     </message>
 </context>
 <context>
     <name>TMoonleafApplication</name>
     <message>
         <source>Unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>استثنای ناشناخته</translation>
     </message>
 </context>
 <context>
     <name>TfrmAboutDlg</name>
     <message>
         <source>&quot;In the Name of Allah, Most Gracious, Most Merciful&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«به نام خداوند بخشندهٔ مهربان»</translation>
     </message>
     <message>
         <source>He it is who gave the sun its radiance and the moon its light, and set out the stations of the moon, so that you might know the count of the years and the reckoning of time. Allah created this only in truth; He makes the signs plain for people who understand.</source>
         <extracomment>The Qur&apos;an, Yunus 10:5, on the sun and the moon as the measure of time; a translation quotes the verse in the language&apos;s accepted rendering (Arabic: the verse itself).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Yunus 10:5 after Makarem Shirazi&apos;s widely printed Persian rendering, its bracketed glosses left out and its spelling brought to today&apos;s usage.</translatorcomment>
+        <translation>او کسی است که خورشید را روشنایی و ماه را نور قرار داد و برای آن منزلگاه‌هایی مقدر کرد تا شمار سال‌ها و حساب را بدانید؛ خداوند این را جز به حق نیافریده است؛ او آیات را برای گروهی که اهل دانش‌اند شرح می‌دهد.</translation>
     </message>
     <message>
         <source>Al-Qur&apos;an, 010.005 (Yunus [Jonah])</source>
         <extracomment>Where the verse stands: sura 10 (Yunus, the prophet Jonah), verse 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قرآن کریم، سورهٔ یونس، آیهٔ 5</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>تقویم اسلامی Moonleaf</translation>
     </message>
     <message>
         <source>Version 1.4 for the Linux desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخهٔ 1.4 برای میزکار لینوکس</translation>
     </message>
     <message>
         <source>Written by the Moonleaf developers</source>
-        <translation type="unfinished"></translation>
+        <translation>نوشتهٔ توسعه‌دهندگان Moonleaf</translation>
     </message>
     <message>
         <source>Copyright (C) Orvanta. All rights reserved.</source>
         <extracomment>&quot;Orvanta&quot; is the publisher&apos;s name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حق نشر (C) Orvanta. همهٔ حقوق محفوظ است.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar  - Version 1.4</source>
         <extracomment>Title of the About box; two blanks before the hyphen, as the English has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تقویم اسلامی Moonleaf - نسخهٔ 1.4</translation>
     </message>
 </context>
 <context>
     <name>TfrmHijriSelectDlg</name>
     <message>
         <source>Select Hijri date</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب تاریخ هجری</translation>
     </message>
     <message>
         <source>View calendar for Hijri Date</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش تقویم برای تاریخ هجری</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Select Hijri Year and Month to view...</source>
-        <translation type="unfinished"></translation>
+        <translation>سال و ماه هجری را برای نمایش انتخاب کنید...</translation>
     </message>
     <message>
         <source>The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., the last day that the calendar can show.</source>
         <extracomment>%1 is a Hijri month&apos;s name, %2 a Hijri year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یکم %1 %2 ه‍.ق پس از 31 دسامبر 9999 م است، یعنی پس از آخرین روزی که تقویم می‌تواند نشان دهد.</translation>
     </message>
     <message>
         <source>Hijri Date Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ هجری خارج از محدوده</translation>
     </message>
 </context>
 <context>
@@ -573,81 +575,81 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Veruz Ididadoz</source>
         <extracomment>The main window&apos;s title: the product&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veruz Ididadoz</translation>
     </message>
     <message>
         <source>Go</source>
         <extracomment>The &quot;Go&quot; button jumps to the month and year typed beside it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>برو</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>امروز</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌ها</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>پرونده</translation>
     </message>
     <message>
         <source>Close Moonleaf    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بستن Moonleaf    </translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ابزارها</translation>
     </message>
     <message>
         <source>View Hijri Date    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نمایش تاریخ هجری    </translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>ترجیحات</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>راهنما</translation>
     </message>
     <message>
         <source>About Moonleaf    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دربارهٔ Moonleaf    </translation>
     </message>
     <message>
         <source>Orvanta Direct (News)</source>
         <extracomment>&quot;Orvanta Direct&quot; is the publisher&apos;s news service, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct (اخبار)</translation>
     </message>
     <message>
         <source>Show Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش تقویم</translation>
     </message>
     <message>
         <source>View Hijri Date</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش تاریخ هجری</translation>
     </message>
     <message>
         <source>Exit Veruz Ididadoz</source>
         <extracomment>&quot;Veruz Ididadoz&quot; is the program&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خروج از Veruz Ididadoz</translation>
     </message>
     <message>
         <source>Moonleaf</source>
-        <translation type="unfinished"></translation>
+        <translation>Moonleaf</translation>
     </message>
     <message>
         <source>The Hijri calendar is running in the notification area. Double-click its icon to show the calendar, or right-click it for the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>تقویم هجری در ناحیهٔ اعلان‌ها در حال اجراست. برای نمایش تقویم روی نماد آن دوبار کلیک کنید، یا برای باز کردن منو روی آن راست‌کلیک کنید.</translation>
     </message>
     <message>
         <source>A Software Error has occured!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای نرم‌افزاری رخ داد!</translation>
     </message>
     <message>
         <source>The following Software error has occured: - <byte value="xd"/>
@@ -658,218 +660,225 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
 <byte value="xd"/>
 If this problem persists, please report it.</source>
         <extracomment>%1 is the error&apos;s own message (often English); &quot;occured&quot; is the English text&apos;s own spelling.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطای نرم‌افزاری زیر رخ داد: - <byte value="xd"/>
+<byte value="xd"/>
+&quot;%1&quot;<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+اگر این مشکل ادامه یافت، لطفاً آن را گزارش دهید.</translation>
     </message>
     <message>
         <source>The font named &quot;%1&quot; which Moonleaf requires is missing.</source>
         <extracomment>%1 is the name of a font family.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قلم «%1» که Moonleaf به آن نیاز دارد نصب نیست.</translation>
     </message>
     <message>
         <source>Please install this font, otherwise certain text may not appear correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً این قلم را نصب کنید، وگرنه ممکن است برخی متن‌ها درست نمایش داده نشوند.</translation>
     </message>
     <message>
         <source>Required Font Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>قلم موردنیاز یافت نشد</translation>
     </message>
     <message>
         <source>Windows Log off/Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج از سیستم/خاموش کردن</translation>
     </message>
     <message>
         <source>Windows is trying to Shutdown Veruz Ididadoz, would you like to do so?</source>
         <extracomment>Asked when the desktop session ends; &quot;Veruz Ididadoz&quot; is the program&apos;s display name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سیستم می‌خواهد Veruz Ididadoz را ببندد. آیا موافقید؟</translation>
     </message>
 </context>
 <context>
     <name>TfrmMorePrefsDlg</name>
     <message>
         <source>More Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>ترجیحات بیشتر</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
     <name>TfrmMsgDlg</name>
     <message>
         <source> Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation> هشدار!</translation>
     </message>
     <message>
         <source> Error!</source>
-        <translation type="unfinished"></translation>
+        <translation> خطا!</translation>
     </message>
     <message>
         <source> Information!</source>
-        <translation type="unfinished"></translation>
+        <translation> اطلاعات!</translation>
     </message>
     <message>
         <source> Confirmation!</source>
-        <translation type="unfinished"></translation>
+        <translation> تأیید!</translation>
     </message>
     <message>
         <source>  Severe/Critical Error!</source>
         <extracomment>Title of a message box; two leading blanks, as the others have one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  خطای جدی/بحرانی!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>بله</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>خیر</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاش دوباره</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>نادیده گرفتن</translation>
     </message>
 </context>
 <context>
     <name>TfrmNews</name>
     <message>
         <source>Project News</source>
-        <translation type="unfinished"></translation>
+        <translation>اخبار پروژه</translation>
     </message>
     <message>
         <source>Internet Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>سایت‌های اینترنتی</translation>
     </message>
     <message>
         <source>Server Busy/Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور مشغول/در دسترس نیست</translation>
     </message>
     <message>
         <source>Internet connection unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال اینترنت در دسترس نیست</translation>
     </message>
     <message>
         <source>Orvanta Direct</source>
         <extracomment>Title of the news window: the publisher&apos;s news service, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct</translation>
     </message>
     <message>
         <source>Orvanta Direct - Latest Project and Software Updates News</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct - آخرین اخبار پروژه و به‌روزرسانی‌های نرم‌افزار</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>به‌روزرسانی</translation>
     </message>
     <message>
         <source>In Future, Show News at startup, if connection found</source>
-        <translation type="unfinished"></translation>
+        <translation>از این پس اخبار هنگام شروع نمایش داده شود، اگر اتصال برقرار باشد</translation>
     </message>
     <message>
         <source>Connecting to Orvanta Server</source>
         <extracomment>Status bar text while the news is fetched; &quot;Orvanta&quot; is the publisher&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>در حال اتصال به سرور Orvanta</translation>
     </message>
 </context>
 <context>
     <name>TfrmPrefsDlg</name>
     <message>
         <source>No Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون تصحیح</translation>
     </message>
     <message>
         <source>-1 Day</source>
-        <translation type="unfinished"></translation>
+        <translation>⁦-1⁩ روز</translation>
     </message>
     <message>
         <source>%1 Days</source>
         <extracomment>A correction of the Hijri date in the list: &quot;-2 Days&quot;, &quot;+1 Days&quot;, &quot;+2 Days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 روز</translation>
     </message>
     <message>
         <source>+%1 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>⁦+%1⁩ روز</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>ترجیحات</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>پیش‌فرض‌ها</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>بیشتر...</translation>
     </message>
     <message>
         <source>SOFTWARE PREFERENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>ترجیحات نرم‌افزار</translation>
     </message>
     <message>
         <source>General Options</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌های عمومی</translation>
     </message>
     <message>
         <source>Colour Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>طرح رنگ</translation>
     </message>
     <message>
         <source>Hijri Date Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>تصحیح تاریخ هجری</translation>
     </message>
     <message>
         <source>Due to possibility of 1-2 day error, Hijri-date<byte value="xd"/>
 may be adjusted to match local time.</source>
-        <translation type="unfinished"></translation>
+        <translation>به دلیل احتمال خطای یک یا دو روزه، می‌توان تاریخ هجری را<byte value="xd"/>
+با رؤیت محلی هلال تطبیق داد.</translation>
     </message>
     <message>
         <source>Start with Windows</source>
         <extracomment>Start the program when the user logs in (&quot;Windows&quot; is the English text&apos;s own word).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اجرا هنگام ورود به سیستم</translation>
     </message>
     <message>
         <source>News on startup (if connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>اخبار هنگام شروع (در صورت اتصال)</translation>
     </message>
 </context>
 <context>
     <name>TfrmWaitDlg</name>
     <message>
         <source>Calculating Date</source>
-        <translation type="unfinished"></translation>
+        <translation>محاسبهٔ تاریخ</translation>
     </message>
     <message>
         <source>Calculating, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال محاسبه، لطفاً صبر کنید...</translation>
     </message>
 </context>
 <context>
@@ -909,46 +918,78 @@ Options:
 Exit status: 0 on success, 2 on bad input or an unwritable file.
 </source>
         <extracomment>The help of moonleaf-date: option names, format fields (%d...), JSON keys and the command&apos;s name stay as they are; only the explanations are translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>استفاده: moonleaf-date [OPTIONS] [--format FORMAT | --json] [DATE | --hijri DATE]
+       moonleaf-date [OPTIONS] [--json] --month YYYY-MM
+       moonleaf-date [OPTIONS] [--json] [--fasting] --events YEAR
+       moonleaf-date [OPTIONS] [--fasting] --ics YEAR [-o FILE]
+
+تاریخ هجری و میلادی امروز را همان‌گونه نشان می‌دهد که نماد Moonleaf در ناحیهٔ اعلان‌ها،
+یا تاریخی را تبدیل می‌کند؛ با روش محاسبه، تصحیح تاریخ هجری و آغاز ماه‌های اعلام‌شده
+که در تنظیمات Moonleaf ذخیره شده‌اند.
+
+  DATE               تاریخی میلادی YYYY-MM-DD (1800..9999) برای تبدیل به هجری
+  --hijri DATE       تاریخی هجری YYYY-MM-DD (1215..6060 ه‍.ق) برای تبدیل به میلادی
+  --month YYYY-MM    یک ماه میلادی به شکل صفحه‌ای از هفته‌ها، با روز هجری زیر هر روز
+  --events YEAR      مناسبت‌های مذهبی سال هجری YEAR با تاریخ میلادی آن‌ها
+  --ics YEAR         همین مناسبت‌ها در قالب پروندهٔ iCalendar، هر کدام یک رویداد تمام‌روز
+  --fasting          همراه --events و --ics: روزهای روزهٔ مستحب نیز
+  -o, --output FILE  نوشتن پروندهٔ iCalendar در FILE به‌جای خروجی استاندارد
+
+گزینه‌ها:
+  --method METHOD    calculated یا umm-al-qura یا civil به‌جای روش ذخیره‌شده
+  --offset N         تصحیح تاریخ‌های هجری به اندازهٔ N روز (-2..2) به‌جای تصحیح ذخیره‌شده
+  --format FORMAT    چاپ فیلدهای FORMAT:
+                       %d روز هجری    %m ماه هجری     %B نام ماه هجری
+                       %Y سال هجری    %H تاریخ هجری   %h تاریخ هجری YYYY-MM-DD
+                       %G تاریخ میلادی   %g تاریخ میلادی YYYY-MM-DD
+                       %e نام مناسبت     %E شرح مناسبت
+                       %o تصحیح          %n خط جدید     %% علامت درصد
+  --json             چاپ یک شیء JSON (با &quot;text&quot;، &quot;tooltip&quot; و &quot;class&quot;،
+                     &quot;method&quot; و &quot;approximate&quot;)
+  -h, --help         نمایش این راهنما
+  --version          نمایش نسخه
+
+وضعیت خروج: 0 در صورت موفقیت، 2 برای ورودی نادرست یا پرونده‌ای که نوشتن آن ممکن نیست.
+</translation>
     </message>
     <message>
         <source>Su</source>
         <extracomment>Column heading of the month page (--month): Sunday, two characters wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ی</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>د</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>س</translation>
     </message>
     <message>
         <source>We</source>
-        <translation type="unfinished"></translation>
+        <translation>چ</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>پ</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation type="unfinished"></translation>
+        <translation>ج</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation type="unfinished"></translation>
+        <translation>ش</translation>
     </message>
     <message>
         <source>%1 covers %2..%3 A.H.: the calculated calendar is shown</source>
         <extracomment>%1 is a calculation method&apos;s name (&quot;Umm al-Qura&quot;), %2 and %3 Hijri years.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 سال‌های %2..%3 ه‍.ق را در بر می‌گیرد: تقویم محاسبه‌ای نمایش داده می‌شود</translation>
     </message>
     <message>
         <source>From %1 on, the Hijri days are predictions.</source>
         <extracomment>%1 is a date written YYYY-MM-DD.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>از %1 به بعد، روزهای هجری پیش‌بینی‌اند.</translation>
     </message>
 </context>
 </TS>

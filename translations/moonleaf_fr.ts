@@ -7,259 +7,260 @@
         <source>Veruz Ididadoz is already running!<byte value="xd"/>
 - Check your Task-Bar Icon</source>
         <extracomment>Shown by a second copy of the program; &quot;Veruz Ididadoz&quot; is the program&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veruz Ididadoz est déjà en cours d&apos;exécution !<byte value="xd"/>
+- Vérifiez son icône dans la barre des tâches</translation>
     </message>
 </context>
 <context>
     <name>DateTexts</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>décembre</translation>
     </message>
     <message>
         <source>Muharram</source>
         <extracomment>First month of the Hijri (Islamic) calendar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mouharram</translation>
     </message>
     <message>
         <source>Safar</source>
         <extracomment>Second Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>safar</translation>
     </message>
     <message>
         <source>Rabi&apos; Al-Awwal</source>
         <extracomment>Third Hijri month (Rabi&apos; al-Awwal).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rabia al awal</translation>
     </message>
     <message>
         <source>Rabi&apos; Al-Thani</source>
         <extracomment>Fourth Hijri month (Rabi&apos; al-Akhir, also called Rabi&apos; al-Thani).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rabia ath-thani</translation>
     </message>
     <message>
         <source>Jumada Al-Awwal</source>
         <extracomment>Fifth Hijri month (Jumada al-Ula).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>joumada al oula</translation>
     </message>
     <message>
         <source>Jumada Al-Thani</source>
         <extracomment>Sixth Hijri month (Jumada al-Akhirah, also called Jumada al-Thani).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>joumada ath-thania</translation>
     </message>
     <message>
         <source>Rajab</source>
         <extracomment>Seventh Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rajab</translation>
     </message>
     <message>
         <source>Sha&apos;ban</source>
         <extracomment>Eighth Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chaabane</translation>
     </message>
     <message>
         <source>Ramadhan</source>
         <extracomment>Ninth Hijri month, the month of fasting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ramadan</translation>
     </message>
     <message>
         <source>Shawwal</source>
         <extracomment>Tenth Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chawwal</translation>
     </message>
     <message>
         <source>Dhu Al-Qi&apos;da</source>
         <extracomment>Eleventh Hijri month (Dhu al-Qa&apos;dah).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dhou al qi`da</translation>
     </message>
     <message>
         <source>Dhu Al-Hijjah</source>
         <extracomment>Twelfth Hijri month, the month of the pilgrimage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dhou al-hijja</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>dimanche</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>vendredi</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>samedi</translation>
     </message>
     <message>
         <source>Sun</source>
         <extracomment>Column heading of the month grid (50 pixels wide): Sunday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dim.</translation>
     </message>
     <message>
         <source>Mon</source>
         <extracomment>Column heading of the month grid: Monday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lun.</translation>
     </message>
     <message>
         <source>Tue</source>
         <extracomment>Column heading of the month grid: Tuesday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mar.</translation>
     </message>
     <message>
         <source>Wed</source>
         <extracomment>Column heading of the month grid: Wednesday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mer.</translation>
     </message>
     <message>
         <source>Thur</source>
         <extracomment>Column heading of the month grid: Thursday (four letters in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jeu.</translation>
     </message>
     <message>
         <source>Fri</source>
         <extracomment>Column heading of the month grid: Friday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ven.</translation>
     </message>
     <message>
         <source>Sat</source>
         <extracomment>Column heading of the month grid: Saturday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sam.</translation>
     </message>
     <message>
         <source>%1 %2, %3 A.H.</source>
         <comment>Hijri date: day, month, year of the Hijra; Arabic writes the year marker as هـ</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 H</translation>
     </message>
     <message>
         <source>%1 %2, %3 B.H.</source>
         <comment>Hijri date of a year before the Hijra</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 av. l&apos;Hégire</translation>
     </message>
     <message>
         <source>%1 %2, %3 C.E.</source>
         <comment>Gregorian date: day, month, year of the common era; Arabic writes the marker as م</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 apr. J.-C.</translation>
     </message>
     <message>
         <source>%1 %2, %3 B.C.</source>
         <comment>Gregorian date before the common era</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 av. J.-C.</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>the 1st day of a month (French: 1er)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1er</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>21st, 31st day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1nd</source>
         <comment>2nd, 22nd day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1rd</source>
         <comment>3rd, 23rd day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1th</source>
         <comment>4th..20th, 24th..30th day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 = %2</source>
         <extracomment>One day in both calendars: the Hijri date = the Gregorian date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2</translation>
     </message>
     <message numerus="yes">
         <source>Hijri Date Adjusted by %n day(s)</source>
         <extracomment>Tray tip line while the user&apos;s correction of the Hijri date is in force; the number shown is -2..2, with its sign.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Date hégirienne corrigée de %n jour</numerusform>
+            <numerusform>Date hégirienne corrigée de %n jours</numerusform>
         </translation>
     </message>
     <message>
         <source>** Today is %1</source>
         <extracomment>Last line of the tray tip on a holy day; %1 is the holy day&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>** Aujourd&apos;hui : %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>Gregorian month and year over the month grid</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <comment>the first and the last Hijri month a Gregorian month touches</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>Hijri month(s) and Hijri year over the month grid</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -267,11 +268,11 @@
     <message>
         <source>Fasting: %1</source>
         <extracomment>A Sunnah fasting day in the holy-day list: &quot;Fasting: Monday&quot;, &quot;Fasting: The White Days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jeûne : %1</translation>
     </message>
     <message>
         <source>A Sunnah fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeûne surérogatoire (sunna).</translation>
     </message>
 </context>
 <context>
@@ -279,143 +280,143 @@
     <message>
         <source>New Year</source>
         <extracomment>Holy day: 1 Muharram, the Islamic New Year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel An hégirien</translation>
     </message>
     <message>
         <source>Islamic New Year. A new year in the Islamic &quot;Hijri&quot; Calendar.</source>
         <extracomment>1 Muharram. &quot;Hijri&quot; is the name of the Islamic calendar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel An islamique. Début d&apos;une nouvelle année du calendrier islamique « hégirien ».</translation>
     </message>
     <message>
         <source>Ashura</source>
         <extracomment>Holy day: 10 Muharram (&apos;Ashura&apos;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Achoura</translation>
     </message>
     <message>
         <source>Ashura - (10th day) Fasting, the day Noah&apos;s ark came to rest. Also day Prophet Ibrahim was born and the Ka&apos;ba was built.</source>
         <extracomment>10 Muharram: a day of fasting; tradition says Noah&apos;s ark came to rest, Abraham was born and the Ka&apos;ba was built on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Achoura - (10e jour) Jeûne ; jour où l&apos;arche de Noé s&apos;est posée, où naquit le prophète Ibrahim et où fut bâtie la Kaaba.</translation>
     </message>
     <message>
         <source>Milad-un-Nabi</source>
         <extracomment>Holy day: 12 Rabi&apos; al-Awwal, the Prophet&apos;s birthday (al-Mawlid an-Nabawi).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mawlid an-Nabi</translation>
     </message>
     <message>
         <source>Milad-un-Nabi - Prophet Muhammad&apos;s Birthday (May Allah&apos;s peace and blessings be uphon him).</source>
         <extracomment>12 Rabi&apos; al-Awwal. Keep the blessing on the Prophet (in Arabic: صلى الله عليه وسلم); &quot;uphon&quot; is the English text&apos;s own spelling of &quot;upon&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mawlid an-Nabi - Naissance du Prophète Muhammad (paix et bénédictions d&apos;Allah sur lui).</translation>
     </message>
     <message>
         <source>Laylut-ul-Mir&apos;aj</source>
         <extracomment>Holy day: 27 Rajab, the Night Journey and Ascension (al-Isra&apos; wal-Mi&apos;raj).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isra et Mi&apos;raj</translation>
     </message>
     <message>
         <source>Laylut-ul-Mir&apos;aj. Night of Ascension. Prophet&apos;s Journey from Makka to Jerusalem to heaven and back in the same night.</source>
         <extracomment>27 Rajab: the Prophet&apos;s night journey from Mecca to Jerusalem and his ascension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isra et Mi&apos;raj. Nuit de l&apos;Ascension. Voyage du Prophète de La Mecque à Jérusalem, puis aux cieux, et retour en une seule nuit.</translation>
     </message>
     <message>
         <source>Ramadhan</source>
         <extracomment>Holy day: 1 Ramadhan, the first day of the fast (here the name of the day, not the month).
 ----------
 The month of the obligatory fast (a row of the Sunnah fasting table, never shown as a fast).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ramadan</translation>
     </message>
     <message>
         <source>Beginning of Ramadhan - First day of Fasting.</source>
         <extracomment>1 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Début du ramadan - Premier jour du jeûne.</translation>
     </message>
     <message>
         <source>Nazul Al-Qur&apos;an</source>
         <extracomment>Holy day: 17 Ramadhan, the descent of the Qur&apos;an (Nuzul al-Qur&apos;an).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nuzul al-Qur&apos;an</translation>
     </message>
     <message>
         <source>Ramadhan - Nazul Al-Qur&apos;an.</source>
         <extracomment>17 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ramadan - Nuzul al-Qur&apos;an, la descente du Coran.</translation>
     </message>
     <message>
         <source>Laylat-ul-Qadr</source>
         <extracomment>Holy day: the Night of Power (Laylat al-Qadr), marked on 19..29 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laylat al-Qadr</translation>
     </message>
     <message>
         <source>Laylat-ul-Qadr (Night of Power). The Actual night is unknown, known to be within last ten days of Ramadhan).</source>
         <extracomment>19..29 Ramadhan. The English text has an unpaired closing parenthesis of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laylat al-Qadr (la Nuit du Destin). La date exacte est inconnue ; on sait qu&apos;elle se situe dans les dix dernières nuits du ramadan.</translation>
     </message>
     <message>
         <source>Eid-ul-Fitr</source>
         <extracomment>Holy day: 1 Shawwal, the feast at the end of Ramadhan.
 ----------
 1 Shawwal, on which fasting is forbidden.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aïd al-Fitr</translation>
     </message>
     <message>
         <source>Eid-ul-Fitr.</source>
         <extracomment>1 Shawwal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aïd al-Fitr, la fête de la rupture du jeûne.</translation>
     </message>
     <message>
         <source>The Hajj</source>
         <extracomment>Holy day: 8..9 Dhu al-Hijjah, the pilgrimage to Mecca.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hajj</translation>
     </message>
     <message>
         <source>The Hajj (Pilgrimage to Makka).</source>
         <extracomment>8..9 Dhu al-Hijjah.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le Hajj (pèlerinage à La Mecque).</translation>
     </message>
     <message>
         <source>Eid-ul-Adha</source>
         <extracomment>Holy day: 10 Dhu al-Hijjah, the feast of the sacrifice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aïd al-Adha</translation>
     </message>
     <message>
         <source>Eid-ul-Adha.</source>
         <extracomment>10 Dhu al-Hijjah.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aïd al-Adha, la fête du Sacrifice.</translation>
     </message>
     <message>
         <source>Eid-ul-Adha and the days of Tashriq</source>
         <extracomment>10..13 Dhu al-Hijjah, on which fasting is forbidden.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aïd al-Adha et les jours de Tachriq</translation>
     </message>
     <message>
         <source>The Day of Arafah</source>
         <extracomment>9 Dhu al-Hijjah, a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le jour d&apos;Arafat</translation>
     </message>
     <message>
         <source>Tasu&apos;a and Ashura</source>
         <extracomment>9 and 10 Muharram, a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tassou&apos;a et Achoura</translation>
     </message>
     <message>
         <source>The White Days</source>
         <extracomment>The 13th, 14th and 15th of every Hijri month (al-Ayyam al-Bid), a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les jours blancs</translation>
     </message>
     <message>
         <source>Monday</source>
         <extracomment>The weekly Sunnah fast on Mondays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lundi</translation>
     </message>
     <message>
         <source>Thursday</source>
         <extracomment>The weekly Sunnah fast on Thursdays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jeudi</translation>
     </message>
 </context>
 <context>
     <name>NewsTransport</name>
     <message>
         <source>Not sent: the proxy user name contains &quot;:&quot;, which HTTP cannot pass on</source>
-        <translation type="unfinished"></translation>
+        <translation>Non envoyé : le nom d&apos;utilisateur du proxy contient « : », que HTTP ne peut pas transmettre</translation>
     </message>
 </context>
 <context>
@@ -423,150 +424,150 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>&lt;&lt; Prev</source>
         <extracomment>Pages back a month. Right to left the button stands at the right; the arrows (mirrored there by the text&apos;s direction) point outwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Préc.</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
         <extracomment>Pages on a month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suiv. &gt;&gt;</translation>
     </message>
     <message>
         <source>Gregorian (Christian) Date</source>
         <extracomment>Legend under the month grid, in the colour of the Gregorian day numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Date grégorienne (chrétienne)</translation>
     </message>
     <message>
         <source>Hijri Date (small probability of 1-2 day error)</source>
         <extracomment>Legend under the month grid, in the colour of the Hijri day numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Date hégirienne (faible risque d&apos;erreur d&apos;un ou deux jours)</translation>
     </message>
     <message>
         <source>Function not supported. Date is pre 1800 C.E.!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction non prise en charge : date antérieure à 1800 apr. J.-C. !</translation>
     </message>
     <message>
         <source>Function not supported. Date is post 9999 C.E.!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction non prise en charge : date postérieure à 9999 apr. J.-C. !</translation>
     </message>
 </context>
 <context>
     <name>TLanguagePrefsPage</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres</translation>
     </message>
     <message>
         <source>First day of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier jour de la semaine</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>The language of the user&apos;s desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>As the language has it</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon la langue</translation>
     </message>
     <message>
         <source>Western (0-9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Occidentaux (0-9)</translation>
     </message>
     <message>
         <source>Arabic-Indic (%1-%2)</source>
         <extracomment>The digits ٠ ١ ٢ ٣ ٤ ٥ ٦ ٧ ٨ ٩ of Arabic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arabes orientaux (%1-%2)</translation>
     </message>
     <message>
         <source>Extended Arabic-Indic (%1-%2)</source>
         <extracomment>The digits ۰ ۱ ۲ ۳ ۴ ۵ ۶ ۷ ۸ ۹ of Persian and Urdu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Persans et ourdous (%1-%2)</translation>
     </message>
 </context>
 <context>
     <name>TMoonleafApplication</name>
     <message>
         <source>Unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Exception inconnue</translation>
     </message>
 </context>
 <context>
     <name>TfrmAboutDlg</name>
     <message>
         <source>&quot;In the Name of Allah, Most Gracious, Most Merciful&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>« Au nom d&apos;Allah, le Clément, le Miséricordieux »</translation>
     </message>
     <message>
         <source>He it is who gave the sun its radiance and the moon its light, and set out the stations of the moon, so that you might know the count of the years and the reckoning of time. Allah created this only in truth; He makes the signs plain for people who understand.</source>
         <extracomment>The Qur&apos;an, Yunus 10:5, on the sun and the moon as the measure of time; a translation quotes the verse in the language&apos;s accepted rendering (Arabic: the verse itself).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est Lui qui a fait du soleil une clarté et de la lune une lumière, et Il en a déterminé les phases afin que vous sachiez le nombre des années et le calcul (du temps). Allah n&apos;a créé cela qu&apos;en toute vérité. Il expose les signes pour les gens doués de savoir.</translation>
     </message>
     <message>
         <source>Al-Qur&apos;an, 010.005 (Yunus [Jonah])</source>
         <extracomment>Where the verse stands: sura 10 (Yunus, the prophet Jonah), verse 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le Coran, sourate 10 (Yunus [Jonas]), verset 5</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier islamique Moonleaf</translation>
     </message>
     <message>
         <source>Version 1.4 for the Linux desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.4 pour le bureau Linux</translation>
     </message>
     <message>
         <source>Written by the Moonleaf developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par les développeurs de Moonleaf</translation>
     </message>
     <message>
         <source>Copyright (C) Orvanta. All rights reserved.</source>
         <extracomment>&quot;Orvanta&quot; is the publisher&apos;s name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) Orvanta. Tous droits réservés.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar  - Version 1.4</source>
         <extracomment>Title of the About box; two blanks before the hyphen, as the English has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier islamique Moonleaf  - Version 1.4</translation>
     </message>
 </context>
 <context>
     <name>TfrmHijriSelectDlg</name>
     <message>
         <source>Select Hijri date</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une date hégirienne</translation>
     </message>
     <message>
         <source>View calendar for Hijri Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le calendrier d&apos;une date hégirienne</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Select Hijri Year and Month to view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;année et le mois hégiriens...</translation>
     </message>
     <message>
         <source>The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., the last day that the calendar can show.</source>
         <extracomment>%1 is a Hijri month&apos;s name, %2 a Hijri year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le 1er %1 %2 H tombe après le 31 décembre 9999 apr. J.-C., dernier jour que le calendrier peut afficher.</translation>
     </message>
     <message>
         <source>Hijri Date Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Date hégirienne hors limites</translation>
     </message>
 </context>
 <context>
@@ -574,81 +575,81 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Veruz Ididadoz</source>
         <extracomment>The main window&apos;s title: the product&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veruz Ididadoz</translation>
     </message>
     <message>
         <source>Go</source>
         <extracomment>The &quot;Go&quot; button jumps to the month and year typed beside it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aller</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Auj.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Close Moonleaf    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer Moonleaf    </translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>View Hijri Date    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher une date hégirienne    </translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>About Moonleaf    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Moonleaf    </translation>
     </message>
     <message>
         <source>Orvanta Direct (News)</source>
         <extracomment>&quot;Orvanta Direct&quot; is the publisher&apos;s news service, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct (actualités)</translation>
     </message>
     <message>
         <source>Show Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le calendrier</translation>
     </message>
     <message>
         <source>View Hijri Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher une date hégirienne</translation>
     </message>
     <message>
         <source>Exit Veruz Ididadoz</source>
         <extracomment>&quot;Veruz Ididadoz&quot; is the program&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Veruz Ididadoz</translation>
     </message>
     <message>
         <source>Moonleaf</source>
-        <translation type="unfinished"></translation>
+        <translation>Moonleaf</translation>
     </message>
     <message>
         <source>The Hijri calendar is running in the notification area. Double-click its icon to show the calendar, or right-click it for the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calendrier hégirien s&apos;exécute dans la zone de notification. Double-cliquez sur son icône pour afficher le calendrier, ou faites un clic droit dessus pour ouvrir le menu.</translation>
     </message>
     <message>
         <source>A Software Error has occured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur logicielle s&apos;est produite !</translation>
     </message>
     <message>
         <source>The following Software error has occured: - <byte value="xd"/>
@@ -659,218 +660,225 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
 <byte value="xd"/>
 If this problem persists, please report it.</source>
         <extracomment>%1 is the error&apos;s own message (often English); &quot;occured&quot; is the English text&apos;s own spelling.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;erreur logicielle suivante s&apos;est produite : - <byte value="xd"/>
+<byte value="xd"/>
+« %1 »<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+Si le problème persiste, veuillez le signaler.</translation>
     </message>
     <message>
         <source>The font named &quot;%1&quot; which Moonleaf requires is missing.</source>
         <extracomment>%1 is the name of a font family.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La police « %1 », nécessaire à Moonleaf, est introuvable.</translation>
     </message>
     <message>
         <source>Please install this font, otherwise certain text may not appear correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez installer cette police, sans quoi certains textes risquent de ne pas s&apos;afficher correctement.</translation>
     </message>
     <message>
         <source>Required Font Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Police requise manquante</translation>
     </message>
     <message>
         <source>Windows Log off/Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture de session/Arrêt</translation>
     </message>
     <message>
         <source>Windows is trying to Shutdown Veruz Ididadoz, would you like to do so?</source>
         <extracomment>Asked when the desktop session ends; &quot;Veruz Ididadoz&quot; is the program&apos;s display name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le système demande la fermeture de Veruz Ididadoz. Voulez-vous le fermer ?</translation>
     </message>
 </context>
 <context>
     <name>TfrmMorePrefsDlg</name>
     <message>
         <source>More Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres préférences</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TfrmMsgDlg</name>
     <message>
         <source> Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation> Avertissement !</translation>
     </message>
     <message>
         <source> Error!</source>
-        <translation type="unfinished"></translation>
+        <translation> Erreur !</translation>
     </message>
     <message>
         <source> Information!</source>
-        <translation type="unfinished"></translation>
+        <translation> Information !</translation>
     </message>
     <message>
         <source> Confirmation!</source>
-        <translation type="unfinished"></translation>
+        <translation> Confirmation !</translation>
     </message>
     <message>
         <source>  Severe/Critical Error!</source>
         <extracomment>Title of a message box; two leading blanks, as the others have one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Erreur grave/critique !</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
 </context>
 <context>
     <name>TfrmNews</name>
     <message>
         <source>Project News</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualités du projet</translation>
     </message>
     <message>
         <source>Internet Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites Internet</translation>
     </message>
     <message>
         <source>Server Busy/Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur occupé/indisponible</translation>
     </message>
     <message>
         <source>Internet connection unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion Internet indisponible</translation>
     </message>
     <message>
         <source>Orvanta Direct</source>
         <extracomment>Title of the news window: the publisher&apos;s news service, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct</translation>
     </message>
     <message>
         <source>Orvanta Direct - Latest Project and Software Updates News</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct - Actualités du projet et des mises à jour</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>In Future, Show News at startup, if connection found</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les actualités au démarrage si connecté</translation>
     </message>
     <message>
         <source>Connecting to Orvanta Server</source>
         <extracomment>Status bar text while the news is fetched; &quot;Orvanta&quot; is the publisher&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au serveur Orvanta</translation>
     </message>
 </context>
 <context>
     <name>TfrmPrefsDlg</name>
     <message>
         <source>No Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correction</translation>
     </message>
     <message>
         <source>-1 Day</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 jour</translation>
     </message>
     <message>
         <source>%1 Days</source>
         <extracomment>A correction of the Hijri date in the list: &quot;-2 Days&quot;, &quot;+1 Days&quot;, &quot;+2 Days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
     <message>
         <source>+%1 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 jour(s)</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus...</translation>
     </message>
     <message>
         <source>SOFTWARE PREFERENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉFÉRENCES DU LOGICIEL</translation>
     </message>
     <message>
         <source>General Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options générales</translation>
     </message>
     <message>
         <source>Colour Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de couleurs</translation>
     </message>
     <message>
         <source>Hijri Date Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction de la date hégirienne</translation>
     </message>
     <message>
         <source>Due to possibility of 1-2 day error, Hijri-date<byte value="xd"/>
 may be adjusted to match local time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur d&apos;un ou deux jours étant possible,<byte value="xd"/>
+la date hégirienne peut être ajustée localement.</translation>
     </message>
     <message>
         <source>Start with Windows</source>
         <extracomment>Start the program when the user logs in (&quot;Windows&quot; is the English text&apos;s own word).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lancer à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>News on startup (if connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualités au démarrage (si en ligne)</translation>
     </message>
 </context>
 <context>
     <name>TfrmWaitDlg</name>
     <message>
         <source>Calculating Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de la date</translation>
     </message>
     <message>
         <source>Calculating, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul, veuillez patienter...</translation>
     </message>
 </context>
 <context>
@@ -910,46 +918,84 @@ Options:
 Exit status: 0 on success, 2 on bad input or an unwritable file.
 </source>
         <extracomment>The help of moonleaf-date: option names, format fields (%d...), JSON keys and the command&apos;s name stay as they are; only the explanations are translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : moonleaf-date [OPTIONS] [--format FORMAT | --json] [DATE | --hijri DATE]
+              moonleaf-date [OPTIONS] [--json] --month AAAA-MM
+              moonleaf-date [OPTIONS] [--json] [--fasting] --events ANNÉE
+              moonleaf-date [OPTIONS] [--fasting] --ics ANNÉE [-o FICHIER]
+
+Affiche les dates hégirienne et grégorienne du jour comme le fait l&apos;icône de
+Moonleaf dans la zone de notification, ou convertit une date, selon la méthode
+de calcul, la correction de la date hégirienne et les débuts de mois annoncés
+enregistrés dans les réglages de Moonleaf.
+
+  DATE               date grégorienne AAAA-MM-JJ (1800..9999) à convertir en hégirien
+  --hijri DATE       date hégirienne AAAA-MM-JJ (1215..6060 H) à convertir en grégorien
+  --month AAAA-MM    mois grégorien par semaines, le jour hégirien sous chaque jour
+  --events ANNÉE     fêtes de l&apos;année hégirienne ANNÉE, avec leurs dates grégoriennes
+  --ics ANNÉE        mêmes fêtes en fichier iCalendar, chacune sur une journée entière
+  --fasting          avec --events et --ics : les jours de jeûne surérogatoire en plus
+  -o, --output FICHIER
+                     écrire le fichier iCalendar dans FICHIER, pas sur la sortie standard
+
+Options :
+  --method MÉTHODE   calculated, umm-al-qura ou civil au lieu de la méthode enregistrée
+  --offset N         corriger les dates hégiriennes de N jours (-2..2) au lieu de la
+                     correction enregistrée
+  --format FORMAT    afficher les champs de FORMAT :
+                       %d jour hégirien         %m mois hégirien
+                       %B nom du mois hégirien  %Y année hégirienne
+                       %H date hégirienne       %h date hégirienne AAAA-MM-JJ
+                       %G date grégorienne      %g date grégorienne AAAA-MM-JJ
+                       %e nom de la fête        %E description de la fête
+                       %o correction            %n saut de ligne
+                       %% signe pour cent
+  --json             afficher un objet JSON (avec &quot;text&quot;, &quot;tooltip&quot; et &quot;class&quot;,
+                     &quot;method&quot; et &quot;approximate&quot;)
+  -h, --help         afficher cette aide
+  --version          afficher la version
+
+Code de sortie : 0 en cas de succès, 2 en cas d&apos;entrée invalide ou de fichier
+impossible à écrire.
+</translation>
     </message>
     <message>
         <source>Su</source>
         <extracomment>Column heading of the month page (--month): Sunday, two characters wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>di</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>lu</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>ma</translation>
     </message>
     <message>
         <source>We</source>
-        <translation type="unfinished"></translation>
+        <translation>me</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>je</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation type="unfinished"></translation>
+        <translation>ve</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation type="unfinished"></translation>
+        <translation>sa</translation>
     </message>
     <message>
         <source>%1 covers %2..%3 A.H.: the calculated calendar is shown</source>
         <extracomment>%1 is a calculation method&apos;s name (&quot;Umm al-Qura&quot;), %2 and %3 Hijri years.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 couvre les années %2 à %3 de l&apos;Hégire : le calendrier calculé est affiché</translation>
     </message>
     <message>
         <source>From %1 on, the Hijri days are predictions.</source>
         <extracomment>%1 is a date written YYYY-MM-DD.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À partir du %1, les jours hégiriens sont des prévisions.</translation>
     </message>
 </context>
 </TS>

@@ -7,258 +7,259 @@
         <source>Veruz Ididadoz is already running!<byte value="xd"/>
 - Check your Task-Bar Icon</source>
         <extracomment>Shown by a second copy of the program; &quot;Veruz Ididadoz&quot; is the program&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veruz Ididadoz sudah berjalan!<byte value="xd"/>
+- Periksa ikonnya di bilah tugas</translation>
     </message>
 </context>
 <context>
     <name>DateTexts</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Januari</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Februari</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Maret</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mei</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Agustus</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Desember</translation>
     </message>
     <message>
         <source>Muharram</source>
         <extracomment>First month of the Hijri (Islamic) calendar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muharam</translation>
     </message>
     <message>
         <source>Safar</source>
         <extracomment>Second Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Safar</translation>
     </message>
     <message>
         <source>Rabi&apos; Al-Awwal</source>
         <extracomment>Third Hijri month (Rabi&apos; al-Awwal).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rabiulawal</translation>
     </message>
     <message>
         <source>Rabi&apos; Al-Thani</source>
         <extracomment>Fourth Hijri month (Rabi&apos; al-Akhir, also called Rabi&apos; al-Thani).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rabiulakhir</translation>
     </message>
     <message>
         <source>Jumada Al-Awwal</source>
         <extracomment>Fifth Hijri month (Jumada al-Ula).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jumadilawal</translation>
     </message>
     <message>
         <source>Jumada Al-Thani</source>
         <extracomment>Sixth Hijri month (Jumada al-Akhirah, also called Jumada al-Thani).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jumadilakhir</translation>
     </message>
     <message>
         <source>Rajab</source>
         <extracomment>Seventh Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rajab</translation>
     </message>
     <message>
         <source>Sha&apos;ban</source>
         <extracomment>Eighth Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Syakban</translation>
     </message>
     <message>
         <source>Ramadhan</source>
         <extracomment>Ninth Hijri month, the month of fasting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ramadan</translation>
     </message>
     <message>
         <source>Shawwal</source>
         <extracomment>Tenth Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Syawal</translation>
     </message>
     <message>
         <source>Dhu Al-Qi&apos;da</source>
         <extracomment>Eleventh Hijri month (Dhu al-Qa&apos;dah).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zulkaidah</translation>
     </message>
     <message>
         <source>Dhu Al-Hijjah</source>
         <extracomment>Twelfth Hijri month, the month of the pilgrimage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zulhijah</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Minggu</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Senin</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Selasa</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Rabu</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamis</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumat</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabtu</translation>
     </message>
     <message>
         <source>Sun</source>
         <extracomment>Column heading of the month grid (50 pixels wide): Sunday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Mon</source>
         <extracomment>Column heading of the month grid: Monday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sen</translation>
     </message>
     <message>
         <source>Tue</source>
         <extracomment>Column heading of the month grid: Tuesday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sel</translation>
     </message>
     <message>
         <source>Wed</source>
         <extracomment>Column heading of the month grid: Wednesday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rab</translation>
     </message>
     <message>
         <source>Thur</source>
         <extracomment>Column heading of the month grid: Thursday (four letters in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kam</translation>
     </message>
     <message>
         <source>Fri</source>
         <extracomment>Column heading of the month grid: Friday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jum</translation>
     </message>
     <message>
         <source>Sat</source>
         <extracomment>Column heading of the month grid: Saturday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sab</translation>
     </message>
     <message>
         <source>%1 %2, %3 A.H.</source>
         <comment>Hijri date: day, month, year of the Hijra; Arabic writes the year marker as هـ</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 H</translation>
     </message>
     <message>
         <source>%1 %2, %3 B.H.</source>
         <comment>Hijri date of a year before the Hijra</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 SH</translation>
     </message>
     <message>
         <source>%1 %2, %3 C.E.</source>
         <comment>Gregorian date: day, month, year of the common era; Arabic writes the marker as م</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 M</translation>
     </message>
     <message>
         <source>%1 %2, %3 B.C.</source>
         <comment>Gregorian date before the common era</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 SM</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>the 1st day of a month (French: 1er)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>21st, 31st day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1nd</source>
         <comment>2nd, 22nd day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1rd</source>
         <comment>3rd, 23rd day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1th</source>
         <comment>4th..20th, 24th..30th day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 = %2</source>
         <extracomment>One day in both calendars: the Hijri date = the Gregorian date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message numerus="yes">
         <source>Hijri Date Adjusted by %n day(s)</source>
         <extracomment>Tray tip line while the user&apos;s correction of the Hijri date is in force; the number shown is -2..2, with its sign.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tanggal Hijriah dikoreksi %n hari</numerusform>
         </translation>
     </message>
     <message>
         <source>** Today is %1</source>
         <extracomment>Last line of the tray tip on a holy day; %1 is the holy day&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>** Hari ini %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>Gregorian month and year over the month grid</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <comment>the first and the last Hijri month a Gregorian month touches</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>Hijri month(s) and Hijri year over the month grid</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 H</translation>
     </message>
 </context>
 <context>
@@ -266,11 +267,11 @@
     <message>
         <source>Fasting: %1</source>
         <extracomment>A Sunnah fasting day in the holy-day list: &quot;Fasting: Monday&quot;, &quot;Fasting: The White Days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puasa: %1</translation>
     </message>
     <message>
         <source>A Sunnah fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puasa sunah.</translation>
     </message>
 </context>
 <context>
@@ -278,143 +279,143 @@
     <message>
         <source>New Year</source>
         <extracomment>Holy day: 1 Muharram, the Islamic New Year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tahun Baru Islam</translation>
     </message>
     <message>
         <source>Islamic New Year. A new year in the Islamic &quot;Hijri&quot; Calendar.</source>
         <extracomment>1 Muharram. &quot;Hijri&quot; is the name of the Islamic calendar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tahun Baru Islam. Awal tahun baru dalam kalender Islam &quot;Hijriah&quot;.</translation>
     </message>
     <message>
         <source>Ashura</source>
         <extracomment>Holy day: 10 Muharram (&apos;Ashura&apos;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Asyura</translation>
     </message>
     <message>
         <source>Ashura - (10th day) Fasting, the day Noah&apos;s ark came to rest. Also day Prophet Ibrahim was born and the Ka&apos;ba was built.</source>
         <extracomment>10 Muharram: a day of fasting; tradition says Noah&apos;s ark came to rest, Abraham was born and the Ka&apos;ba was built on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Asyura - (hari kesepuluh) Puasa. Hari berlabuhnya bahtera Nabi Nuh, juga hari lahir Nabi Ibrahim dan dibangunnya Kakbah.</translation>
     </message>
     <message>
         <source>Milad-un-Nabi</source>
         <extracomment>Holy day: 12 Rabi&apos; al-Awwal, the Prophet&apos;s birthday (al-Mawlid an-Nabawi).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maulid Nabi</translation>
     </message>
     <message>
         <source>Milad-un-Nabi - Prophet Muhammad&apos;s Birthday (May Allah&apos;s peace and blessings be uphon him).</source>
         <extracomment>12 Rabi&apos; al-Awwal. Keep the blessing on the Prophet (in Arabic: صلى الله عليه وسلم); &quot;uphon&quot; is the English text&apos;s own spelling of &quot;upon&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maulid Nabi - Hari lahir Nabi Muhammad (shallallahu &apos;alaihi wa sallam).</translation>
     </message>
     <message>
         <source>Laylut-ul-Mir&apos;aj</source>
         <extracomment>Holy day: 27 Rajab, the Night Journey and Ascension (al-Isra&apos; wal-Mi&apos;raj).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isra Mikraj</translation>
     </message>
     <message>
         <source>Laylut-ul-Mir&apos;aj. Night of Ascension. Prophet&apos;s Journey from Makka to Jerusalem to heaven and back in the same night.</source>
         <extracomment>27 Rajab: the Prophet&apos;s night journey from Mecca to Jerusalem and his ascension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isra Mikraj. Malam Mikraj. Perjalanan Nabi dari Mekah ke Yerusalem, naik ke langit, dan kembali dalam satu malam.</translation>
     </message>
     <message>
         <source>Ramadhan</source>
         <extracomment>Holy day: 1 Ramadhan, the first day of the fast (here the name of the day, not the month).
 ----------
 The month of the obligatory fast (a row of the Sunnah fasting table, never shown as a fast).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ramadan</translation>
     </message>
     <message>
         <source>Beginning of Ramadhan - First day of Fasting.</source>
         <extracomment>1 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Awal Ramadan - Hari pertama puasa.</translation>
     </message>
     <message>
         <source>Nazul Al-Qur&apos;an</source>
         <extracomment>Holy day: 17 Ramadhan, the descent of the Qur&apos;an (Nuzul al-Qur&apos;an).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nuzulul Quran</translation>
     </message>
     <message>
         <source>Ramadhan - Nazul Al-Qur&apos;an.</source>
         <extracomment>17 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ramadan - Nuzulul Quran, peringatan turunnya Al-Qur&apos;an.</translation>
     </message>
     <message>
         <source>Laylat-ul-Qadr</source>
         <extracomment>Holy day: the Night of Power (Laylat al-Qadr), marked on 19..29 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lailatul Qadar</translation>
     </message>
     <message>
         <source>Laylat-ul-Qadr (Night of Power). The Actual night is unknown, known to be within last ten days of Ramadhan).</source>
         <extracomment>19..29 Ramadhan. The English text has an unpaired closing parenthesis of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lailatul Qadar (malam kemuliaan). Tanggal pastinya tidak diketahui; diyakini ada di sepuluh malam terakhir Ramadan.</translation>
     </message>
     <message>
         <source>Eid-ul-Fitr</source>
         <extracomment>Holy day: 1 Shawwal, the feast at the end of Ramadhan.
 ----------
 1 Shawwal, on which fasting is forbidden.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idulfitri</translation>
     </message>
     <message>
         <source>Eid-ul-Fitr.</source>
         <extracomment>1 Shawwal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hari Raya Idulfitri.</translation>
     </message>
     <message>
         <source>The Hajj</source>
         <extracomment>Holy day: 8..9 Dhu al-Hijjah, the pilgrimage to Mecca.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haji</translation>
     </message>
     <message>
         <source>The Hajj (Pilgrimage to Makka).</source>
         <extracomment>8..9 Dhu al-Hijjah.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ibadah haji ke Baitullah di Mekah.</translation>
     </message>
     <message>
         <source>Eid-ul-Adha</source>
         <extracomment>Holy day: 10 Dhu al-Hijjah, the feast of the sacrifice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Iduladha</translation>
     </message>
     <message>
         <source>Eid-ul-Adha.</source>
         <extracomment>10 Dhu al-Hijjah.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hari Raya Iduladha.</translation>
     </message>
     <message>
         <source>Eid-ul-Adha and the days of Tashriq</source>
         <extracomment>10..13 Dhu al-Hijjah, on which fasting is forbidden.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Iduladha dan hari Tasyrik</translation>
     </message>
     <message>
         <source>The Day of Arafah</source>
         <extracomment>9 Dhu al-Hijjah, a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hari Arafah</translation>
     </message>
     <message>
         <source>Tasu&apos;a and Ashura</source>
         <extracomment>9 and 10 Muharram, a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasua dan Asyura</translation>
     </message>
     <message>
         <source>The White Days</source>
         <extracomment>The 13th, 14th and 15th of every Hijri month (al-Ayyam al-Bid), a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ayyamul Bidh</translation>
     </message>
     <message>
         <source>Monday</source>
         <extracomment>The weekly Sunnah fast on Mondays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Senin</translation>
     </message>
     <message>
         <source>Thursday</source>
         <extracomment>The weekly Sunnah fast on Thursdays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kamis</translation>
     </message>
 </context>
 <context>
     <name>NewsTransport</name>
     <message>
         <source>Not sent: the proxy user name contains &quot;:&quot;, which HTTP cannot pass on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dikirim: nama pengguna proksi memuat &quot;:&quot;, yang tidak dapat diteruskan oleh HTTP</translation>
     </message>
 </context>
 <context>
@@ -422,150 +423,152 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>&lt;&lt; Prev</source>
         <extracomment>Pages back a month. Right to left the button stands at the right; the arrows (mirrored there by the text&apos;s direction) point outwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Mundur</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
         <extracomment>Pages on a month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maju &gt;&gt;</translation>
     </message>
     <message>
         <source>Gregorian (Christian) Date</source>
         <extracomment>Legend under the month grid, in the colour of the Gregorian day numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tanggal Masehi</translation>
     </message>
     <message>
         <source>Hijri Date (small probability of 1-2 day error)</source>
         <extracomment>Legend under the month grid, in the colour of the Hijri day numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tanggal Hijriah (kemungkinan kecil selisih 1-2 hari)</translation>
     </message>
     <message>
         <source>Function not supported. Date is pre 1800 C.E.!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungsi tidak didukung. Tanggal sebelum tahun 1800 M!</translation>
     </message>
     <message>
         <source>Function not supported. Date is post 9999 C.E.!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungsi tidak didukung. Tanggal sesudah tahun 9999 M!</translation>
     </message>
 </context>
 <context>
     <name>TLanguagePrefsPage</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Angka</translation>
     </message>
     <message>
         <source>First day of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari pertama dalam seminggu</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>The language of the user&apos;s desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ikuti sistem</translation>
     </message>
     <message>
         <source>As the language has it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesuai bahasa</translation>
     </message>
     <message>
         <source>Western (0-9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barat (0-9)</translation>
     </message>
     <message>
         <source>Arabic-Indic (%1-%2)</source>
         <extracomment>The digits ٠ ١ ٢ ٣ ٤ ٥ ٦ ٧ ٨ ٩ of Arabic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arab-Indik (%1-%2)</translation>
     </message>
     <message>
         <source>Extended Arabic-Indic (%1-%2)</source>
         <extracomment>The digits ۰ ۱ ۲ ۳ ۴ ۵ ۶ ۷ ۸ ۹ of Persian and Urdu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Persia/Urdu (%1-%2)</translation>
     </message>
 </context>
 <context>
     <name>TMoonleafApplication</name>
     <message>
         <source>Unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksepsi tidak dikenal</translation>
     </message>
 </context>
 <context>
     <name>TfrmAboutDlg</name>
     <message>
         <source>&quot;In the Name of Allah, Most Gracious, Most Merciful&quot;</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Indonesian Muslims write the basmala itself in Latin letters (KBBI: bismillahirrahmanirrahim), as the Arabic file gives it in Arabic; its rendered meaning in full does not fit the line in bold.</translatorcomment>
+        <translation>&quot;Bismillahirrahmanirrahim&quot;</translation>
     </message>
     <message>
         <source>He it is who gave the sun its radiance and the moon its light, and set out the stations of the moon, so that you might know the count of the years and the reckoning of time. Allah created this only in truth; He makes the signs plain for people who understand.</source>
         <extracomment>The Qur&apos;an, Yunus 10:5, on the sun and the moon as the measure of time; a translation quotes the verse in the language&apos;s accepted rendering (Arabic: the verse itself).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The Ministry of Religious Affairs (Kemenag) rendering of Yunus 10:5, lightly condensed so that it keeps to the five lines the box holds.</translatorcomment>
+        <translation>Dialah yang menjadikan matahari bersinar dan bulan bercahaya serta menetapkan orbitnya agar kamu mengetahui bilangan tahun dan perhitungan (waktu). Allah tidak menciptakan itu kecuali dengan benar. Dia menjelaskan tanda-tanda-Nya kepada kaum yang mengetahui.</translation>
     </message>
     <message>
         <source>Al-Qur&apos;an, 010.005 (Yunus [Jonah])</source>
         <extracomment>Where the verse stands: sura 10 (Yunus, the prophet Jonah), verse 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Al-Qur&apos;an, Surah Yunus [10]: 5</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender Islam Moonleaf</translation>
     </message>
     <message>
         <source>Version 1.4 for the Linux desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi 1.4 untuk desktop Linux</translation>
     </message>
     <message>
         <source>Written by the Moonleaf developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuat oleh para pengembang Moonleaf</translation>
     </message>
     <message>
         <source>Copyright (C) Orvanta. All rights reserved.</source>
         <extracomment>&quot;Orvanta&quot; is the publisher&apos;s name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hak Cipta (C) Orvanta. Semua hak dilindungi.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar  - Version 1.4</source>
         <extracomment>Title of the About box; two blanks before the hyphen, as the English has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kalender Islam Moonleaf  - Versi 1.4</translation>
     </message>
 </context>
 <context>
     <name>TfrmHijriSelectDlg</name>
     <message>
         <source>Select Hijri date</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih Tanggal Hijriah</translation>
     </message>
     <message>
         <source>View calendar for Hijri Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Lihat kalender untuk tanggal Hijriah</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Select Hijri Year and Month to view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih tahun dan bulan Hijriah...</translation>
     </message>
     <message>
         <source>The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., the last day that the calendar can show.</source>
         <extracomment>%1 is a Hijri month&apos;s name, %2 a Hijri year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tanggal 1 %1 %2 H jatuh sesudah 31 Desember 9999 M, hari terakhir yang dapat ditampilkan kalender.</translation>
     </message>
     <message>
         <source>Hijri Date Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanggal Hijriah di Luar Jangkauan</translation>
     </message>
 </context>
 <context>
@@ -573,81 +576,81 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Veruz Ididadoz</source>
         <extracomment>The main window&apos;s title: the product&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veruz Ididadoz</translation>
     </message>
     <message>
         <source>Go</source>
         <extracomment>The &quot;Go&quot; button jumps to the month and year typed beside it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lihat</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari Ini</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsi</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas</translation>
     </message>
     <message>
         <source>Close Moonleaf    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tutup Moonleaf    </translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Alat</translation>
     </message>
     <message>
         <source>View Hijri Date    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lihat Tanggal Hijriah    </translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferensi</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Bantuan</translation>
     </message>
     <message>
         <source>About Moonleaf    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tentang Moonleaf    </translation>
     </message>
     <message>
         <source>Orvanta Direct (News)</source>
         <extracomment>&quot;Orvanta Direct&quot; is the publisher&apos;s news service, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct (Berita)</translation>
     </message>
     <message>
         <source>Show Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampilkan Kalender</translation>
     </message>
     <message>
         <source>View Hijri Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Lihat Tanggal Hijriah</translation>
     </message>
     <message>
         <source>Exit Veruz Ididadoz</source>
         <extracomment>&quot;Veruz Ididadoz&quot; is the program&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keluar dari Veruz Ididadoz</translation>
     </message>
     <message>
         <source>Moonleaf</source>
-        <translation type="unfinished"></translation>
+        <translation>Moonleaf</translation>
     </message>
     <message>
         <source>The Hijri calendar is running in the notification area. Double-click its icon to show the calendar, or right-click it for the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender Hijriah berjalan di area notifikasi. Klik dua kali ikonnya untuk menampilkan kalender, atau klik kanan untuk membuka menu.</translation>
     </message>
     <message>
         <source>A Software Error has occured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Terjadi kesalahan perangkat lunak!</translation>
     </message>
     <message>
         <source>The following Software error has occured: - <byte value="xd"/>
@@ -658,218 +661,225 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
 <byte value="xd"/>
 If this problem persists, please report it.</source>
         <extracomment>%1 is the error&apos;s own message (often English); &quot;occured&quot; is the English text&apos;s own spelling.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Terjadi kesalahan perangkat lunak berikut: - <byte value="xd"/>
+<byte value="xd"/>
+&quot;%1&quot;<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+Jika masalah ini terus terjadi, mohon laporkan.</translation>
     </message>
     <message>
         <source>The font named &quot;%1&quot; which Moonleaf requires is missing.</source>
         <extracomment>%1 is the name of a font family.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fon bernama &quot;%1&quot; yang diperlukan Moonleaf tidak ditemukan.</translation>
     </message>
     <message>
         <source>Please install this font, otherwise certain text may not appear correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mohon pasang fon ini; jika tidak, sebagian teks mungkin tidak tampil dengan benar.</translation>
     </message>
     <message>
         <source>Required Font Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fon yang Diperlukan Tidak Ada</translation>
     </message>
     <message>
         <source>Windows Log off/Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Keluar Sesi/Matikan</translation>
     </message>
     <message>
         <source>Windows is trying to Shutdown Veruz Ididadoz, would you like to do so?</source>
         <extracomment>Asked when the desktop session ends; &quot;Veruz Ididadoz&quot; is the program&apos;s display name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sistem hendak menutup Veruz Ididadoz. Apakah Anda setuju?</translation>
     </message>
 </context>
 <context>
     <name>TfrmMorePrefsDlg</name>
     <message>
         <source>More Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferensi Lainnya</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
 </context>
 <context>
     <name>TfrmMsgDlg</name>
     <message>
         <source> Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation> Peringatan!</translation>
     </message>
     <message>
         <source> Error!</source>
-        <translation type="unfinished"></translation>
+        <translation> Kesalahan!</translation>
     </message>
     <message>
         <source> Information!</source>
-        <translation type="unfinished"></translation>
+        <translation> Informasi!</translation>
     </message>
     <message>
         <source> Confirmation!</source>
-        <translation type="unfinished"></translation>
+        <translation> Konfirmasi!</translation>
     </message>
     <message>
         <source>  Severe/Critical Error!</source>
         <extracomment>Title of a message box; two leading blanks, as the others have one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Kesalahan Berat/Kritis!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Hentikan</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Coba Lagi</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaikan</translation>
     </message>
 </context>
 <context>
     <name>TfrmNews</name>
     <message>
         <source>Project News</source>
-        <translation type="unfinished"></translation>
+        <translation>Berita Proyek</translation>
     </message>
     <message>
         <source>Internet Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Situs Internet</translation>
     </message>
     <message>
         <source>Server Busy/Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Server Sibuk/Tidak Tersedia</translation>
     </message>
     <message>
         <source>Internet connection unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Koneksi internet tidak tersedia</translation>
     </message>
     <message>
         <source>Orvanta Direct</source>
         <extracomment>Title of the news window: the publisher&apos;s news service, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct</translation>
     </message>
     <message>
         <source>Orvanta Direct - Latest Project and Software Updates News</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct - Berita Proyek dan Pembaruan Program</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Perbarui</translation>
     </message>
     <message>
         <source>In Future, Show News at startup, if connection found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampilkan berita saat mulai jika ada koneksi</translation>
     </message>
     <message>
         <source>Connecting to Orvanta Server</source>
         <extracomment>Status bar text while the news is fetched; &quot;Orvanta&quot; is the publisher&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menghubungkan ke server Orvanta</translation>
     </message>
 </context>
 <context>
     <name>TfrmPrefsDlg</name>
     <message>
         <source>No Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanpa Koreksi</translation>
     </message>
     <message>
         <source>-1 Day</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 Hari</translation>
     </message>
     <message>
         <source>%1 Days</source>
         <extracomment>A correction of the Hijri date in the list: &quot;-2 Days&quot;, &quot;+1 Days&quot;, &quot;+2 Days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hari</translation>
     </message>
     <message>
         <source>+%1 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 Hari</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferensi</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Bawaan</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lainnya...</translation>
     </message>
     <message>
         <source>SOFTWARE PREFERENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>PREFERENSI PROGRAM</translation>
     </message>
     <message>
         <source>General Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsi Umum</translation>
     </message>
     <message>
         <source>Colour Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Skema Warna</translation>
     </message>
     <message>
         <source>Hijri Date Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreksi Tanggal Hijriah</translation>
     </message>
     <message>
         <source>Due to possibility of 1-2 day error, Hijri-date<byte value="xd"/>
 may be adjusted to match local time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karena bisa selisih 1-2 hari, tanggal Hijriah<byte value="xd"/>
+dapat disesuaikan dengan waktu lokal.</translation>
     </message>
     <message>
         <source>Start with Windows</source>
         <extracomment>Start the program when the user logs in (&quot;Windows&quot; is the English text&apos;s own word).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jalankan saat login</translation>
     </message>
     <message>
         <source>News on startup (if connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Berita saat mulai (jika terhubung)</translation>
     </message>
 </context>
 <context>
     <name>TfrmWaitDlg</name>
     <message>
         <source>Calculating Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Menghitung Tanggal</translation>
     </message>
     <message>
         <source>Calculating, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sedang menghitung...</translation>
     </message>
 </context>
 <context>
@@ -909,46 +919,84 @@ Options:
 Exit status: 0 on success, 2 on bad input or an unwritable file.
 </source>
         <extracomment>The help of moonleaf-date: option names, format fields (%d...), JSON keys and the command&apos;s name stay as they are; only the explanations are translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Penggunaan: moonleaf-date [OPTIONS] [--format FORMAT | --json] [DATE | --hijri DATE]
+            moonleaf-date [OPTIONS] [--json] --month YYYY-MM
+            moonleaf-date [OPTIONS] [--json] [--fasting] --events YEAR
+            moonleaf-date [OPTIONS] [--fasting] --ics YEAR [-o FILE]
+
+Menampilkan tanggal Hijriah dan Masehi hari ini seperti ikon Moonleaf di baki
+sistem, atau mengonversi sebuah tanggal, dengan metode perhitungan, koreksi
+Hijriah, dan awal bulan yang diumumkan dari pengaturan Moonleaf.
+
+  DATE               tanggal Masehi YYYY-MM-DD (1800..9999), diubah ke Hijriah
+  --hijri DATE       tanggal Hijriah YYYY-MM-DD (1215..6060 H), diubah ke Masehi
+  --month YYYY-MM    satu bulan Masehi sebagai halaman pekan, dengan hari
+                     Hijriah di bawah setiap hari
+  --events YEAR      hari besar Islam tahun Hijriah YEAR dengan tanggal Masehinya
+  --ics YEAR         hari besar yang sama dalam berkas iCalendar, masing-masing
+                     sebagai acara sehari penuh
+  --fasting          bersama --events dan --ics: sertakan juga hari puasa sunah
+  -o, --output FILE  tulis berkas iCalendar ke FILE, bukan ke keluaran standar
+
+Opsi:
+  --method METHOD    calculated, umm-al-qura, atau civil, alih-alih metode
+                     yang tersimpan
+  --offset N         koreksi tanggal Hijriah sebanyak N hari (-2..2), alih-alih
+                     koreksi yang tersimpan
+  --format FORMAT    cetak isian FORMAT:
+                       %d hari Hijriah   %m bulan Hijriah   %B nama bulan Hijriah
+                       %Y tahun Hijriah  %H tanggal Hijriah
+                       %h tanggal Hijriah YYYY-MM-DD
+                       %G tanggal Masehi   %g tanggal Masehi YYYY-MM-DD
+                       %e nama hari besar  %E keterangan hari besar
+                       %o koreksi          %n baris baru   %% tanda persen
+  --json             cetak satu objek JSON (dengan &quot;text&quot;, &quot;tooltip&quot;, &quot;class&quot;,
+                     &quot;method&quot;, dan &quot;approximate&quot;)
+  -h, --help         tampilkan bantuan ini
+  --version          tampilkan versi
+
+Status keluar: 0 jika berhasil, 2 jika masukan salah atau berkas tidak dapat
+ditulis.
+</translation>
     </message>
     <message>
         <source>Su</source>
         <extracomment>Column heading of the month page (--month): Sunday, two characters wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mg</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sn</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>Sl</translation>
     </message>
     <message>
         <source>We</source>
-        <translation type="unfinished"></translation>
+        <translation>Rb</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>Km</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Jm</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sb</translation>
     </message>
     <message>
         <source>%1 covers %2..%3 A.H.: the calculated calendar is shown</source>
         <extracomment>%1 is a calculation method&apos;s name (&quot;Umm al-Qura&quot;), %2 and %3 Hijri years.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mencakup tahun %2..%3 H: yang ditampilkan adalah kalender perhitungan</translation>
     </message>
     <message>
         <source>From %1 on, the Hijri days are predictions.</source>
         <extracomment>%1 is a date written YYYY-MM-DD.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mulai %1, hari-hari Hijriah merupakan perkiraan.</translation>
     </message>
 </context>
 </TS>

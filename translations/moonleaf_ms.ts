@@ -7,258 +7,271 @@
         <source>Veruz Ididadoz is already running!<byte value="xd"/>
 - Check your Task-Bar Icon</source>
         <extracomment>Shown by a second copy of the program; &quot;Veruz Ididadoz&quot; is the program&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veruz Ididadoz sudah berjalan!<byte value="xd"/>
+- Semak ikonnya pada bar tugas</translation>
     </message>
 </context>
 <context>
     <name>DateTexts</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Januari</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Februari</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mei</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Julai</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogos</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Disember</translation>
     </message>
     <message>
         <source>Muharram</source>
         <extracomment>First month of the Hijri (Islamic) calendar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>CLDR has no Malay names for the Hijri months, only the English fallback (Muharram); this is the Malaysian name in JAKIM&apos;s spelling, as Malaysian calendars print it.</translatorcomment>
+        <translation>Muharam</translation>
     </message>
     <message>
         <source>Safar</source>
         <extracomment>Second Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Safar</translation>
     </message>
     <message>
         <source>Rabi&apos; Al-Awwal</source>
         <extracomment>Third Hijri month (Rabi&apos; al-Awwal).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>CLDR has no Malay names for the Hijri months, only the English fallback (Rabiʻ I); this is the Malaysian name in JAKIM&apos;s spelling, as Malaysian calendars print it.</translatorcomment>
+        <translation>Rabiulawal</translation>
     </message>
     <message>
         <source>Rabi&apos; Al-Thani</source>
         <extracomment>Fourth Hijri month (Rabi&apos; al-Akhir, also called Rabi&apos; al-Thani).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>CLDR has no Malay names for the Hijri months, only the English fallback (Rabiʻ II); this is the Malaysian name in JAKIM&apos;s spelling, as Malaysian calendars print it.</translatorcomment>
+        <translation>Rabiulakhir</translation>
     </message>
     <message>
         <source>Jumada Al-Awwal</source>
         <extracomment>Fifth Hijri month (Jumada al-Ula).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>CLDR has no Malay names for the Hijri months, only the English fallback (Jumada I); this is the Malaysian name in JAKIM&apos;s spelling, as Malaysian calendars print it.</translatorcomment>
+        <translation>Jamadilawal</translation>
     </message>
     <message>
         <source>Jumada Al-Thani</source>
         <extracomment>Sixth Hijri month (Jumada al-Akhirah, also called Jumada al-Thani).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>CLDR has no Malay names for the Hijri months, only the English fallback (Jumada II); this is the Malaysian name in JAKIM&apos;s spelling, as Malaysian calendars print it.</translatorcomment>
+        <translation>Jamadilakhir</translation>
     </message>
     <message>
         <source>Rajab</source>
         <extracomment>Seventh Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>CLDR has no Malay names for the Hijri months, only the English fallback (Rajab); this is the Malaysian name in JAKIM&apos;s spelling, as Malaysian calendars print it.</translatorcomment>
+        <translation>Rejab</translation>
     </message>
     <message>
         <source>Sha&apos;ban</source>
         <extracomment>Eighth Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>CLDR has no Malay names for the Hijri months, only the English fallback (Shaʻban); this is the Malaysian name in JAKIM&apos;s spelling, as Malaysian calendars print it.</translatorcomment>
+        <translation>Syaaban</translation>
     </message>
     <message>
         <source>Ramadhan</source>
         <extracomment>Ninth Hijri month, the month of fasting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ramadan</translation>
     </message>
     <message>
         <source>Shawwal</source>
         <extracomment>Tenth Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>CLDR has no Malay names for the Hijri months, only the English fallback (Shawwal); this is the Malaysian name in JAKIM&apos;s spelling, as Malaysian calendars print it.</translatorcomment>
+        <translation>Syawal</translation>
     </message>
     <message>
         <source>Dhu Al-Qi&apos;da</source>
         <extracomment>Eleventh Hijri month (Dhu al-Qa&apos;dah).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>CLDR has no Malay names for the Hijri months, only the English fallback (Dhuʻl-Qiʻdah); this is the Malaysian name in JAKIM&apos;s spelling, as Malaysian calendars print it.</translatorcomment>
+        <translation>Zulkaedah</translation>
     </message>
     <message>
         <source>Dhu Al-Hijjah</source>
         <extracomment>Twelfth Hijri month, the month of the pilgrimage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>CLDR has no Malay names for the Hijri months, only the English fallback (Dhuʻl-Hijjah); this is the Malaysian name in JAKIM&apos;s spelling, as Malaysian calendars print it.</translatorcomment>
+        <translation>Zulhijjah</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahad</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Isnin</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Selasa</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Rabu</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Khamis</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumaat</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabtu</translation>
     </message>
     <message>
         <source>Sun</source>
         <extracomment>Column heading of the month grid (50 pixels wide): Sunday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ahd</translation>
     </message>
     <message>
         <source>Mon</source>
         <extracomment>Column heading of the month grid: Monday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isn</translation>
     </message>
     <message>
         <source>Tue</source>
         <extracomment>Column heading of the month grid: Tuesday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sel</translation>
     </message>
     <message>
         <source>Wed</source>
         <extracomment>Column heading of the month grid: Wednesday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rab</translation>
     </message>
     <message>
         <source>Thur</source>
         <extracomment>Column heading of the month grid: Thursday (four letters in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kha</translation>
     </message>
     <message>
         <source>Fri</source>
         <extracomment>Column heading of the month grid: Friday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jum</translation>
     </message>
     <message>
         <source>Sat</source>
         <extracomment>Column heading of the month grid: Saturday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sab</translation>
     </message>
     <message>
         <source>%1 %2, %3 A.H.</source>
         <comment>Hijri date: day, month, year of the Hijra; Arabic writes the year marker as هـ</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3H</translation>
     </message>
     <message>
         <source>%1 %2, %3 B.H.</source>
         <comment>Hijri date of a year before the Hijra</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>SH: Sebelum Hijrah, before the Hijra.</translatorcomment>
+        <translation>%1 %2 %3 SH</translation>
     </message>
     <message>
         <source>%1 %2, %3 C.E.</source>
         <comment>Gregorian date: day, month, year of the common era; Arabic writes the marker as م</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3M</translation>
     </message>
     <message>
         <source>%1 %2, %3 B.C.</source>
         <comment>Gregorian date before the common era</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>SM: Sebelum Masihi, before the common era.</translatorcomment>
+        <translation>%1 %2 %3 SM</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>the 1st day of a month (French: 1er)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>21st, 31st day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1nd</source>
         <comment>2nd, 22nd day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1rd</source>
         <comment>3rd, 23rd day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1th</source>
         <comment>4th..20th, 24th..30th day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 = %2</source>
         <extracomment>One day in both calendars: the Hijri date = the Gregorian date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bersamaan %2</translation>
     </message>
     <message numerus="yes">
         <source>Hijri Date Adjusted by %n day(s)</source>
         <extracomment>Tray tip line while the user&apos;s correction of the Hijri date is in force; the number shown is -2..2, with its sign.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tarikh Hijrah dilaraskan sebanyak %n hari</numerusform>
         </translation>
     </message>
     <message>
         <source>** Today is %1</source>
         <extracomment>Last line of the tray tip on a holy day; %1 is the holy day&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>** Hari ini ialah %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>Gregorian month and year over the month grid</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <comment>the first and the last Hijri month a Gregorian month touches</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>Hijri month(s) and Hijri year over the month grid</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2H</translation>
     </message>
 </context>
 <context>
@@ -266,11 +279,11 @@
     <message>
         <source>Fasting: %1</source>
         <extracomment>A Sunnah fasting day in the holy-day list: &quot;Fasting: Monday&quot;, &quot;Fasting: The White Days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puasa: %1</translation>
     </message>
     <message>
         <source>A Sunnah fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puasa sunat.</translation>
     </message>
 </context>
 <context>
@@ -278,143 +291,143 @@
     <message>
         <source>New Year</source>
         <extracomment>Holy day: 1 Muharram, the Islamic New Year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Awal Muharam</translation>
     </message>
     <message>
         <source>Islamic New Year. A new year in the Islamic &quot;Hijri&quot; Calendar.</source>
         <extracomment>1 Muharram. &quot;Hijri&quot; is the name of the Islamic calendar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tahun Baharu Islam (Maal Hijrah). Permulaan tahun baharu dalam kalendar Islam &quot;Hijrah&quot;.</translation>
     </message>
     <message>
         <source>Ashura</source>
         <extracomment>Holy day: 10 Muharram (&apos;Ashura&apos;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Asyura</translation>
     </message>
     <message>
         <source>Ashura - (10th day) Fasting, the day Noah&apos;s ark came to rest. Also day Prophet Ibrahim was born and the Ka&apos;ba was built.</source>
         <extracomment>10 Muharram: a day of fasting; tradition says Noah&apos;s ark came to rest, Abraham was born and the Ka&apos;ba was built on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Asyura - (hari kesepuluh) Hari berpuasa, hari bahtera Nabi Nuh berlabuh. Juga hari lahirnya Nabi Ibrahim dan hari Kaabah dibina.</translation>
     </message>
     <message>
         <source>Milad-un-Nabi</source>
         <extracomment>Holy day: 12 Rabi&apos; al-Awwal, the Prophet&apos;s birthday (al-Mawlid an-Nabawi).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maulidur Rasul</translation>
     </message>
     <message>
         <source>Milad-un-Nabi - Prophet Muhammad&apos;s Birthday (May Allah&apos;s peace and blessings be uphon him).</source>
         <extracomment>12 Rabi&apos; al-Awwal. Keep the blessing on the Prophet (in Arabic: صلى الله عليه وسلم); &quot;uphon&quot; is the English text&apos;s own spelling of &quot;upon&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maulidur Rasul - Hari keputeraan Nabi Muhammad (semoga Allah melimpahkan selawat dan salam ke atas baginda).</translation>
     </message>
     <message>
         <source>Laylut-ul-Mir&apos;aj</source>
         <extracomment>Holy day: 27 Rajab, the Night Journey and Ascension (al-Isra&apos; wal-Mi&apos;raj).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Israk dan Mikraj</translation>
     </message>
     <message>
         <source>Laylut-ul-Mir&apos;aj. Night of Ascension. Prophet&apos;s Journey from Makka to Jerusalem to heaven and back in the same night.</source>
         <extracomment>27 Rajab: the Prophet&apos;s night journey from Mecca to Jerusalem and his ascension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Israk dan Mikraj. Malam Mikraj. Perjalanan Nabi dari Makkah ke Baitulmaqdis, lalu naik ke langit dan kembali pada malam yang sama.</translation>
     </message>
     <message>
         <source>Ramadhan</source>
         <extracomment>Holy day: 1 Ramadhan, the first day of the fast (here the name of the day, not the month).
 ----------
 The month of the obligatory fast (a row of the Sunnah fasting table, never shown as a fast).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ramadan</translation>
     </message>
     <message>
         <source>Beginning of Ramadhan - First day of Fasting.</source>
         <extracomment>1 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Awal Ramadan - Hari pertama berpuasa.</translation>
     </message>
     <message>
         <source>Nazul Al-Qur&apos;an</source>
         <extracomment>Holy day: 17 Ramadhan, the descent of the Qur&apos;an (Nuzul al-Qur&apos;an).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nuzul al-Quran</translation>
     </message>
     <message>
         <source>Ramadhan - Nazul Al-Qur&apos;an.</source>
         <extracomment>17 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ramadan - Nuzul al-Quran.</translation>
     </message>
     <message>
         <source>Laylat-ul-Qadr</source>
         <extracomment>Holy day: the Night of Power (Laylat al-Qadr), marked on 19..29 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lailatulqadar</translation>
     </message>
     <message>
         <source>Laylat-ul-Qadr (Night of Power). The Actual night is unknown, known to be within last ten days of Ramadhan).</source>
         <extracomment>19..29 Ramadhan. The English text has an unpaired closing parenthesis of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lailatulqadar (Malam Kemuliaan). Malamnya yang tepat tidak diketahui, tetapi diketahui jatuh dalam sepuluh malam terakhir Ramadan.</translation>
     </message>
     <message>
         <source>Eid-ul-Fitr</source>
         <extracomment>Holy day: 1 Shawwal, the feast at the end of Ramadhan.
 ----------
 1 Shawwal, on which fasting is forbidden.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hari Raya Aidilfitri</translation>
     </message>
     <message>
         <source>Eid-ul-Fitr.</source>
         <extracomment>1 Shawwal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hari Raya Aidilfitri.</translation>
     </message>
     <message>
         <source>The Hajj</source>
         <extracomment>Holy day: 8..9 Dhu al-Hijjah, the pilgrimage to Mecca.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ibadah Haji</translation>
     </message>
     <message>
         <source>The Hajj (Pilgrimage to Makka).</source>
         <extracomment>8..9 Dhu al-Hijjah.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ibadah Haji (menunaikan haji di Makkah).</translation>
     </message>
     <message>
         <source>Eid-ul-Adha</source>
         <extracomment>Holy day: 10 Dhu al-Hijjah, the feast of the sacrifice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hari Raya Aidiladha</translation>
     </message>
     <message>
         <source>Eid-ul-Adha.</source>
         <extracomment>10 Dhu al-Hijjah.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hari Raya Aidiladha.</translation>
     </message>
     <message>
         <source>Eid-ul-Adha and the days of Tashriq</source>
         <extracomment>10..13 Dhu al-Hijjah, on which fasting is forbidden.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hari Raya Aidiladha dan hari-hari Tasyrik</translation>
     </message>
     <message>
         <source>The Day of Arafah</source>
         <extracomment>9 Dhu al-Hijjah, a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hari Arafah</translation>
     </message>
     <message>
         <source>Tasu&apos;a and Ashura</source>
         <extracomment>9 and 10 Muharram, a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasua dan Asyura</translation>
     </message>
     <message>
         <source>The White Days</source>
         <extracomment>The 13th, 14th and 15th of every Hijri month (al-Ayyam al-Bid), a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hari Putih (Ayyamul Bidh)</translation>
     </message>
     <message>
         <source>Monday</source>
         <extracomment>The weekly Sunnah fast on Mondays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Isnin</translation>
     </message>
     <message>
         <source>Thursday</source>
         <extracomment>The weekly Sunnah fast on Thursdays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Khamis</translation>
     </message>
 </context>
 <context>
     <name>NewsTransport</name>
     <message>
         <source>Not sent: the proxy user name contains &quot;:&quot;, which HTTP cannot pass on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dihantar: nama pengguna proksi mengandungi &quot;:&quot;, yang tidak dapat dihantar melalui HTTP</translation>
     </message>
 </context>
 <context>
@@ -422,150 +435,151 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>&lt;&lt; Prev</source>
         <extracomment>Pages back a month. Right to left the button stands at the right; the arrows (mirrored there by the text&apos;s direction) point outwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Sebelum</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
         <extracomment>Pages on a month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Berikut &gt;&gt;</translation>
     </message>
     <message>
         <source>Gregorian (Christian) Date</source>
         <extracomment>Legend under the month grid, in the colour of the Gregorian day numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tarikh Masihi</translation>
     </message>
     <message>
         <source>Hijri Date (small probability of 1-2 day error)</source>
         <extracomment>Legend under the month grid, in the colour of the Hijri day numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tarikh Hijrah (kemungkinan kecil ralat 1-2 hari)</translation>
     </message>
     <message>
         <source>Function not supported. Date is pre 1800 C.E.!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungsi tidak disokong. Tarikh sebelum tahun 1800M!</translation>
     </message>
     <message>
         <source>Function not supported. Date is post 9999 C.E.!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungsi tidak disokong. Tarikh selepas tahun 9999M!</translation>
     </message>
 </context>
 <context>
     <name>TLanguagePrefsPage</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Digit</translation>
     </message>
     <message>
         <source>First day of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari pertama minggu</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>The language of the user&apos;s desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ikut sistem</translation>
     </message>
     <message>
         <source>As the language has it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikut bahasa</translation>
     </message>
     <message>
         <source>Western (0-9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barat (0-9)</translation>
     </message>
     <message>
         <source>Arabic-Indic (%1-%2)</source>
         <extracomment>The digits ٠ ١ ٢ ٣ ٤ ٥ ٦ ٧ ٨ ٩ of Arabic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arab-India (%1-%2)</translation>
     </message>
     <message>
         <source>Extended Arabic-Indic (%1-%2)</source>
         <extracomment>The digits ۰ ۱ ۲ ۳ ۴ ۵ ۶ ۷ ۸ ۹ of Persian and Urdu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parsi dan Urdu (%1-%2)</translation>
     </message>
 </context>
 <context>
     <name>TMoonleafApplication</name>
     <message>
         <source>Unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengecualian tidak diketahui</translation>
     </message>
 </context>
 <context>
     <name>TfrmAboutDlg</name>
     <message>
         <source>&quot;In the Name of Allah, Most Gracious, Most Merciful&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Dengan nama Allah, Maha Pemurah, Maha Penyayang&quot;</translation>
     </message>
     <message>
         <source>He it is who gave the sun its radiance and the moon its light, and set out the stations of the moon, so that you might know the count of the years and the reckoning of time. Allah created this only in truth; He makes the signs plain for people who understand.</source>
         <extracomment>The Qur&apos;an, Yunus 10:5, on the sun and the moon as the measure of time; a translation quotes the verse in the language&apos;s accepted rendering (Arabic: the verse itself).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Yunus 10:5 in a condensed Malay rendering after Tafsir Pimpinan Ar-Rahman: its bracketed glosses and doubled phrases left out, so that the verse keeps to the five lines its label has.</translatorcomment>
+        <translation>Dialah yang menjadikan matahari bersinar dan bulan bercahaya serta menentukan tempat-tempat peredarannya, supaya kamu mengetahui bilangan tahun dan kiraan masa. Allah tidak menjadikan semua itu melainkan dengan kebenaran. Dia menjelaskan ayat-ayat-Nya bagi kaum yang mengetahui.</translation>
     </message>
     <message>
         <source>Al-Qur&apos;an, 010.005 (Yunus [Jonah])</source>
         <extracomment>Where the verse stands: sura 10 (Yunus, the prophet Jonah), verse 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Al-Quran, Surah Yunus (10:5)</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendar Islam Moonleaf</translation>
     </message>
     <message>
         <source>Version 1.4 for the Linux desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi 1.4 untuk desktop Linux</translation>
     </message>
     <message>
         <source>Written by the Moonleaf developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditulis oleh pembangun Moonleaf</translation>
     </message>
     <message>
         <source>Copyright (C) Orvanta. All rights reserved.</source>
         <extracomment>&quot;Orvanta&quot; is the publisher&apos;s name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hak Cipta (C) Orvanta. Semua hak terpelihara.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar  - Version 1.4</source>
         <extracomment>Title of the About box; two blanks before the hyphen, as the English has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kalendar Islam Moonleaf  - Versi 1.4</translation>
     </message>
 </context>
 <context>
     <name>TfrmHijriSelectDlg</name>
     <message>
         <source>Select Hijri date</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih tarikh Hijrah</translation>
     </message>
     <message>
         <source>View calendar for Hijri Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Lihat kalendar bagi tarikh Hijrah</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Select Hijri Year and Month to view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih tahun dan bulan Hijrah untuk dilihat...</translation>
     </message>
     <message>
         <source>The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., the last day that the calendar can show.</source>
         <extracomment>%1 is a Hijri month&apos;s name, %2 a Hijri year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tarikh 1 %1 %2H jatuh selepas 31 Disember 9999M, iaitu hari terakhir yang dapat dipaparkan oleh kalendar.</translation>
     </message>
     <message>
         <source>Hijri Date Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarikh Hijrah Di Luar Julat</translation>
     </message>
 </context>
 <context>
@@ -573,81 +587,81 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Veruz Ididadoz</source>
         <extracomment>The main window&apos;s title: the product&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veruz Ididadoz</translation>
     </message>
     <message>
         <source>Go</source>
         <extracomment>The &quot;Go&quot; button jumps to the month and year typed beside it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pergi</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari Ini</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilihan</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail</translation>
     </message>
     <message>
         <source>Close Moonleaf    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tutup Moonleaf    </translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Alatan</translation>
     </message>
     <message>
         <source>View Hijri Date    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lihat Tarikh Hijrah    </translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Keutamaan</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Bantuan</translation>
     </message>
     <message>
         <source>About Moonleaf    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perihal Moonleaf    </translation>
     </message>
     <message>
         <source>Orvanta Direct (News)</source>
         <extracomment>&quot;Orvanta Direct&quot; is the publisher&apos;s news service, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct (Berita)</translation>
     </message>
     <message>
         <source>Show Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Papar Kalendar</translation>
     </message>
     <message>
         <source>View Hijri Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Lihat Tarikh Hijrah</translation>
     </message>
     <message>
         <source>Exit Veruz Ididadoz</source>
         <extracomment>&quot;Veruz Ididadoz&quot; is the program&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keluar Veruz Ididadoz</translation>
     </message>
     <message>
         <source>Moonleaf</source>
-        <translation type="unfinished"></translation>
+        <translation>Moonleaf</translation>
     </message>
     <message>
         <source>The Hijri calendar is running in the notification area. Double-click its icon to show the calendar, or right-click it for the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendar Hijrah sedang berjalan di kawasan pemberitahuan. Dwiklik ikonnya untuk memaparkan kalendar, atau klik kanan padanya untuk membuka menu.</translation>
     </message>
     <message>
         <source>A Software Error has occured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralat perisian telah berlaku!</translation>
     </message>
     <message>
         <source>The following Software error has occured: - <byte value="xd"/>
@@ -658,218 +672,225 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
 <byte value="xd"/>
 If this problem persists, please report it.</source>
         <extracomment>%1 is the error&apos;s own message (often English); &quot;occured&quot; is the English text&apos;s own spelling.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ralat perisian berikut telah berlaku: - <byte value="xd"/>
+<byte value="xd"/>
+&quot;%1&quot;<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+Jika masalah ini berterusan, sila laporkannya.</translation>
     </message>
     <message>
         <source>The font named &quot;%1&quot; which Moonleaf requires is missing.</source>
         <extracomment>%1 is the name of a font family.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fon &quot;%1&quot; yang diperlukan oleh Moonleaf tidak ditemui.</translation>
     </message>
     <message>
         <source>Please install this font, otherwise certain text may not appear correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sila pasang fon ini; jika tidak, sesetengah teks mungkin tidak dipaparkan dengan betul.</translation>
     </message>
     <message>
         <source>Required Font Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fon Yang Diperlukan Tiada</translation>
     </message>
     <message>
         <source>Windows Log off/Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Log Keluar/Matikan</translation>
     </message>
     <message>
         <source>Windows is trying to Shutdown Veruz Ididadoz, would you like to do so?</source>
         <extracomment>Asked when the desktop session ends; &quot;Veruz Ididadoz&quot; is the program&apos;s display name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sistem sedang cuba menutup Veruz Ididadoz. Adakah anda mahu berbuat demikian?</translation>
     </message>
 </context>
 <context>
     <name>TfrmMorePrefsDlg</name>
     <message>
         <source>More Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Keutamaan Lain</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
 </context>
 <context>
     <name>TfrmMsgDlg</name>
     <message>
         <source> Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation> Amaran!</translation>
     </message>
     <message>
         <source> Error!</source>
-        <translation type="unfinished"></translation>
+        <translation> Ralat!</translation>
     </message>
     <message>
         <source> Information!</source>
-        <translation type="unfinished"></translation>
+        <translation> Maklumat!</translation>
     </message>
     <message>
         <source> Confirmation!</source>
-        <translation type="unfinished"></translation>
+        <translation> Pengesahan!</translation>
     </message>
     <message>
         <source>  Severe/Critical Error!</source>
         <extracomment>Title of a message box; two leading blanks, as the others have one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Ralat Serius/Kritikal!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Henti</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuba Lagi</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaikan</translation>
     </message>
 </context>
 <context>
     <name>TfrmNews</name>
     <message>
         <source>Project News</source>
-        <translation type="unfinished"></translation>
+        <translation>Berita Projek</translation>
     </message>
     <message>
         <source>Internet Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Laman Internet</translation>
     </message>
     <message>
         <source>Server Busy/Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelayan Sibuk/Tidak Tersedia</translation>
     </message>
     <message>
         <source>Internet connection unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sambungan Internet tidak tersedia</translation>
     </message>
     <message>
         <source>Orvanta Direct</source>
         <extracomment>Title of the news window: the publisher&apos;s news service, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct</translation>
     </message>
     <message>
         <source>Orvanta Direct - Latest Project and Software Updates News</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct - Berita Terkini Projek dan Kemas Kini Perisian</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Kemas Kini</translation>
     </message>
     <message>
         <source>In Future, Show News at startup, if connection found</source>
-        <translation type="unfinished"></translation>
+        <translation>Papar berita semasa mula jika ada sambungan</translation>
     </message>
     <message>
         <source>Connecting to Orvanta Server</source>
         <extracomment>Status bar text while the news is fetched; &quot;Orvanta&quot; is the publisher&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menyambung ke Pelayan Orvanta</translation>
     </message>
 </context>
 <context>
     <name>TfrmPrefsDlg</name>
     <message>
         <source>No Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiada Pembetulan</translation>
     </message>
     <message>
         <source>-1 Day</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 Hari</translation>
     </message>
     <message>
         <source>%1 Days</source>
         <extracomment>A correction of the Hijri date in the list: &quot;-2 Days&quot;, &quot;+1 Days&quot;, &quot;+2 Days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hari</translation>
     </message>
     <message>
         <source>+%1 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 Hari</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Keutamaan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Lalai</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagi...</translation>
     </message>
     <message>
         <source>SOFTWARE PREFERENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>KEUTAMAAN PERISIAN</translation>
     </message>
     <message>
         <source>General Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilihan Umum</translation>
     </message>
     <message>
         <source>Colour Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Skema Warna</translation>
     </message>
     <message>
         <source>Hijri Date Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Pembetulan Tarikh Hijrah</translation>
     </message>
     <message>
         <source>Due to possibility of 1-2 day error, Hijri-date<byte value="xd"/>
 may be adjusted to match local time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerana kemungkinan ralat 1-2 hari, tarikh Hijrah<byte value="xd"/>
+boleh dilaraskan mengikut takwim tempatan.</translation>
     </message>
     <message>
         <source>Start with Windows</source>
         <extracomment>Start the program when the user logs in (&quot;Windows&quot; is the English text&apos;s own word).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mula semasa log masuk</translation>
     </message>
     <message>
         <source>News on startup (if connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Berita ketika mula (jika bersambung)</translation>
     </message>
 </context>
 <context>
     <name>TfrmWaitDlg</name>
     <message>
         <source>Calculating Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengira Tarikh</translation>
     </message>
     <message>
         <source>Calculating, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengira, sila tunggu...</translation>
     </message>
 </context>
 <context>
@@ -909,46 +930,80 @@ Options:
 Exit status: 0 on success, 2 on bad input or an unwritable file.
 </source>
         <extracomment>The help of moonleaf-date: option names, format fields (%d...), JSON keys and the command&apos;s name stay as they are; only the explanations are translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Penggunaan: moonleaf-date [OPTIONS] [--format FORMAT | --json] [DATE | --hijri DATE]
+            moonleaf-date [OPTIONS] [--json] --month YYYY-MM
+            moonleaf-date [OPTIONS] [--json] [--fasting] --events YEAR
+            moonleaf-date [OPTIONS] [--fasting] --ics YEAR [-o FILE]
+
+Memaparkan tarikh Hijrah dan Masihi hari ini seperti ikon Moonleaf di dulang
+sistem, atau menukar suatu tarikh, dengan kaedah pengiraan, pembetulan tarikh
+Hijrah dan permulaan bulan yang diumumkan daripada tetapan Moonleaf.
+
+  DATE               tarikh Masihi YYYY-MM-DD (1800..9999) untuk ditukar kepada Hijrah
+  --hijri DATE       tarikh Hijrah YYYY-MM-DD (1215..6060H) untuk ditukar kepada Masihi
+  --month YYYY-MM    bulan Masihi sebagai halaman minggu, hari Hijrah di bawah setiap hari
+  --events YEAR      hari kebesaran Islam tahun Hijrah YEAR berserta tarikh Masihinya
+  --ics YEAR         senarai yang sama sebagai fail iCalendar, satu acara sehari suntuk
+                     bagi setiap satu
+  --fasting          dengan --events dan --ics: hari puasa sunat juga
+  -o, --output FILE  tulis fail iCalendar ke FILE, bukan ke output standard
+
+Pilihan:
+  --method METHOD    calculated, umm-al-qura atau civil, menggantikan kaedah yang disimpan
+  --offset N         betulkan tarikh Hijrah sebanyak N hari (-2..2), menggantikan
+                     pembetulan yang disimpan
+  --format FORMAT    cetak medan FORMAT:
+                       %d hari Hijrah   %m bulan Hijrah   %B nama bulan Hijrah
+                       %Y tahun Hijrah  %H tarikh Hijrah  %h tarikh Hijrah YYYY-MM-DD
+                       %G tarikh Masihi    %g tarikh Masihi YYYY-MM-DD
+                       %e nama hari kebesaran   %E keterangan hari kebesaran
+                       %o pembetulan       %n baris baharu   %% tanda peratus
+  --json             cetak satu objek JSON (dengan &quot;text&quot;, &quot;tooltip&quot; dan &quot;class&quot;,
+                     &quot;method&quot; dan &quot;approximate&quot;)
+  -h, --help         papar bantuan ini
+  --version          papar versi
+
+Status keluar: 0 jika berjaya, 2 jika input salah atau fail tidak dapat ditulis.
+</translation>
     </message>
     <message>
         <source>Su</source>
         <extracomment>Column heading of the month page (--month): Sunday, two characters wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ah</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Is</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>Se</translation>
     </message>
     <message>
         <source>We</source>
-        <translation type="unfinished"></translation>
+        <translation>Ra</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>Kh</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Ju</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa</translation>
     </message>
     <message>
         <source>%1 covers %2..%3 A.H.: the calculated calendar is shown</source>
         <extracomment>%1 is a calculation method&apos;s name (&quot;Umm al-Qura&quot;), %2 and %3 Hijri years.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 meliputi tahun %2..%3H: kalendar kiraan dipaparkan</translation>
     </message>
     <message>
         <source>From %1 on, the Hijri days are predictions.</source>
         <extracomment>%1 is a date written YYYY-MM-DD.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mulai %1, hari Hijrah hanyalah ramalan.</translation>
     </message>
 </context>
 </TS>

@@ -7,258 +7,259 @@
         <source>Veruz Ididadoz is already running!<byte value="xd"/>
 - Check your Task-Bar Icon</source>
         <extracomment>Shown by a second copy of the program; &quot;Veruz Ididadoz&quot; is the program&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veruz Ididadoz zaten çalışıyor!<byte value="xd"/>
+- Görev çubuğundaki simgesine bakın</translation>
     </message>
 </context>
 <context>
     <name>DateTexts</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocak</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Şubat</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Mart</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisan</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayıs</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Haziran</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Temmuz</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağustos</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Eylül</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekim</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasım</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık</translation>
     </message>
     <message>
         <source>Muharram</source>
         <extracomment>First month of the Hijri (Islamic) calendar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muharrem</translation>
     </message>
     <message>
         <source>Safar</source>
         <extracomment>Second Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Safer</translation>
     </message>
     <message>
         <source>Rabi&apos; Al-Awwal</source>
         <extracomment>Third Hijri month (Rabi&apos; al-Awwal).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rebiülevvel</translation>
     </message>
     <message>
         <source>Rabi&apos; Al-Thani</source>
         <extracomment>Fourth Hijri month (Rabi&apos; al-Akhir, also called Rabi&apos; al-Thani).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rebiülahir</translation>
     </message>
     <message>
         <source>Jumada Al-Awwal</source>
         <extracomment>Fifth Hijri month (Jumada al-Ula).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cemaziyelevvel</translation>
     </message>
     <message>
         <source>Jumada Al-Thani</source>
         <extracomment>Sixth Hijri month (Jumada al-Akhirah, also called Jumada al-Thani).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cemaziyelahir</translation>
     </message>
     <message>
         <source>Rajab</source>
         <extracomment>Seventh Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recep</translation>
     </message>
     <message>
         <source>Sha&apos;ban</source>
         <extracomment>Eighth Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Şaban</translation>
     </message>
     <message>
         <source>Ramadhan</source>
         <extracomment>Ninth Hijri month, the month of fasting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ramazan</translation>
     </message>
     <message>
         <source>Shawwal</source>
         <extracomment>Tenth Hijri month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Şevval</translation>
     </message>
     <message>
         <source>Dhu Al-Qi&apos;da</source>
         <extracomment>Eleventh Hijri month (Dhu al-Qa&apos;dah).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zilkade</translation>
     </message>
     <message>
         <source>Dhu Al-Hijjah</source>
         <extracomment>Twelfth Hijri month, the month of the pilgrimage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zilhicce</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pazar</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pazartesi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Salı</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Çarşamba</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Perşembe</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuma</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumartesi</translation>
     </message>
     <message>
         <source>Sun</source>
         <extracomment>Column heading of the month grid (50 pixels wide): Sunday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paz</translation>
     </message>
     <message>
         <source>Mon</source>
         <extracomment>Column heading of the month grid: Monday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pzt</translation>
     </message>
     <message>
         <source>Tue</source>
         <extracomment>Column heading of the month grid: Tuesday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sal</translation>
     </message>
     <message>
         <source>Wed</source>
         <extracomment>Column heading of the month grid: Wednesday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Çar</translation>
     </message>
     <message>
         <source>Thur</source>
         <extracomment>Column heading of the month grid: Thursday (four letters in English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Per</translation>
     </message>
     <message>
         <source>Fri</source>
         <extracomment>Column heading of the month grid: Friday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cum</translation>
     </message>
     <message>
         <source>Sat</source>
         <extracomment>Column heading of the month grid: Saturday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cmt</translation>
     </message>
     <message>
         <source>%1 %2, %3 A.H.</source>
         <comment>Hijri date: day, month, year of the Hijra; Arabic writes the year marker as هـ</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 H.</translation>
     </message>
     <message>
         <source>%1 %2, %3 B.H.</source>
         <comment>Hijri date of a year before the Hijra</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 (Hicretten önce)</translation>
     </message>
     <message>
         <source>%1 %2, %3 C.E.</source>
         <comment>Gregorian date: day, month, year of the common era; Arabic writes the marker as م</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 M.</translation>
     </message>
     <message>
         <source>%1 %2, %3 B.C.</source>
         <comment>Gregorian date before the common era</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 MÖ %3</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>the 1st day of a month (French: 1er)</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1st</source>
         <comment>21st, 31st day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1nd</source>
         <comment>2nd, 22nd day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1rd</source>
         <comment>3rd, 23rd day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1th</source>
         <comment>4th..20th, 24th..30th day of a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 = %2</source>
         <extracomment>One day in both calendars: the Hijri date = the Gregorian date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2</translation>
     </message>
     <message numerus="yes">
         <source>Hijri Date Adjusted by %n day(s)</source>
         <extracomment>Tray tip line while the user&apos;s correction of the Hijri date is in force; the number shown is -2..2, with its sign.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hicri tarih %n gün düzeltildi</numerusform>
         </translation>
     </message>
     <message>
         <source>** Today is %1</source>
         <extracomment>Last line of the tray tip on a holy day; %1 is the holy day&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>** Bugün %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>Gregorian month and year over the month grid</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <comment>the first and the last Hijri month a Gregorian month touches</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>Hijri month(s) and Hijri year over the month grid</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -266,11 +267,11 @@
     <message>
         <source>Fasting: %1</source>
         <extracomment>A Sunnah fasting day in the holy-day list: &quot;Fasting: Monday&quot;, &quot;Fasting: The White Days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oruç: %1</translation>
     </message>
     <message>
         <source>A Sunnah fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sünnet oruç.</translation>
     </message>
 </context>
 <context>
@@ -278,143 +279,143 @@
     <message>
         <source>New Year</source>
         <extracomment>Holy day: 1 Muharram, the Islamic New Year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hicri Yılbaşı</translation>
     </message>
     <message>
         <source>Islamic New Year. A new year in the Islamic &quot;Hijri&quot; Calendar.</source>
         <extracomment>1 Muharram. &quot;Hijri&quot; is the name of the Islamic calendar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hicri Yılbaşı. İslami &quot;Hicri&quot; takvimde yeni yılın ilk günü.</translation>
     </message>
     <message>
         <source>Ashura</source>
         <extracomment>Holy day: 10 Muharram (&apos;Ashura&apos;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aşure Günü</translation>
     </message>
     <message>
         <source>Ashura - (10th day) Fasting, the day Noah&apos;s ark came to rest. Also day Prophet Ibrahim was born and the Ka&apos;ba was built.</source>
         <extracomment>10 Muharram: a day of fasting; tradition says Noah&apos;s ark came to rest, Abraham was born and the Ka&apos;ba was built on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aşure Günü - (onuncu gün) Oruç günü; Nuh&apos;un gemisinin karaya oturduğu, Hz. İbrahim&apos;in doğduğu ve Kâbe&apos;nin yapıldığı gün.</translation>
     </message>
     <message>
         <source>Milad-un-Nabi</source>
         <extracomment>Holy day: 12 Rabi&apos; al-Awwal, the Prophet&apos;s birthday (al-Mawlid an-Nabawi).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mevlid Kandili</translation>
     </message>
     <message>
         <source>Milad-un-Nabi - Prophet Muhammad&apos;s Birthday (May Allah&apos;s peace and blessings be uphon him).</source>
         <extracomment>12 Rabi&apos; al-Awwal. Keep the blessing on the Prophet (in Arabic: صلى الله عليه وسلم); &quot;uphon&quot; is the English text&apos;s own spelling of &quot;upon&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mevlid Kandili - Peygamberimiz Hz. Muhammed&apos;in (sallallahu aleyhi ve sellem) doğum günü.</translation>
     </message>
     <message>
         <source>Laylut-ul-Mir&apos;aj</source>
         <extracomment>Holy day: 27 Rajab, the Night Journey and Ascension (al-Isra&apos; wal-Mi&apos;raj).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miraç Kandili</translation>
     </message>
     <message>
         <source>Laylut-ul-Mir&apos;aj. Night of Ascension. Prophet&apos;s Journey from Makka to Jerusalem to heaven and back in the same night.</source>
         <extracomment>27 Rajab: the Prophet&apos;s night journey from Mecca to Jerusalem and his ascension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miraç Kandili. Yükseliş gecesi. Peygamberimizin bir gecede Mekke&apos;den Kudüs&apos;e, oradan göklere yolculuğu ve dönüşü.</translation>
     </message>
     <message>
         <source>Ramadhan</source>
         <extracomment>Holy day: 1 Ramadhan, the first day of the fast (here the name of the day, not the month).
 ----------
 The month of the obligatory fast (a row of the Sunnah fasting table, never shown as a fast).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ramazan&apos;ın ilk günü</translation>
     </message>
     <message>
         <source>Beginning of Ramadhan - First day of Fasting.</source>
         <extracomment>1 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ramazan&apos;ın başlangıcı - Orucun ilk günü.</translation>
     </message>
     <message>
         <source>Nazul Al-Qur&apos;an</source>
         <extracomment>Holy day: 17 Ramadhan, the descent of the Qur&apos;an (Nuzul al-Qur&apos;an).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kur&apos;an&apos;ın Nüzulü</translation>
     </message>
     <message>
         <source>Ramadhan - Nazul Al-Qur&apos;an.</source>
         <extracomment>17 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ramazan - Kur&apos;an&apos;ın nüzulü (indirilişi).</translation>
     </message>
     <message>
         <source>Laylat-ul-Qadr</source>
         <extracomment>Holy day: the Night of Power (Laylat al-Qadr), marked on 19..29 Ramadhan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kadir Gecesi</translation>
     </message>
     <message>
         <source>Laylat-ul-Qadr (Night of Power). The Actual night is unknown, known to be within last ten days of Ramadhan).</source>
         <extracomment>19..29 Ramadhan. The English text has an unpaired closing parenthesis of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kadir Gecesi. Tam olarak hangi gece olduğu bilinmez; Ramazan&apos;ın son on günü içinde olduğu bilinir.</translation>
     </message>
     <message>
         <source>Eid-ul-Fitr</source>
         <extracomment>Holy day: 1 Shawwal, the feast at the end of Ramadhan.
 ----------
 1 Shawwal, on which fasting is forbidden.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ramazan Bayramı</translation>
     </message>
     <message>
         <source>Eid-ul-Fitr.</source>
         <extracomment>1 Shawwal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ramazan Bayramı.</translation>
     </message>
     <message>
         <source>The Hajj</source>
         <extracomment>Holy day: 8..9 Dhu al-Hijjah, the pilgrimage to Mecca.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hac</translation>
     </message>
     <message>
         <source>The Hajj (Pilgrimage to Makka).</source>
         <extracomment>8..9 Dhu al-Hijjah.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hac (Mekke&apos;ye yapılan hac ibadeti).</translation>
     </message>
     <message>
         <source>Eid-ul-Adha</source>
         <extracomment>Holy day: 10 Dhu al-Hijjah, the feast of the sacrifice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kurban Bayramı</translation>
     </message>
     <message>
         <source>Eid-ul-Adha.</source>
         <extracomment>10 Dhu al-Hijjah.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kurban Bayramı.</translation>
     </message>
     <message>
         <source>Eid-ul-Adha and the days of Tashriq</source>
         <extracomment>10..13 Dhu al-Hijjah, on which fasting is forbidden.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kurban Bayramı ve teşrik günleri</translation>
     </message>
     <message>
         <source>The Day of Arafah</source>
         <extracomment>9 Dhu al-Hijjah, a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arefe Günü</translation>
     </message>
     <message>
         <source>Tasu&apos;a and Ashura</source>
         <extracomment>9 and 10 Muharram, a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasua ve Aşure</translation>
     </message>
     <message>
         <source>The White Days</source>
         <extracomment>The 13th, 14th and 15th of every Hijri month (al-Ayyam al-Bid), a Sunnah fast.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eyyâm-ı Bîz (Beyaz Günler)</translation>
     </message>
     <message>
         <source>Monday</source>
         <extracomment>The weekly Sunnah fast on Mondays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pazartesi</translation>
     </message>
     <message>
         <source>Thursday</source>
         <extracomment>The weekly Sunnah fast on Thursdays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perşembe</translation>
     </message>
 </context>
 <context>
     <name>NewsTransport</name>
     <message>
         <source>Not sent: the proxy user name contains &quot;:&quot;, which HTTP cannot pass on</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderilmedi: vekil sunucu kullanıcı adı, HTTP&apos;nin iletemediği &quot;:&quot; karakterini içeriyor</translation>
     </message>
 </context>
 <context>
@@ -422,150 +423,150 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>&lt;&lt; Prev</source>
         <extracomment>Pages back a month. Right to left the button stands at the right; the arrows (mirrored there by the text&apos;s direction) point outwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Geri</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
         <extracomment>Pages on a month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İleri &gt;&gt;</translation>
     </message>
     <message>
         <source>Gregorian (Christian) Date</source>
         <extracomment>Legend under the month grid, in the colour of the Gregorian day numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miladi Tarih</translation>
     </message>
     <message>
         <source>Hijri Date (small probability of 1-2 day error)</source>
         <extracomment>Legend under the month grid, in the colour of the Hijri day numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hicri Tarih (1-2 günlük küçük bir hata payı olabilir)</translation>
     </message>
     <message>
         <source>Function not supported. Date is pre 1800 C.E.!</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem desteklenmiyor. Tarih Miladi 1800&apos;den önce!</translation>
     </message>
     <message>
         <source>Function not supported. Date is post 9999 C.E.!</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem desteklenmiyor. Tarih Miladi 9999&apos;dan sonra!</translation>
     </message>
 </context>
 <context>
     <name>TLanguagePrefsPage</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakamlar</translation>
     </message>
     <message>
         <source>First day of the week</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftanın ilk günü</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>The language of the user&apos;s desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sistem dili</translation>
     </message>
     <message>
         <source>As the language has it</source>
-        <translation type="unfinished"></translation>
+        <translation>Dile göre</translation>
     </message>
     <message>
         <source>Western (0-9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Batı (0-9)</translation>
     </message>
     <message>
         <source>Arabic-Indic (%1-%2)</source>
         <extracomment>The digits ٠ ١ ٢ ٣ ٤ ٥ ٦ ٧ ٨ ٩ of Arabic.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Doğu Arap (%1-%2)</translation>
     </message>
     <message>
         <source>Extended Arabic-Indic (%1-%2)</source>
         <extracomment>The digits ۰ ۱ ۲ ۳ ۴ ۵ ۶ ۷ ۸ ۹ of Persian and Urdu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Farsça ve Urduca (%1-%2)</translation>
     </message>
 </context>
 <context>
     <name>TMoonleafApplication</name>
     <message>
         <source>Unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen istisna</translation>
     </message>
 </context>
 <context>
     <name>TfrmAboutDlg</name>
     <message>
         <source>&quot;In the Name of Allah, Most Gracious, Most Merciful&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Rahmân ve Rahîm olan Allah&apos;ın adıyla&quot;</translation>
     </message>
     <message>
         <source>He it is who gave the sun its radiance and the moon its light, and set out the stations of the moon, so that you might know the count of the years and the reckoning of time. Allah created this only in truth; He makes the signs plain for people who understand.</source>
         <extracomment>The Qur&apos;an, Yunus 10:5, on the sun and the moon as the measure of time; a translation quotes the verse in the language&apos;s accepted rendering (Arabic: the verse itself).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Güneşi bir ışık, ayı bir nur kılan ve yılların sayısını ve hesabı bilesiniz diye aya menziller takdir eden O&apos;dur. Allah bunları ancak hak ile yaratmıştır. O, âyetlerini bilen bir topluluk için ayrı ayrı açıklar.</translation>
     </message>
     <message>
         <source>Al-Qur&apos;an, 010.005 (Yunus [Jonah])</source>
         <extracomment>Where the verse stands: sura 10 (Yunus, the prophet Jonah), verse 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kur&apos;an-ı Kerim, Yunus Suresi, 10/5</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Moonleaf İslami Takvim</translation>
     </message>
     <message>
         <source>Version 1.4 for the Linux desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux masaüstü için sürüm 1.4</translation>
     </message>
     <message>
         <source>Written by the Moonleaf developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Moonleaf geliştiricileri tarafından yazılmıştır</translation>
     </message>
     <message>
         <source>Copyright (C) Orvanta. All rights reserved.</source>
         <extracomment>&quot;Orvanta&quot; is the publisher&apos;s name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Telif hakkı (C) Orvanta. Tüm hakları saklıdır.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar  - Version 1.4</source>
         <extracomment>Title of the About box; two blanks before the hyphen, as the English has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moonleaf İslami Takvim  - Sürüm 1.4</translation>
     </message>
 </context>
 <context>
     <name>TfrmHijriSelectDlg</name>
     <message>
         <source>Select Hijri date</source>
-        <translation type="unfinished"></translation>
+        <translation>Hicri Tarih Seçin</translation>
     </message>
     <message>
         <source>View calendar for Hijri Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Hicri tarihe göre takvimi göster</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Select Hijri Year and Month to view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilecek Hicri yılı ve ayı seçin...</translation>
     </message>
     <message>
         <source>The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., the last day that the calendar can show.</source>
         <extracomment>%1 is a Hijri month&apos;s name, %2 a Hijri year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 %2 H. tarihi, takvimin gösterebildiği son gün olan 31 Aralık 9999 M. tarihinden sonraya denk geliyor.</translation>
     </message>
     <message>
         <source>Hijri Date Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Hicri Tarih Aralık Dışında</translation>
     </message>
 </context>
 <context>
@@ -573,81 +574,81 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Veruz Ididadoz</source>
         <extracomment>The main window&apos;s title: the product&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veruz Ididadoz</translation>
     </message>
     <message>
         <source>Go</source>
         <extracomment>The &quot;Go&quot; button jumps to the month and year typed beside it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Git</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
     </message>
     <message>
         <source>Close Moonleaf    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moonleaf&apos;i Kapat    </translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Araçlar</translation>
     </message>
     <message>
         <source>View Hijri Date    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hicri Tarih Göster    </translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>About Moonleaf    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moonleaf Hakkında    </translation>
     </message>
     <message>
         <source>Orvanta Direct (News)</source>
         <extracomment>&quot;Orvanta Direct&quot; is the publisher&apos;s news service, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct (Haberler)</translation>
     </message>
     <message>
         <source>Show Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Takvimi Göster</translation>
     </message>
     <message>
         <source>View Hijri Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Hicri Tarih Göster</translation>
     </message>
     <message>
         <source>Exit Veruz Ididadoz</source>
         <extracomment>&quot;Veruz Ididadoz&quot; is the program&apos;s display name, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veruz Ididadoz&apos;dan Çık</translation>
     </message>
     <message>
         <source>Moonleaf</source>
-        <translation type="unfinished"></translation>
+        <translation>Moonleaf</translation>
     </message>
     <message>
         <source>The Hijri calendar is running in the notification area. Double-click its icon to show the calendar, or right-click it for the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hicri takvim bildirim alanında çalışıyor. Takvimi göstermek için simgesine çift tıklayın, menü için sağ tıklayın.</translation>
     </message>
     <message>
         <source>A Software Error has occured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir yazılım hatası oluştu!</translation>
     </message>
     <message>
         <source>The following Software error has occured: - <byte value="xd"/>
@@ -658,218 +659,225 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
 <byte value="xd"/>
 If this problem persists, please report it.</source>
         <extracomment>%1 is the error&apos;s own message (often English); &quot;occured&quot; is the English text&apos;s own spelling.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki yazılım hatası oluştu: - <byte value="xd"/>
+<byte value="xd"/>
+&quot;%1&quot;<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+<byte value="xd"/>
+Sorun sürerse lütfen bildirin.</translation>
     </message>
     <message>
         <source>The font named &quot;%1&quot; which Moonleaf requires is missing.</source>
         <extracomment>%1 is the name of a font family.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moonleaf&apos;in gerektirdiği &quot;%1&quot; adlı yazı tipi yüklü değil.</translation>
     </message>
     <message>
         <source>Please install this font, otherwise certain text may not appear correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bu yazı tipini yükleyin; yoksa bazı metinler doğru görünmeyebilir.</translation>
     </message>
     <message>
         <source>Required Font Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerekli Yazı Tipi Eksik</translation>
     </message>
     <message>
         <source>Windows Log off/Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumu Kapatma/Sistemi Kapatma</translation>
     </message>
     <message>
         <source>Windows is trying to Shutdown Veruz Ididadoz, would you like to do so?</source>
         <extracomment>Asked when the desktop session ends; &quot;Veruz Ididadoz&quot; is the program&apos;s display name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Veruz Ididadoz&apos;u kapatmak istiyor. Kapatılsın mı?</translation>
     </message>
 </context>
 <context>
     <name>TfrmMorePrefsDlg</name>
     <message>
         <source>More Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer Tercihler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>TfrmMsgDlg</name>
     <message>
         <source> Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation> Uyarı!</translation>
     </message>
     <message>
         <source> Error!</source>
-        <translation type="unfinished"></translation>
+        <translation> Hata!</translation>
     </message>
     <message>
         <source> Information!</source>
-        <translation type="unfinished"></translation>
+        <translation> Bilgi!</translation>
     </message>
     <message>
         <source> Confirmation!</source>
-        <translation type="unfinished"></translation>
+        <translation> Onay!</translation>
     </message>
     <message>
         <source>  Severe/Critical Error!</source>
         <extracomment>Title of a message box; two leading blanks, as the others have one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Ciddi/Kritik Hata!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Dene</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoksay</translation>
     </message>
 </context>
 <context>
     <name>TfrmNews</name>
     <message>
         <source>Project News</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje Haberleri</translation>
     </message>
     <message>
         <source>Internet Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>İnternet Siteleri</translation>
     </message>
     <message>
         <source>Server Busy/Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu Meşgul/Kullanılamıyor</translation>
     </message>
     <message>
         <source>Internet connection unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>İnternet bağlantısı yok</translation>
     </message>
     <message>
         <source>Orvanta Direct</source>
         <extracomment>Title of the news window: the publisher&apos;s news service, kept as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct</translation>
     </message>
     <message>
         <source>Orvanta Direct - Latest Project and Software Updates News</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta Direct - Son Proje ve Yazılım Güncelleme Haberleri</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelle</translation>
     </message>
     <message>
         <source>In Future, Show News at startup, if connection found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundan sonra, bağlantı varsa haberleri açılışta göster</translation>
     </message>
     <message>
         <source>Connecting to Orvanta Server</source>
         <extracomment>Status bar text while the news is fetched; &quot;Orvanta&quot; is the publisher&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta sunucusuna bağlanılıyor</translation>
     </message>
 </context>
 <context>
     <name>TfrmPrefsDlg</name>
     <message>
         <source>No Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzeltme Yok</translation>
     </message>
     <message>
         <source>-1 Day</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 Gün</translation>
     </message>
     <message>
         <source>%1 Days</source>
         <extracomment>A correction of the Hijri date in the list: &quot;-2 Days&quot;, &quot;+1 Days&quot;, &quot;+2 Days&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gün</translation>
     </message>
     <message>
         <source>+%1 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 Gün</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer...</translation>
     </message>
     <message>
         <source>SOFTWARE PREFERENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>YAZILIM TERCİHLERİ</translation>
     </message>
     <message>
         <source>General Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel Seçenekler</translation>
     </message>
     <message>
         <source>Colour Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk Düzeni</translation>
     </message>
     <message>
         <source>Hijri Date Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Hicri Tarih Düzeltmesi</translation>
     </message>
     <message>
         <source>Due to possibility of 1-2 day error, Hijri-date<byte value="xd"/>
 may be adjusted to match local time.</source>
-        <translation type="unfinished"></translation>
+        <translation>1-2 günlük hata olasılığına karşı Hicri tarih,<byte value="xd"/>
+yerel takvime uyacak biçimde düzeltilebilir.</translation>
     </message>
     <message>
         <source>Start with Windows</source>
         <extracomment>Start the program when the user logs in (&quot;Windows&quot; is the English text&apos;s own word).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açılınca başlat</translation>
     </message>
     <message>
         <source>News on startup (if connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılışta haberler (bağlıysa)</translation>
     </message>
 </context>
 <context>
     <name>TfrmWaitDlg</name>
     <message>
         <source>Calculating Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih Hesaplanıyor</translation>
     </message>
     <message>
         <source>Calculating, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplanıyor, lütfen bekleyin...</translation>
     </message>
 </context>
 <context>
@@ -909,46 +917,78 @@ Options:
 Exit status: 0 on success, 2 on bad input or an unwritable file.
 </source>
         <extracomment>The help of moonleaf-date: option names, format fields (%d...), JSON keys and the command&apos;s name stay as they are; only the explanations are translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: moonleaf-date [OPTIONS] [--format FORMAT | --json] [DATE | --hijri DATE]
+       moonleaf-date [OPTIONS] [--json] --month YYYY-MM
+       moonleaf-date [OPTIONS] [--json] [--fasting] --events YEAR
+       moonleaf-date [OPTIONS] [--fasting] --ics YEAR [-o FILE]
+
+Bugünün Hicri ve Miladi tarihini Moonleaf&apos;in sistem tepsisi simgesi gibi
+gösterir ya da bir tarihi dönüştürür; hesaplama yöntemini, Hicri tarih
+düzeltmesini ve ilan edilmiş ay başlarını Moonleaf&apos;in ayarlarından alır.
+
+  DATE               Hicri takvime çevrilecek Miladi tarih, YYYY-MM-DD (1800..9999)
+  --hijri DATE       Miladi takvime çevrilecek Hicri tarih, YYYY-MM-DD (1215..6060 H.)
+  --month YYYY-MM    bir Miladi ayı haftalar hâlinde, her günün altında Hicri günüyle
+  --events YEAR      YEAR Hicri yılının dinî günleri ve Miladi tarihleri
+  --ics YEAR         aynı günler iCalendar dosyası olarak, her biri tüm gün süren bir etkinlik
+  --fasting          --events ve --ics ile: sünnet oruç günleri de
+  -o, --output FILE  iCalendar dosyasını standart çıktı yerine FILE dosyasına yazar
+
+Seçenekler:
+  --method METHOD    kayıtlı yöntem yerine calculated, umm-al-qura ya da civil
+  --offset N         kayıtlı düzeltme yerine Hicri tarihleri N gün (-2..2) düzeltir
+  --format FORMAT    FORMAT içindeki alanları yazdırır:
+                       %d Hicri gün      %m Hicri ay       %B Hicri ay adı
+                       %Y Hicri yıl      %H Hicri tarih    %h Hicri tarih YYYY-MM-DD
+                       %G Miladi tarih   %g Miladi tarih YYYY-MM-DD
+                       %e dinî gün adı   %E dinî gün açıklaması
+                       %o düzeltme       %n yeni satır     %% yüzde işareti
+  --json             tek bir JSON nesnesi yazdırır (&quot;text&quot;, &quot;tooltip&quot;, &quot;class&quot;,
+                     &quot;method&quot; ve &quot;approximate&quot; alanlarıyla)
+  -h, --help         bu yardımı gösterir
+  --version          sürümü gösterir
+
+Çıkış durumu: başarıda 0, hatalı girdide ya da yazılamayan dosyada 2.
+</translation>
     </message>
     <message>
         <source>Su</source>
         <extracomment>Column heading of the month page (--month): Sunday, two characters wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pz</translation>
     </message>
     <message>
         <source>Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Pt</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa</translation>
     </message>
     <message>
         <source>We</source>
-        <translation type="unfinished"></translation>
+        <translation>Ça</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>Pe</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation type="unfinished"></translation>
+        <translation>Ct</translation>
     </message>
     <message>
         <source>%1 covers %2..%3 A.H.: the calculated calendar is shown</source>
         <extracomment>%1 is a calculation method&apos;s name (&quot;Umm al-Qura&quot;), %2 and %3 Hijri years.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2..%3 H. yıllarını kapsar: hesaplanan takvim gösteriliyor</translation>
     </message>
     <message>
         <source>From %1 on, the Hijri days are predictions.</source>
         <extracomment>%1 is a date written YYYY-MM-DD.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarihinden itibaren Hicri günler tahminidir.</translation>
     </message>
 </context>
 </TS>

@@ -329,3 +329,68 @@ QString PageHijriCaption(const THijriCalendar& Calendar, int32_t Year, int32_t M
     return DateTexts::tr("%1, %2", "Hijri month(s) and Hijri year over the month grid")
         .arg(months, LocalDigits(QString::number(last.Hijri.Year)));
 }
+
+QString MethodText(TCalculationMethod Method) {
+    auto const name = MethodName(Method);
+    return QCoreApplication::translate("TCalendarPrefsPage", std::string(name).c_str());
+}
+
+namespace {
+
+} // namespace
+
+QString HijriMonthOfYearText(THijriMonth Month) {
+    auto const month = HijriYearMonth(Month);
+    //: A Hijri month (%1) of a year (%2) in the reason a month start is refused: "Ramadhan 1447".
+    return DateTexts::tr("%1 %2", "month of a year")
+        .arg(HijriMonthText(month.Month), LocalNumber(month.Year));
+}
+
+namespace {
+
+QString IsoText(const TDatePack& Date) {
+    return LocalDigits(QString::fromStdString(IsoDateText(Date)));
+}
+
+} // namespace
+
+QString StartRefusalText(const TStartCheck& Check, TCalculationMethod Method) {
+    switch (Check.Verdict) {
+    case TStartVerdict::Accepted:
+        return {};
+    case TStartVerdict::OutOfRange:
+        //: Why a month start is refused: %1 is a Hijri month and its year.
+        return DateTexts::tr("%1 lies outside the calendar").arg(HijriMonthOfYearText(Check.Month));
+    case TStartVerdict::TooFar:
+        //: Why a month start is refused: %1 a Hijri month and year, %2 its first day
+        //: (YYYY-MM-DD) by the method %3, %4 the most days an announcement may move it, %5
+        //: the days it would.
+        return DateTexts::tr("%1 begins on %2 by the %3 method: an announced first day may "
+                             "differ from it by at most %4 days, not %5")
+            .arg(HijriMonthOfYearText(Check.Month), IsoText(Check.FirstDay), MethodText(Method),
+                 LocalNumber(MaxAnnouncedShift), LocalNumber(Check.Days));
+    case TStartVerdict::DoesNotFit: {
+        auto const months = Check.LaterMonth - Check.Month;
+        auto const earlier = HijriMonthOfYearText(Check.Month);
+        if (months == 1)
+            //: Why a month start is refused: with %1 beginning on %2 and %3 on %4, %1
+            //: would have %5 days.
+            return DateTexts::tr("with %1 beginning on %2 and %3 on %4, %1 would have %5 days; "
+                                 "a month has 29 or 30")
+                .arg(earlier, IsoText(Check.FirstDay), HijriMonthOfYearText(Check.LaterMonth),
+                     IsoText(Check.LaterFirstDay), LocalNumber(Check.Days));
+        //: Why a month start is refused: %5 months from %1 would have %6 days; they
+        //: have %7 to %8.
+        return DateTexts::tr("with %1 beginning on %2 and %3 on %4, the %5 months from %1 would "
+                             "have %6 days; they have %7 to %8")
+            .arg(earlier, IsoText(Check.FirstDay), HijriMonthOfYearText(Check.LaterMonth),
+                 IsoText(Check.LaterFirstDay), LocalNumber(months), LocalNumber(Check.Days),
+                 LocalNumber(29 * qint64(months)), LocalNumber(30 * qint64(months)));
+    }
+    case TStartVerdict::NotAMonth:
+    case TStartVerdict::NotADate:
+        break;
+    }
+    // Made by the engine from what a settings file held; no dialog offers them.
+    return QString::fromStdString(Check.Reason);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/DatePack.h"
 #include "engine/HijriCalendar.h"
+#include "engine/MonthStarts.h"
 
 #include <QChar>
 #include <QCoreApplication>
@@ -62,3 +63,12 @@ QString TodayTipText(const THijriCalendar& Calendar, const TDatePack& Gregorian,
 // A page's captions: "November, 2002" and "Sha'ban - Ramadhan, 1445".
 QString PageGregorianCaption(int32_t Year, int32_t Month);
 QString PageHijriCaption(const THijriCalendar& Calendar, int32_t Year, int32_t Month);
+
+// "Ramadhan 1447": a month of the Hijri months' count.
+QString HijriMonthOfYearText(THijriMonth Month);
+// A calculation method's name as the Calendar page lists it.
+QString MethodText(TCalculationMethod Method);
+// Why an announced month start cannot stand, in the language in force; in
+// English the engine's own sentence (Method: the calendar's, which a first
+// day too far from its own is measured against).
+QString StartRefusalText(const TStartCheck& Check, TCalculationMethod Method);

@@ -30,7 +30,7 @@ TStartCheck Refuse(TStartVerdict Verdict, std::string Reason) {
 
 // Whether the months from Earlier's to Later's can hold the days between
 // their first days; the reason when they cannot.
-std::optional<std::string> Misfit(const TMonthStart& Earlier, const TMonthStart& Later) {
+std::optional<TStartCheck> Misfit(const TMonthStart& Earlier, const TMonthStart& Later) {
     auto const months = MonthOf(Later) - MonthOf(Earlier);
     auto const days = DayOf(Later.FirstDay) - DayOf(Earlier.FirstDay);
     if (days >= ShortestMonth * months && days <= LongestMonth * months)
@@ -38,13 +38,21 @@ std::optional<std::string> Misfit(const TMonthStart& Earlier, const TMonthStart&
     auto const announced = HijriMonthText(MonthOf(Earlier)) + " beginning on " +
                            IsoDateText(Earlier.FirstDay) + " and " +
                            HijriMonthText(MonthOf(Later)) + " on " + IsoDateText(Later.FirstDay);
-    if (months == 1)
-        return "with " + announced + ", " + HijriMonthText(MonthOf(Earlier)) + " would have " +
-               std::to_string(days) + " days; a month has 29 or 30";
-    return "with " + announced + ", the " + std::to_string(months) + " months from " +
-           HijriMonthText(MonthOf(Earlier)) + " would have " + std::to_string(days) +
-           " days; they have " + std::to_string(ShortestMonth * months) + " to " +
-           std::to_string(LongestMonth * months);
+    auto check = Refuse(
+        TStartVerdict::DoesNotFit,
+        months == 1 ? "with " + announced + ", " + HijriMonthText(MonthOf(Earlier)) +
+                          " would have " + std::to_string(days) + " days; a month has 29 or 30"
+                    : "with " + announced + ", the " + std::to_string(months) + " months from " +
+                          HijriMonthText(MonthOf(Earlier)) + " would have " +
+                          std::to_string(days) + " days; they have " +
+                          std::to_string(ShortestMonth * months) + " to " +
+                          std::to_string(LongestMonth * months));
+    check.Month = MonthOf(Earlier);
+    check.LaterMonth = MonthOf(Later);
+    check.FirstDay = Earlier.FirstDay;
+    check.LaterFirstDay = Later.FirstDay;
+    check.Days = days;
+    return check;
 }
 
 } // namespace
@@ -73,18 +81,27 @@ TStartCheck CheckMonthStart(const TMonthTable& Months, const std::vector<TMonthS
                                                    std::to_string(LastConvertibleYear));
     auto const month = MonthOf(Start);
     if (month < Months.FirstMonth() + AnnouncementMargin ||
-        month > Months.LastMonth() - AnnouncementMargin)
-        return Refuse(TStartVerdict::OutOfRange,
-                      HijriMonthText(month) + " lies outside the calendar");
+        month > Months.LastMonth() - AnnouncementMargin) {
+        auto check =
+            Refuse(TStartVerdict::OutOfRange, HijriMonthText(month) + " lies outside the calendar");
+        check.Month = month;
+        return check;
+    }
     auto const own = Months.FirstDay(month);
     auto const day = DayOf(Start.FirstDay);
-    if (std::llabs(day - own) > MaxAnnouncedShift)
-        return Refuse(TStartVerdict::TooFar,
-                      HijriMonthText(month) + " begins on " + IsoDateText(DateFromDayNumber(own)) +
-                          " by the " + std::string(MethodName(Months.Id())) +
-                          " method: an announced first day may differ from it by at most " +
-                          std::to_string(MaxAnnouncedShift) + " days, not " +
-                          std::to_string(std::llabs(day - own)));
+    if (std::llabs(day - own) > MaxAnnouncedShift) {
+        auto check =
+            Refuse(TStartVerdict::TooFar,
+                   HijriMonthText(month) + " begins on " + IsoDateText(DateFromDayNumber(own)) +
+                       " by the " + std::string(MethodName(Months.Id())) +
+                       " method: an announced first day may differ from it by at most " +
+                       std::to_string(MaxAnnouncedShift) + " days, not " +
+                       std::to_string(std::llabs(day - own)));
+        check.Month = month;
+        check.FirstDay = DateFromDayNumber(own);
+        check.Days = std::llabs(day - own);
+        return check;
+    }
     // Only the nearest announced neighbour on each side bounds it: between
     // two neighbours that fit each other everything fits.
     const TMonthStart* before = nullptr;
@@ -97,11 +114,11 @@ TStartCheck CheckMonthStart(const TMonthTable& Months, const std::vector<TMonthS
             after = &other;
     }
     if (before)
-        if (auto reason = Misfit(*before, Start))
-            return Refuse(TStartVerdict::DoesNotFit, std::move(*reason));
+        if (auto misfit = Misfit(*before, Start))
+            return *misfit;
     if (after)
-        if (auto reason = Misfit(Start, *after))
-            return Refuse(TStartVerdict::DoesNotFit, std::move(*reason));
+        if (auto misfit = Misfit(Start, *after))
+            return *misfit;
     return {};
 }
 

@@ -39,6 +39,15 @@ enum class TStartVerdict {
 struct TStartCheck {
     TStartVerdict Verdict = TStartVerdict::Accepted;
     std::string Reason; // one sentence for the user; empty when accepted
+    // The figures Reason is made of, for a text in the user's language.
+    // OutOfRange and TooFar: the month checked; TooFar also the method's own
+    // first day and the days between. DoesNotFit: the two announced starts
+    // that do not fit and the days between their first days.
+    THijriMonth Month = 0;
+    THijriMonth LaterMonth = 0;
+    TDatePack FirstDay{};
+    TDatePack LaterFirstDay{};
+    int64_t Days = 0;
     bool Accepted() const { return Verdict == TStartVerdict::Accepted; }
 };
 

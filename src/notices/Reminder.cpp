@@ -1,5 +1,6 @@
 #include "notices/Reminder.h"
 
+#include "core/DateTexts.h"
 #include "engine/FastingDays.h"
 #include "engine/HijriEvents.h"
 #include "engine/MonthPage.h"
@@ -77,7 +78,7 @@ std::optional<TReminder> ReminderAt(const THijriCalendar& Calendar,
     reminder.Tomorrow = date > Moment.date();
     auto const& texts = reminder.Tomorrow ? TomorrowTexts : TodayTexts;
     auto const holyName =
-        holyDay ? QString::fromStdString(HijriEventNameOf(told.Hijri)) : QString();
+        holyDay ? HolyDayNameOf(told.Hijri) : QString();
     auto const* const fastRow =
         fast != NoFastingDay ? &FastingDays.at(static_cast<std::size_t>(fast)) : nullptr;
     auto const hijriDate = ShortHijriDate(told.Hijri);
@@ -88,8 +89,7 @@ std::optional<TReminder> ReminderAt(const THijriCalendar& Calendar,
     else
         reminder.Text =
             Tr(texts.Fast)
-                .arg(QString::fromUtf8(fastRow->Name.data(), qsizetype(fastRow->Name.size())),
-                     hijriDate);
+                .arg(FastingRowName(fast), hijriDate);
     // Mondays and Thursdays come whatever the Moon does; every other day
     // waits on the month's start, unless it was announced.
     auto const weekdayFast = !holyDay && fastRow->Weekday != 0;

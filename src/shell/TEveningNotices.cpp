@@ -1,6 +1,7 @@
 #include "shell/TEveningNotices.h"
 
 #include "core/Clock.h"
+#include "core/DateTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/Notifications.h"
 #include "platform/Tray.h"
@@ -165,7 +166,7 @@ void TEveningNotices::Answer(const QString& Key) {
         //: The heading when an answer to the sighting question cannot stand as
         //: a month start; the engine's reason follows.
         ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, tr("Month Start Not Recorded"),
-                   QString::fromStdString(check.Reason), mbOK);
+                   StartRefusalText(check, FCalendar().Method()), mbOK);
         return;
     }
     if (OnCalendarChanged)

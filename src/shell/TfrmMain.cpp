@@ -127,6 +127,12 @@ TfrmMain::TfrmMain(INewsWindow* News, TCalendarSource Calendar, bool SecondInsta
 }
 
 void TfrmMain::RetranslateUi() {
+    // The month starts list is built in the language it was opened in: a
+    // closed one is made anew, in the new language, at its next opening.
+    if (FMonthStartsDlg && !FMonthStartsDlg->isVisible()) {
+        FMonthStartsDlg->deleteLater();
+        FMonthStartsDlg = nullptr;
+    }
     //: The main window's title: the product's display name, kept as it is.
     setWindowTitle(tr("Veruz Ididadoz"));
     auto const month = cbxMonth->currentIndex();

@@ -1,6 +1,6 @@
 #include "shell/TfrmMonthStartsDlg.h"
 
-#include "engine/CalendarNames.h"
+#include "core/DateTexts.h"
 #include "engine/Ranges.h"
 #include "platform/DesignFonts.h"
 #include "settings/Settings.h"
@@ -32,7 +32,7 @@ constexpr int MonthRole = Qt::UserRole;
 enum TColumn { ColMonth, ColFirstDay, ColNote, ColumnCount };
 
 QString MonthText(int32_t Year, int32_t Month) {
-    return QString::fromStdString(HijriMonthText(HijriMonthNumber(Year, Month)));
+    return HijriMonthOfYearText(HijriMonthNumber(Year, Month));
 }
 
 } // namespace
@@ -88,8 +88,8 @@ void TfrmMonthStartsDlg::CreateControls() {
     editor->addWidget(new QLabel(tr("Hijri month:"), this), 0, 0);
     cbxMonth = new QComboBox(this);
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
-    for (auto const& name : CreateHijriMonthList())
-        cbxMonth->addItem(QString::fromStdString(name));
+    for (int month = 1; month <= 12; ++month)
+        cbxMonth->addItem(HijriMonthText(month));
     KeepToolkitColours(cbxMonth);
     editor->addWidget(cbxMonth, 0, 1);
     spnYear = new QSpinBox(this);
@@ -165,13 +165,13 @@ void TfrmMonthStartsDlg::FillList() {
     for (auto const& start : Settings.Calendar.MonthStarts) {
         auto* item = new QTreeWidgetItem(lstStarts);
         item->setText(ColMonth, MonthText(start.Year, start.Month));
-        item->setText(ColFirstDay, QString::fromStdString(GregorianDateToStr(start.FirstDay)));
+        item->setText(ColFirstDay, GregorianDateText(start.FirstDay));
         item->setData(ColMonth, MonthRole, QVariantList{start.Year, start.Month});
         for (auto const& refused : calendar.Refused())
             if (refused.Start == start) {
                 //: Beside an announced start the calendar cannot use; %1 says why.
                 item->setText(ColNote,
-                              tr("left out: %1").arg(QString::fromStdString(refused.Check.Reason)));
+                              tr("left out: %1").arg(StartRefusalText(refused.Check, calendar.Method())));
                 // The whole reason where the column cuts it.
                 item->setToolTip(ColNote, item->text(ColNote));
             }
@@ -214,7 +214,7 @@ bool TfrmMonthStartsDlg::btnSetClick() {
     if (!check.Accepted()) {
         //: The heading when a month start cannot stand; the reason follows.
         ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, tr("Month Start Not Recorded"),
-                   QString::fromStdString(check.Reason), mbOK);
+                   StartRefusalText(check, FCalendar().Method()), mbOK);
         return false;
     }
     Changed();

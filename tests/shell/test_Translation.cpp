@@ -15,6 +15,7 @@
 #include "shell/TfrmAboutDlg.h"
 #include "shell/TfrmHijriSelectDlg.h"
 #include "shell/TfrmMain.h"
+#include "shell/TfrmMonthStartsDlg.h"
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
 
@@ -143,6 +144,17 @@ private slots:
         frmMain->tmrHintTimer();
         auto* more = frmPrefsDlg->MorePreferences();
         QStringList found;
+        // The month starts list is modal: looked at while it is open.
+        QTimer::singleShot(0, [&found] {
+            auto* starts = frmMain->findChild<TfrmMonthStartsDlg*>();
+            if (!starts) {
+                found << QStringLiteral("no month starts list");
+                return;
+            }
+            CheckWindow(found, starts);
+            starts->reject();
+        });
+        frmMain->MonthStarts1->trigger();
         for (QWidget* window : std::initializer_list<QWidget*>{
                  frmMain, News, frmAboutDlg, frmHijriSelectDlg, frmWaitDlg, frmPrefsDlg, more})
             CheckWindow(found, window);

@@ -270,27 +270,27 @@
         <source>%1 %2</source>
         <comment>month of a year</comment>
         <extracomment>A Hijri month (%1) of a year (%2) in the reason a month start is refused: &quot;Ramadhan 1447&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 هـ</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar</source>
         <extracomment>Why a month start is refused: %1 is a Hijri month and its year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 خارج نطاق التقويم</translation>
     </message>
     <message>
         <source>%1 begins on %2 by the %3 method: an announced first day may differ from it by at most %4 days, not %5</source>
         <extracomment>Why a month start is refused: %1 a Hijri month and year, %2 its first day (YYYY-MM-DD) by the method %3, %4 the most days an announcement may move it, %5 the days it would.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ %1 في ⁦%2⁩ وفق %3: ولا يجوز أن يختلف عنه اليوم الأول المُعلَن بأكثر من %4 أيام، لا %5</translation>
     </message>
     <message>
         <source>with %1 beginning on %2 and %3 on %4, %1 would have %5 days; a month has 29 or 30</source>
         <extracomment>Why a month start is refused: with %1 beginning on %2 and %3 on %4, %1 would have %5 days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لو بدأ %1 في ⁦%2⁩ و%3 في ⁦%4⁩، لبلغت أيام %1 %5 يومًا، والشهر تسعة وعشرون يومًا أو ثلاثون</translation>
     </message>
     <message>
         <source>with %1 beginning on %2 and %3 on %4, the %5 months from %1 would have %6 days; they have %7 to %8</source>
         <extracomment>Why a month start is refused: %5 months from %1 would have %6 days; they have %7 to %8.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لو بدأ %1 في ⁦%2⁩ و%3 في ⁦%4⁩، لبلغ مجموع أيام الأشهر بدءًا من %1 (وعددها %5) %6 يومًا، في حين أن مجموعها يتراوح بين %7 و%8</translation>
     </message>
 </context>
 <context>
@@ -298,25 +298,25 @@
     <message>
         <source>predicted</source>
         <extracomment>After a Hijri date: the day lies after the last announced month start, so the date is the calendar&apos;s prediction, not yet confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تقديري</translation>
     </message>
     <message>
         <source>since sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ الغروب</translation>
     </message>
     <message>
         <source>since 19:30</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ 19:30</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between two notes after a date, as in &quot;(since sunset, predicted)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A date or description (%1) with notes about it (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -479,32 +479,32 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <name>Reminder</name>
     <message>
         <source>Tomorrow: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>غدًا: %1 (%2)</translation>
     </message>
     <message>
         <source>Tomorrow: a Sunnah fast, %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>غدًا: صيام مسنون، %1 (%2)</translation>
     </message>
     <message>
         <source>Tomorrow: %1, and a Sunnah fast (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>غدًا: %1، وهو يوم صيام مسنون (%2)</translation>
     </message>
     <message>
         <source>Today: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم: %1 (%2)</translation>
     </message>
     <message>
         <source>Today: a Sunnah fast, %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم: صيام مسنون، %1 (%2)</translation>
     </message>
     <message>
         <source>Today: %1, and a Sunnah fast (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم: %1، وهو يوم صيام مسنون (%2)</translation>
     </message>
     <message>
         <source>%1 — subject to the crescent being seen</source>
         <extracomment>After a reminder whose day depends on a month start nobody has announced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — إن ثبتت رؤية الهلال</translation>
     </message>
 </context>
 <context>
@@ -513,151 +513,151 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
         <source>%1 %2</source>
         <comment>day and month</comment>
         <extracomment>A Hijri day in a notice: the day (%1) and the month&apos;s name (%2), &quot;1 Shawwal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>date and year</comment>
         <extracomment>A Hijri date in a notice: &quot;1 Shawwal&quot; (%1) and the year (%2), &quot;1 Shawwal 1448&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 هـ</translation>
     </message>
 </context>
 <context>
     <name>SightingQuestion</name>
     <message>
         <source>Was the new crescent seen tonight?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل رُئي هلال الشهر الجديد الليلة؟</translation>
     </message>
     <message>
         <source>Yes: tomorrow is %1</source>
         <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot;; %1 is the day it makes tomorrow, &quot;1 Ramadhan&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نعم: غدًا %1</translation>
     </message>
     <message>
         <source>No: tomorrow is %1</source>
         <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot;; %1 is the day it makes tomorrow, &quot;30 Sha&apos;ban&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا: غدًا %1</translation>
     </message>
     <message>
         <source>Ask later</source>
         <extracomment>The third answer to &quot;Was the new crescent seen tonight?&quot;: ask again in a while.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اسألني لاحقًا</translation>
     </message>
     <message>
         <source>Your answer sets the first day of %1 in the calendar.</source>
         <extracomment>Under &quot;Was the new crescent seen tonight?&quot;; %1 is the month that begins tomorrow or the day after, &quot;Ramadhan 1447&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تحدّد إجابتك أول يوم من %1 في التقويم.</translation>
     </message>
 </context>
 <context>
     <name>TCalendarPrefsPage</name>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>التقويم المحسوب</translation>
     </message>
     <message>
         <source>Umm al-Qura</source>
-        <translation type="unfinished"></translation>
+        <translation>تقويم أم القرى</translation>
     </message>
     <message>
         <source>Tabular (civil)</source>
-        <translation type="unfinished"></translation>
+        <translation>التقويم الجدولي (المدني)</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>أبدًا</translation>
     </message>
     <message>
         <source>Before Ramadhan, Shawwal and Dhu Al-Hijjah</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل رمضان وشوال وذي الحجة</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>كل شهر</translation>
     </message>
     <message>
         <source>%1° %2</source>
         <extracomment>A coordinate: the number of degrees (%1) and N, S, E or W (%2).</extracomment>
-        <translation type="unfinished">%1 %2 هـ {1°?}</translation>
+        <translation>⁦%1°⁩ %2</translation>
     </message>
     <message>
         <source>Calculation method:</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة الحساب:</translation>
     </message>
     <message>
         <source>Ask on the evening of the 29th whether the new crescent was seen:</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال مساء التاسع والعشرين من الشهر عن رؤية الهلال:</translation>
     </message>
     <message>
         <source>Remind me of the holy days the evening before</source>
-        <translation type="unfinished"></translation>
+        <translation>التذكير بالمناسبات الدينية مساء اليوم السابق</translation>
     </message>
     <message>
         <source>Mark the Sunnah fasting days and remind me of them</source>
-        <translation type="unfinished"></translation>
+        <translation>تمييز أيام الصيام المسنون والتذكير بها</translation>
     </message>
     <message>
         <source>Begin the Hijri day at sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء اليوم الهجري عند غروب الشمس</translation>
     </message>
     <message>
         <source>Where the sun sets:</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع الغروب:</translation>
     </message>
     <message>
         <source>The time zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>موقع المنطقة الزمنية: ⁦%1⁩، %2، %3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>شمالًا</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوبًا</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>شرقًا</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>غربًا</translation>
     </message>
     <message>
         <source>The time zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>موقع المنطقة الزمنية: ⁦%1⁩ بلا موقع (تُعتمد الساعة 19:30)</translation>
     </message>
     <message>
         <source>Latitude, longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>خط العرض، خط الطول:</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>التقويم</translation>
     </message>
 </context>
 <context>
     <name>TEveningNotices</name>
     <message>
         <source>Click here to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر هنا للإجابة.</translation>
     </message>
     <message>
         <source>Month Start Not Recorded</source>
         <extracomment>The heading when an answer to the sighting question cannot stand as a month start; the engine&apos;s reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تُسجَّل بداية الشهر</translation>
     </message>
     <message>
         <source>Reminder</source>
         <extracomment>The heading of a reminder of a holy day or fasting day in a window of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تذكير</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">موافق</translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
@@ -693,12 +693,12 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Hijri Date (the calculated calendar is shown)</source>
         <extracomment>The legend&apos;s second line on a page whose months Umm al-Qura&apos;s tables do not cover (1300-1600 A.H.): the calculated calendar stands in for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ الهجري (يُعرض التقويم المحسوب)</translation>
     </message>
     <message>
         <source>, a Sunnah fast: %1</source>
         <extracomment>Read out after a day&apos;s dates where the calendar marks the Sunnah fasting days; %1 names the fast (&quot;Monday&quot;, &quot;The White Days&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>، صيام مسنون: %1</translation>
     </message>
 </context>
 <context>
@@ -944,66 +944,66 @@ If this problem persists, please report it.</source>
     <message>
         <source>Month Starts</source>
         <extracomment>Options menu: the list of month starts the user&apos;s authority announced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بدايات الشهور</translation>
     </message>
 </context>
 <context>
     <name>TfrmMonthStartsDlg</name>
     <message>
         <source>Month Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>بدايات الشهور</translation>
     </message>
     <message>
         <source>ANNOUNCED MONTH STARTS</source>
-        <translation type="unfinished"></translation>
+        <translation>بدايات الشهور المُعلَنة</translation>
     </message>
     <message>
         <source>The first day of a Hijri month as it was announced. The months beside it give way by a day where they must; the others follow the calculation method and the correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>أول يوم من الشهر الهجري كما أُعلن. وتُزاح الأشهر المجاورة له يومًا حيث يلزم، أما سائر الأشهر فتتبع طريقة الحساب والتصحيح.</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>الشهر</translation>
     </message>
     <message>
         <source>First day</source>
-        <translation type="unfinished"></translation>
+        <translation>أول يوم</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة</translation>
     </message>
     <message>
         <source>Hijri month:</source>
-        <translation type="unfinished"></translation>
+        <translation>الشهر الهجري:</translation>
     </message>
     <message>
         <source>begins on:</source>
         <extracomment>The Gregorian date a Hijri month was announced to begin on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ في:</translation>
     </message>
     <message>
         <source>Set</source>
         <extracomment>Adds the month start in the editor, or changes the month&apos;s start where one is announced already.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعيين</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مُستبعَد: %1</translation>
     </message>
     <message>
         <source>Month Start Not Recorded</source>
         <extracomment>The heading when a month start cannot stand; the reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تُسجَّل بداية الشهر</translation>
     </message>
 </context>
 <context>
@@ -1278,7 +1278,46 @@ Options:
 Exit status: 0 on success, 2 on bad input or an unwritable file.
 </source>
         <extracomment>The help of moonleaf-date: option names, format fields (%d...), JSON keys and the command&apos;s name stay as they are; only the explanations are translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام:
+       moonleaf-date [OPTIONS] [--format FORMAT | --json] [DATE | --hijri DATE]
+       moonleaf-date [OPTIONS] [--format FORMAT | --json] [--at &quot;YYYY-MM-DD HH:MM&quot;]
+                     [--from-sunset] [--place LAT,LON]
+       moonleaf-date [OPTIONS] [--json] --month YYYY-MM
+       moonleaf-date [OPTIONS] [--json] [--fasting] --events YEAR
+       moonleaf-date [OPTIONS] [--fasting] --ics YEAR [-o FILE]
+
+يعرض تاريخ اليوم الهجري والميلادي كما تعرضه أيقونة Moonleaf في منطقة الإشعارات،
+أو يحوّل تاريخًا، وفق طريقة الحساب والتصحيح الهجري وبدايات الشهور المُعلَنة
+المحفوظة في إعدادات Moonleaf.
+
+  DATE               تاريخ ميلادي YYYY-MM-DD (1800..9999) يُحوَّل إلى الهجري
+  --hijri DATE       تاريخ هجري YYYY-MM-DD (1215..6060 هـ) يُحوَّل إلى الميلادي
+  --month YYYY-MM    شهر ميلادي في صفحة أسابيع، وتحت كل يوم اليوم الهجري الموافق له
+  --events YEAR      المناسبات الدينية في السنة الهجرية YEAR مع تواريخها الميلادية
+  --ics YEAR         المناسبات نفسها في ملف iCalendar، لكل منها حدث يستغرق اليوم كله
+  --fasting          مع --events أو --ics: أيام الصيام المسنون أيضًا
+  -o, --output FILE  كتابة ملف iCalendar في FILE بدلًا من المخرج القياسي
+  --at MOMENT        اليوم كما هو في لحظة &quot;YYYY-MM-DD HH:MM&quot; بالتوقيت المحلي
+  --from-sunset      بدء اليوم الهجري عند غروب الشمس (وإلا فحسب الإعداد المحفوظ)
+  --place LAT,LON    موقع الغروب بالدرجات العشرية، مثل 21.4225,39.8262
+                     (وإلا فالموقع المحفوظ، وإلا فموقع المنطقة الزمنية)
+
+الخيارات:
+  --method METHOD    calculated أو umm-al-qura أو civil بدلًا من الطريقة المحفوظة
+  --offset N         تصحيح التواريخ الهجرية بمقدار N من الأيام (-2..2) بدلًا من التصحيح المحفوظ
+  --format FORMAT    طباعة حقول FORMAT:
+                       %d اليوم الهجري     %m الشهر الهجري     %B اسم الشهر الهجري
+                       %Y السنة الهجرية    %H التاريخ الهجري   %h التاريخ الهجري YYYY-MM-DD
+                       %G التاريخ الميلادي   %g التاريخ الميلادي YYYY-MM-DD
+                       %e اسم المناسبة      %E وصف المناسبة
+                       %o التصحيح          %n سطر جديد         %% علامة النسبة المئوية
+  --json             طباعة كائن JSON واحد (فيه &quot;text&quot; و&quot;tooltip&quot; و&quot;class&quot;
+                     و&quot;method&quot; و&quot;approximate&quot;)
+  -h, --help         عرض هذه المساعدة
+  --version          عرض الإصدار
+
+حالة الخروج: 0 عند النجاح، و2 عند إدخال غير صالح أو تعذّر الكتابة في الملف.
+</translation>
     </message>
 </context>
 </TS>

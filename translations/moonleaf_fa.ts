@@ -265,27 +265,27 @@
         <source>%1 %2</source>
         <comment>month of a year</comment>
         <extracomment>A Hijri month (%1) of a year (%2) in the reason a month start is refused: &quot;Ramadhan 1447&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar</source>
         <extracomment>Why a month start is refused: %1 is a Hijri month and its year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 بیرون از محدودهٔ تقویم است</translation>
     </message>
     <message>
         <source>%1 begins on %2 by the %3 method: an announced first day may differ from it by at most %4 days, not %5</source>
         <extracomment>Why a month start is refused: %1 a Hijri month and year, %2 its first day (YYYY-MM-DD) by the method %3, %4 the most days an announcement may move it, %5 the days it would.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 به روش %3 در ⁦%2⁩ آغاز می‌شود: نخستین روزِ اعلام‌شده حداکثر %4 روز می‌تواند با آن فاصله داشته باشد، نه %5 روز</translation>
     </message>
     <message>
         <source>with %1 beginning on %2 and %3 on %4, %1 would have %5 days; a month has 29 or 30</source>
         <extracomment>Why a month start is refused: with %1 beginning on %2 and %3 on %4, %1 would have %5 days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اگر %1 در ⁦%2⁩ و %3 در ⁦%4⁩ آغاز شود، %1 دارای %5 روز خواهد شد؛ هر ماه بیست‌ونه یا سی روز است</translation>
     </message>
     <message>
         <source>with %1 beginning on %2 and %3 on %4, the %5 months from %1 would have %6 days; they have %7 to %8</source>
         <extracomment>Why a month start is refused: %5 months from %1 would have %6 days; they have %7 to %8.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اگر %1 در ⁦%2⁩ و %3 در ⁦%4⁩ آغاز شود، %5 ماهِ از %1 به بعد روی هم %6 روز خواهند داشت؛ حال آنکه این ماه‌ها %7 تا %8 روزند</translation>
     </message>
 </context>
 <context>
@@ -293,25 +293,25 @@
     <message>
         <source>predicted</source>
         <extracomment>After a Hijri date: the day lies after the last announced month start, so the date is the calendar&apos;s prediction, not yet confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پیش‌بینی‌شده</translation>
     </message>
     <message>
         <source>since sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>از غروب آفتاب</translation>
     </message>
     <message>
         <source>since 19:30</source>
-        <translation type="unfinished"></translation>
+        <translation>از هفت‌ونیم شب</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between two notes after a date, as in &quot;(since sunset, predicted)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A date or description (%1) with notes about it (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -474,32 +474,32 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <name>Reminder</name>
     <message>
         <source>Tomorrow: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>فردا: %1 (%2)</translation>
     </message>
     <message>
         <source>Tomorrow: a Sunnah fast, %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>فردا: روزهٔ مستحب، %1 (%2)</translation>
     </message>
     <message>
         <source>Tomorrow: %1, and a Sunnah fast (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>فردا: %1 و روزهٔ مستحب (%2)</translation>
     </message>
     <message>
         <source>Today: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>امروز: %1 (%2)</translation>
     </message>
     <message>
         <source>Today: a Sunnah fast, %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>امروز: روزهٔ مستحب، %1 (%2)</translation>
     </message>
     <message>
         <source>Today: %1, and a Sunnah fast (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>امروز: %1 و روزهٔ مستحب (%2)</translation>
     </message>
     <message>
         <source>%1 — subject to the crescent being seen</source>
         <extracomment>After a reminder whose day depends on a month start nobody has announced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — منوط به رؤیت هلال</translation>
     </message>
 </context>
 <context>
@@ -508,151 +508,151 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
         <source>%1 %2</source>
         <comment>day and month</comment>
         <extracomment>A Hijri day in a notice: the day (%1) and the month&apos;s name (%2), &quot;1 Shawwal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>date and year</comment>
         <extracomment>A Hijri date in a notice: &quot;1 Shawwal&quot; (%1) and the year (%2), &quot;1 Shawwal 1448&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>SightingQuestion</name>
     <message>
         <source>Was the new crescent seen tonight?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا امشب هلال ماه نو دیده شد؟</translation>
     </message>
     <message>
         <source>Yes: tomorrow is %1</source>
         <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot;; %1 is the day it makes tomorrow, &quot;1 Ramadhan&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بله: فردا %1 است</translation>
     </message>
     <message>
         <source>No: tomorrow is %1</source>
         <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot;; %1 is the day it makes tomorrow, &quot;30 Sha&apos;ban&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خیر: فردا %1 است</translation>
     </message>
     <message>
         <source>Ask later</source>
         <extracomment>The third answer to &quot;Was the new crescent seen tonight?&quot;: ask again in a while.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بعداً بپرس</translation>
     </message>
     <message>
         <source>Your answer sets the first day of %1 in the calendar.</source>
         <extracomment>Under &quot;Was the new crescent seen tonight?&quot;; %1 is the month that begins tomorrow or the day after, &quot;Ramadhan 1447&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پاسخ شما نخستین روز %1 را در تقویم تعیین می‌کند.</translation>
     </message>
 </context>
 <context>
     <name>TCalendarPrefsPage</name>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>محاسبه‌ای</translation>
     </message>
     <message>
         <source>Umm al-Qura</source>
-        <translation type="unfinished"></translation>
+        <translation>ام‌القری</translation>
     </message>
     <message>
         <source>Tabular (civil)</source>
-        <translation type="unfinished"></translation>
+        <translation>جدولی (مدنی)</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>هرگز</translation>
     </message>
     <message>
         <source>Before Ramadhan, Shawwal and Dhu Al-Hijjah</source>
-        <translation type="unfinished"></translation>
+        <translation>پیش از رمضان، شوال و ذیحجه</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>هر ماه</translation>
     </message>
     <message>
         <source>%1° %2</source>
         <extracomment>A coordinate: the number of degrees (%1) and N, S, E or W (%2).</extracomment>
-        <translation type="unfinished">%1 %2 ه‍.ق {1°?}</translation>
+        <translation>⁦%1°⁩ %2</translation>
     </message>
     <message>
         <source>Calculation method:</source>
-        <translation type="unfinished"></translation>
+        <translation>روش محاسبه:</translation>
     </message>
     <message>
         <source>Ask on the evening of the 29th whether the new crescent was seen:</source>
-        <translation type="unfinished"></translation>
+        <translation>پرسش از رؤیت هلال ماه نو در غروب روز بیست‌ونهم:</translation>
     </message>
     <message>
         <source>Remind me of the holy days the evening before</source>
-        <translation type="unfinished"></translation>
+        <translation>یادآوری مناسبت‌های دینی در شامگاه روز قبل</translation>
     </message>
     <message>
         <source>Mark the Sunnah fasting days and remind me of them</source>
-        <translation type="unfinished"></translation>
+        <translation>علامت‌گذاری و یادآوری روزه‌های مستحب</translation>
     </message>
     <message>
         <source>Begin the Hijri day at sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>آغاز روز هجری از غروب آفتاب</translation>
     </message>
     <message>
         <source>Where the sun sets:</source>
-        <translation type="unfinished"></translation>
+        <translation>محل غروب آفتاب:</translation>
     </message>
     <message>
         <source>The time zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مکان منطقهٔ زمانی: %1، %2، %3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>شمالی</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوبی</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>شرقی</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>غربی</translation>
     </message>
     <message>
         <source>The time zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مکان منطقهٔ زمانی: %1 مکانی ندارد (روز از هفت‌ونیم شب عوض می‌شود)</translation>
     </message>
     <message>
         <source>Latitude, longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض و طول جغرافیایی:</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>تقویم</translation>
     </message>
 </context>
 <context>
     <name>TEveningNotices</name>
     <message>
         <source>Click here to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>برای پاسخ دادن اینجا کلیک کنید.</translation>
     </message>
     <message>
         <source>Month Start Not Recorded</source>
         <extracomment>The heading when an answer to the sighting question cannot stand as a month start; the engine&apos;s reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آغاز ماه ثبت نشد</translation>
     </message>
     <message>
         <source>Reminder</source>
         <extracomment>The heading of a reminder of a holy day or fasting day in a window of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یادآوری</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">تأیید</translation>
+        <translation>تأیید</translation>
     </message>
 </context>
 <context>
@@ -688,12 +688,12 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Hijri Date (the calculated calendar is shown)</source>
         <extracomment>The legend&apos;s second line on a page whose months Umm al-Qura&apos;s tables do not cover (1300-1600 A.H.): the calculated calendar stands in for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ هجری (تقویم محاسبه‌ای نمایش داده می‌شود)</translation>
     </message>
     <message>
         <source>, a Sunnah fast: %1</source>
         <extracomment>Read out after a day&apos;s dates where the calendar marks the Sunnah fasting days; %1 names the fast (&quot;Monday&quot;, &quot;The White Days&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>، روزهٔ مستحب: %1</translation>
     </message>
 </context>
 <context>
@@ -940,66 +940,66 @@ If this problem persists, please report it.</source>
     <message>
         <source>Month Starts</source>
         <extracomment>Options menu: the list of month starts the user&apos;s authority announced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آغاز ماه‌ها</translation>
     </message>
 </context>
 <context>
     <name>TfrmMonthStartsDlg</name>
     <message>
         <source>Month Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>آغاز ماه‌ها</translation>
     </message>
     <message>
         <source>ANNOUNCED MONTH STARTS</source>
-        <translation type="unfinished"></translation>
+        <translation>آغاز ماه‌های اعلام‌شده</translation>
     </message>
     <message>
         <source>The first day of a Hijri month as it was announced. The months beside it give way by a day where they must; the others follow the calculation method and the correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>نخستین روز ماه هجری، همان‌گونه که اعلام شده است. ماه‌های مجاور آن در صورت لزوم یک روز جابه‌جا می‌شوند؛ ماه‌های دیگر از روش محاسبه و تصحیح پیروی می‌کنند.</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>ماه</translation>
     </message>
     <message>
         <source>First day</source>
-        <translation type="unfinished"></translation>
+        <translation>روز اول</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>توضیح</translation>
     </message>
     <message>
         <source>Hijri month:</source>
-        <translation type="unfinished"></translation>
+        <translation>ماه هجری:</translation>
     </message>
     <message>
         <source>begins on:</source>
         <extracomment>The Gregorian date a Hijri month was announced to begin on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آغاز در تاریخ:</translation>
     </message>
     <message>
         <source>Set</source>
         <extracomment>Adds the month start in the editor, or changes the month&apos;s start where one is announced already.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ثبت</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن</translation>
     </message>
     <message>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نادیده گرفته شد: %1</translation>
     </message>
     <message>
         <source>Month Start Not Recorded</source>
         <extracomment>The heading when a month start cannot stand; the reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آغاز ماه ثبت نشد</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1151,7 @@ If this problem persists, please report it.</source>
     </message>
     <message>
         <source>SOFTWARE PREFERENCES</source>
-        <translation>ترجیحات نرم‌افزار</translation>
+        <translation>تنظیمات برنامه</translation>
     </message>
     <message>
         <source>General Options</source>
@@ -1274,7 +1274,45 @@ Options:
 Exit status: 0 on success, 2 on bad input or an unwritable file.
 </source>
         <extracomment>The help of moonleaf-date: option names, format fields (%d...), JSON keys and the command&apos;s name stay as they are; only the explanations are translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>استفاده: moonleaf-date [OPTIONS] [--format FORMAT | --json] [DATE | --hijri DATE]
+         moonleaf-date [OPTIONS] [--format FORMAT | --json] [--at &quot;YYYY-MM-DD HH:MM&quot;]
+                       [--from-sunset] [--place LAT,LON]
+         moonleaf-date [OPTIONS] [--json] --month YYYY-MM
+         moonleaf-date [OPTIONS] [--json] [--fasting] --events YEAR
+         moonleaf-date [OPTIONS] [--fasting] --ics YEAR [-o FILE]
+
+تاریخ هجری و میلادی امروز را همان‌گونه نشان می‌دهد که نماد Moonleaf در ناحیهٔ
+اعلان‌ها نشان می‌دهد، یا تاریخی را تبدیل می‌کند؛ با روش محاسبه، تصحیح تاریخ
+هجری و آغاز ماه‌های اعلام‌شده که در تنظیمات Moonleaf آمده است.
+
+  DATE               تاریخی میلادی به شکل YYYY-MM-DD (1800..9999) برای تبدیل به هجری
+  --hijri DATE       تاریخی هجری به شکل YYYY-MM-DD (1215..6060 ه‍.ق) برای تبدیل به میلادی
+  --month YYYY-MM    یک ماه میلادی به صورت صفحه‌ای از هفته‌ها، با روز هجری زیر هر روز
+  --events YEAR      مناسبت‌های دینی سال هجری YEAR با تاریخ میلادی آن‌ها
+  --ics YEAR         همان، به صورت پروندهٔ iCalendar با یک رویداد تمام‌روز برای هر مناسبت
+  --fasting          همراه با --events و --ics: روزه‌های مستحب را هم می‌آورد
+  -o, --output FILE  پروندهٔ iCalendar را به جای خروجی استاندارد در FILE می‌نویسد
+  --at MOMENT        امروز در لحظهٔ &quot;YYYY-MM-DD HH:MM&quot; به وقت محلی
+  --from-sunset      روز هجری امروز از غروب آفتاب آغاز می‌شود (وگرنه طبق تنظیمات)
+  --place LAT,LON    محل غروب آفتاب بر حسب درجهٔ اعشاری، مانند 21.4225,39.8262
+                     (وگرنه مکان ذخیره‌شده، وگرنه مکان منطقهٔ زمانی)
+
+گزینه‌ها:
+  --method METHOD    calculated، umm-al-qura یا civil به جای روش ذخیره‌شده
+  --offset N         تصحیح تاریخ‌های هجری به اندازهٔ N روز (-2..2) به جای تصحیح ذخیره‌شده
+  --format FORMAT    فیلدهای FORMAT را چاپ می‌کند:
+                       %d روز هجری      %m ماه هجری      %B نام ماه هجری
+                       %Y سال هجری      %H تاریخ هجری    %h تاریخ هجری YYYY-MM-DD
+                       %G تاریخ میلادی  %g تاریخ میلادی YYYY-MM-DD
+                       %e نام مناسبت    %E شرح مناسبت
+                       %o تصحیح         %n خط جدید       %% نویسهٔ درصد
+  --json             یک شیء JSON چاپ می‌کند (با &quot;text&quot;، &quot;tooltip&quot; و &quot;class&quot;،
+                     &quot;method&quot; و &quot;approximate&quot;)
+  -h, --help         نمایش این راهنما
+  --version          نمایش نسخه
+
+وضعیت خروج: 0 در صورت موفقیت، 2 برای ورودی نادرست یا پرونده‌ای که نوشتنی نیست.
+</translation>
     </message>
 </context>
 </TS>

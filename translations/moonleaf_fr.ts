@@ -266,27 +266,27 @@
         <source>%1 %2</source>
         <comment>month of a year</comment>
         <extracomment>A Hijri month (%1) of a year (%2) in the reason a month start is refused: &quot;Ramadhan 1447&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar</source>
         <extracomment>Why a month start is refused: %1 is a Hijri month and its year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est hors des limites du calendrier</translation>
     </message>
     <message>
         <source>%1 begins on %2 by the %3 method: an announced first day may differ from it by at most %4 days, not %5</source>
         <extracomment>Why a month start is refused: %1 a Hijri month and year, %2 its first day (YYYY-MM-DD) by the method %3, %4 the most days an announcement may move it, %5 the days it would.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 commence le %2 selon la méthode « %3 » : un premier jour annoncé peut s&apos;en écarter de %4 jours au plus, et non de %5</translation>
     </message>
     <message>
         <source>with %1 beginning on %2 and %3 on %4, %1 would have %5 days; a month has 29 or 30</source>
         <extracomment>Why a month start is refused: with %1 beginning on %2 and %3 on %4, %1 would have %5 days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>si %1 commence le %2 et %3 le %4, %1 aurait %5 jours ; un mois en compte 29 ou 30</translation>
     </message>
     <message>
         <source>with %1 beginning on %2 and %3 on %4, the %5 months from %1 would have %6 days; they have %7 to %8</source>
         <extracomment>Why a month start is refused: %5 months from %1 would have %6 days; they have %7 to %8.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>si %1 commence le %2 et %3 le %4, les %5 mois à partir de %1 auraient %6 jours ; ils en comptent de %7 à %8</translation>
     </message>
 </context>
 <context>
@@ -294,25 +294,25 @@
     <message>
         <source>predicted</source>
         <extracomment>After a Hijri date: the day lies after the last announced month start, so the date is the calendar&apos;s prediction, not yet confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prévision</translation>
     </message>
     <message>
         <source>since sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>depuis le coucher du soleil</translation>
     </message>
     <message>
         <source>since 19:30</source>
-        <translation type="unfinished"></translation>
+        <translation>depuis 19 h 30</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between two notes after a date, as in &quot;(since sunset, predicted)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A date or description (%1) with notes about it (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -475,32 +475,32 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <name>Reminder</name>
     <message>
         <source>Tomorrow: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Demain : %1 (%2)</translation>
     </message>
     <message>
         <source>Tomorrow: a Sunnah fast, %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Demain : jeûne surérogatoire, %1 (%2)</translation>
     </message>
     <message>
         <source>Tomorrow: %1, and a Sunnah fast (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Demain : %1, et jeûne surérogatoire (%2)</translation>
     </message>
     <message>
         <source>Today: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui : %1 (%2)</translation>
     </message>
     <message>
         <source>Today: a Sunnah fast, %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui : jeûne surérogatoire, %1 (%2)</translation>
     </message>
     <message>
         <source>Today: %1, and a Sunnah fast (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui : %1, et jeûne surérogatoire (%2)</translation>
     </message>
     <message>
         <source>%1 — subject to the crescent being seen</source>
         <extracomment>After a reminder whose day depends on a month start nobody has announced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — sous réserve de l&apos;observation du croissant</translation>
     </message>
 </context>
 <context>
@@ -509,151 +509,151 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
         <source>%1 %2</source>
         <comment>day and month</comment>
         <extracomment>A Hijri day in a notice: the day (%1) and the month&apos;s name (%2), &quot;1 Shawwal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>date and year</comment>
         <extracomment>A Hijri date in a notice: &quot;1 Shawwal&quot; (%1) and the year (%2), &quot;1 Shawwal 1448&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>SightingQuestion</name>
     <message>
         <source>Was the new crescent seen tonight?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau croissant a-t-il été vu ce soir ?</translation>
     </message>
     <message>
         <source>Yes: tomorrow is %1</source>
         <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot;; %1 is the day it makes tomorrow, &quot;1 Ramadhan&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oui : demain sera le %1</translation>
     </message>
     <message>
         <source>No: tomorrow is %1</source>
         <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot;; %1 is the day it makes tomorrow, &quot;30 Sha&apos;ban&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non : demain sera le %1</translation>
     </message>
     <message>
         <source>Ask later</source>
         <extracomment>The third answer to &quot;Was the new crescent seen tonight?&quot;: ask again in a while.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Demander plus tard</translation>
     </message>
     <message>
         <source>Your answer sets the first day of %1 in the calendar.</source>
         <extracomment>Under &quot;Was the new crescent seen tonight?&quot;; %1 is the month that begins tomorrow or the day after, &quot;Ramadhan 1447&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse fixe le premier jour de %1 dans le calendrier.</translation>
     </message>
 </context>
 <context>
     <name>TCalendarPrefsPage</name>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculé</translation>
     </message>
     <message>
         <source>Umm al-Qura</source>
-        <translation type="unfinished"></translation>
+        <translation>Umm al-Qura</translation>
     </message>
     <message>
         <source>Tabular (civil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulaire (civil)</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>Before Ramadhan, Shawwal and Dhu Al-Hijjah</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant ramadan, chawwal et dhou al-hijja</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque mois</translation>
     </message>
     <message>
         <source>%1° %2</source>
         <extracomment>A coordinate: the number of degrees (%1) and N, S, E or W (%2).</extracomment>
-        <translation type="unfinished">%1 %2 {1°?}</translation>
+        <translation>%1° %2</translation>
     </message>
     <message>
         <source>Calculation method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de calcul :</translation>
     </message>
     <message>
         <source>Ask on the evening of the 29th whether the new crescent was seen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander le soir du 29 si le nouveau croissant a été vu :</translation>
     </message>
     <message>
         <source>Remind me of the holy days the evening before</source>
-        <translation type="unfinished"></translation>
+        <translation>Me rappeler les fêtes religieuses la veille au soir</translation>
     </message>
     <message>
         <source>Mark the Sunnah fasting days and remind me of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les jours de jeûne surérogatoire et me les rappeler</translation>
     </message>
     <message>
         <source>Begin the Hijri day at sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer le jour hégirien au coucher du soleil</translation>
     </message>
     <message>
         <source>Where the sun sets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu du coucher du soleil :</translation>
     </message>
     <message>
         <source>The time zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lieu du fuseau horaire : %1, %2, %3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>The time zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lieu du fuseau horaire : aucun pour %1 (19 h 30 par défaut)</translation>
     </message>
     <message>
         <source>Latitude, longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude, longitude :</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
 </context>
 <context>
     <name>TEveningNotices</name>
     <message>
         <source>Click here to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour répondre.</translation>
     </message>
     <message>
         <source>Month Start Not Recorded</source>
         <extracomment>The heading when an answer to the sighting question cannot stand as a month start; the engine&apos;s reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Début de mois non enregistré</translation>
     </message>
     <message>
         <source>Reminder</source>
         <extracomment>The heading of a reminder of a holy day or fasting day in a window of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -689,12 +689,12 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Hijri Date (the calculated calendar is shown)</source>
         <extracomment>The legend&apos;s second line on a page whose months Umm al-Qura&apos;s tables do not cover (1300-1600 A.H.): the calculated calendar stands in for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Date hégirienne (calendrier calculé affiché)</translation>
     </message>
     <message>
         <source>, a Sunnah fast: %1</source>
         <extracomment>Read out after a day&apos;s dates where the calendar marks the Sunnah fasting days; %1 names the fast (&quot;Monday&quot;, &quot;The White Days&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, jeûne surérogatoire : %1</translation>
     </message>
 </context>
 <context>
@@ -768,7 +768,7 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     </message>
     <message>
         <source>Written by the Moonleaf developers</source>
-        <translation>Écrit par les développeurs de Moonleaf</translation>
+        <translation>Moonleaf, par ses développeurs</translation>
     </message>
     <message>
         <source>Copyright (C) Orvanta. All rights reserved.</source>
@@ -940,66 +940,66 @@ Si le problème persiste, veuillez le signaler.</translation>
     <message>
         <source>Month Starts</source>
         <extracomment>Options menu: the list of month starts the user&apos;s authority announced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Débuts de mois</translation>
     </message>
 </context>
 <context>
     <name>TfrmMonthStartsDlg</name>
     <message>
         <source>Month Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Débuts de mois</translation>
     </message>
     <message>
         <source>ANNOUNCED MONTH STARTS</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉBUTS DE MOIS ANNONCÉS</translation>
     </message>
     <message>
         <source>The first day of a Hijri month as it was announced. The months beside it give way by a day where they must; the others follow the calculation method and the correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier jour d&apos;un mois hégirien, tel qu&apos;il a été annoncé. Les mois voisins se décalent d&apos;un jour là où il le faut ; les autres suivent la méthode de calcul et la correction.</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>First day</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier jour</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Hijri month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois hégirien :</translation>
     </message>
     <message>
         <source>begins on:</source>
         <extracomment>The Gregorian date a Hijri month was announced to begin on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>commence le :</translation>
     </message>
     <message>
         <source>Set</source>
         <extracomment>Adds the month start in the editor, or changes the month&apos;s start where one is announced already.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Définir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>écarté : %1</translation>
     </message>
     <message>
         <source>Month Start Not Recorded</source>
         <extracomment>The heading when a month start cannot stand; the reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Début de mois non enregistré</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1274,62 @@ Options:
 Exit status: 0 on success, 2 on bad input or an unwritable file.
 </source>
         <extracomment>The help of moonleaf-date: option names, format fields (%d...), JSON keys and the command&apos;s name stay as they are; only the explanations are translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation :
+  moonleaf-date [OPTIONS] [--format FORMAT | --json] [DATE | --hijri DATE]
+  moonleaf-date [OPTIONS] [--format FORMAT | --json] [--at &quot;YYYY-MM-DD HH:MM&quot;]
+                [--from-sunset] [--place LAT,LON]
+  moonleaf-date [OPTIONS] [--json] --month YYYY-MM
+  moonleaf-date [OPTIONS] [--json] [--fasting] --events ANNÉE
+  moonleaf-date [OPTIONS] [--fasting] --ics ANNÉE [-o FICHIER]
+
+Donne les dates hégirienne et grégorienne du jour, comme l&apos;icône de Moonleaf
+dans la zone de notification, ou convertit une date, selon la méthode de
+calcul, la correction hégirienne et les débuts de mois annoncés enregistrés
+dans les paramètres de Moonleaf.
+
+  DATE                  date grégorienne YYYY-MM-DD (1800..9999) à convertir
+                        en date hégirienne
+  --hijri DATE          date hégirienne YYYY-MM-DD (1215..6060 H) à convertir
+                        en date grégorienne
+  --month YYYY-MM       un mois grégorien en page de semaines, avec le jour
+                        hégirien sous chaque jour
+  --events ANNÉE        les fêtes religieuses de l&apos;année hégirienne ANNÉE
+                        et leurs dates grégoriennes
+  --ics ANNÉE           la même chose en fichier iCalendar, un événement
+                        sur la journée entière pour chacune
+  --fasting             avec --events et --ics : les jours de jeûne
+                        surérogatoire en plus
+  -o, --output FICHIER  écrire le fichier iCalendar dans FICHIER au lieu
+                        de la sortie standard
+  --at MOMENT           la date du jour telle qu&apos;au moment « YYYY-MM-DD HH:MM »
+                        (heure locale)
+  --from-sunset         le jour hégirien commence au coucher du soleil
+                        (sinon selon le réglage enregistré)
+  --place LAT,LON       lieu du coucher du soleil, en degrés décimaux,
+                        par exemple 21.4225,39.8262 (sinon le lieu
+                        enregistré, sinon celui du fuseau horaire)
+
+Options :
+  --method MÉTHODE      calculated, umm-al-qura ou civil au lieu de la
+                        méthode enregistrée
+  --offset N            corriger les dates hégiriennes de N jours (-2..2)
+                        au lieu de la correction enregistrée
+  --format FORMAT       afficher les champs de FORMAT :
+                          %d jour hégirien          %m mois hégirien
+                          %B nom du mois hégirien   %Y année hégirienne
+                          %H date hégirienne        %h date hégirienne YYYY-MM-DD
+                          %G date grégorienne       %g date grégorienne YYYY-MM-DD
+                          %e nom de la fête         %E description de la fête
+                          %o correction             %n saut de ligne
+                          %% signe pour cent
+  --json                afficher un objet JSON (avec &quot;text&quot;, &quot;tooltip&quot;,
+                        &quot;class&quot;, &quot;method&quot; et &quot;approximate&quot;)
+  -h, --help            afficher cette aide
+  --version             afficher la version
+
+Code de retour : 0 en cas de succès, 2 en cas d&apos;entrée invalide ou de fichier
+impossible à écrire.
+</translation>
     </message>
 </context>
 </TS>

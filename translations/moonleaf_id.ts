@@ -265,27 +265,27 @@
         <source>%1 %2</source>
         <comment>month of a year</comment>
         <extracomment>A Hijri month (%1) of a year (%2) in the reason a month start is refused: &quot;Ramadhan 1447&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 H</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar</source>
         <extracomment>Why a month start is refused: %1 is a Hijri month and its year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 berada di luar jangkauan kalender</translation>
     </message>
     <message>
         <source>%1 begins on %2 by the %3 method: an announced first day may differ from it by at most %4 days, not %5</source>
         <extracomment>Why a month start is refused: %1 a Hijri month and year, %2 its first day (YYYY-MM-DD) by the method %3, %4 the most days an announcement may move it, %5 the days it would.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dimulai pada %2 menurut metode %3: awal bulan yang diumumkan hanya boleh berselisih paling banyak %4 hari darinya, bukan %5</translation>
     </message>
     <message>
         <source>with %1 beginning on %2 and %3 on %4, %1 would have %5 days; a month has 29 or 30</source>
         <extracomment>Why a month start is refused: with %1 beginning on %2 and %3 on %4, %1 would have %5 days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jika %1 dimulai pada %2 dan %3 pada %4, umur %1 menjadi %5 hari; umur sebulan 29 atau 30 hari</translation>
     </message>
     <message>
         <source>with %1 beginning on %2 and %3 on %4, the %5 months from %1 would have %6 days; they have %7 to %8</source>
         <extracomment>Why a month start is refused: %5 months from %1 would have %6 days; they have %7 to %8.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jika %1 dimulai pada %2 dan %3 pada %4, umur %5 bulan mulai %1 menjadi %6 hari, padahal seharusnya %7 sampai %8 hari</translation>
     </message>
 </context>
 <context>
@@ -293,25 +293,25 @@
     <message>
         <source>predicted</source>
         <extracomment>After a Hijri date: the day lies after the last announced month start, so the date is the calendar&apos;s prediction, not yet confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>perkiraan</translation>
     </message>
     <message>
         <source>since sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>sejak magrib</translation>
     </message>
     <message>
         <source>since 19:30</source>
-        <translation type="unfinished"></translation>
+        <translation>sejak pukul 19.30</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between two notes after a date, as in &quot;(since sunset, predicted)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A date or description (%1) with notes about it (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -474,32 +474,32 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <name>Reminder</name>
     <message>
         <source>Tomorrow: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Besok: %1 (%2)</translation>
     </message>
     <message>
         <source>Tomorrow: a Sunnah fast, %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Besok: puasa sunah %1 (%2)</translation>
     </message>
     <message>
         <source>Tomorrow: %1, and a Sunnah fast (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Besok: %1 dan puasa sunah (%2)</translation>
     </message>
     <message>
         <source>Today: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari ini: %1 (%2)</translation>
     </message>
     <message>
         <source>Today: a Sunnah fast, %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari ini: puasa sunah %1 (%2)</translation>
     </message>
     <message>
         <source>Today: %1, and a Sunnah fast (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari ini: %1 dan puasa sunah (%2)</translation>
     </message>
     <message>
         <source>%1 — subject to the crescent being seen</source>
         <extracomment>After a reminder whose day depends on a month start nobody has announced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — tergantung hasil rukyatul hilal</translation>
     </message>
 </context>
 <context>
@@ -508,151 +508,151 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
         <source>%1 %2</source>
         <comment>day and month</comment>
         <extracomment>A Hijri day in a notice: the day (%1) and the month&apos;s name (%2), &quot;1 Shawwal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>date and year</comment>
         <extracomment>A Hijri date in a notice: &quot;1 Shawwal&quot; (%1) and the year (%2), &quot;1 Shawwal 1448&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 H</translation>
     </message>
 </context>
 <context>
     <name>SightingQuestion</name>
     <message>
         <source>Was the new crescent seen tonight?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apakah hilal terlihat malam ini?</translation>
     </message>
     <message>
         <source>Yes: tomorrow is %1</source>
         <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot;; %1 is the day it makes tomorrow, &quot;1 Ramadhan&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ya: besok %1</translation>
     </message>
     <message>
         <source>No: tomorrow is %1</source>
         <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot;; %1 is the day it makes tomorrow, &quot;30 Sha&apos;ban&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidak: besok %1</translation>
     </message>
     <message>
         <source>Ask later</source>
         <extracomment>The third answer to &quot;Was the new crescent seen tonight?&quot;: ask again in a while.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tanya nanti</translation>
     </message>
     <message>
         <source>Your answer sets the first day of %1 in the calendar.</source>
         <extracomment>Under &quot;Was the new crescent seen tonight?&quot;; %1 is the month that begins tomorrow or the day after, &quot;Ramadhan 1447&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jawaban Anda menentukan awal %1 di kalender.</translation>
     </message>
 </context>
 <context>
     <name>TCalendarPrefsPage</name>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Perhitungan</translation>
     </message>
     <message>
         <source>Umm al-Qura</source>
-        <translation type="unfinished"></translation>
+        <translation>Umm al-Qura</translation>
     </message>
     <message>
         <source>Tabular (civil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabular (urfi)</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak pernah</translation>
     </message>
     <message>
         <source>Before Ramadhan, Shawwal and Dhu Al-Hijjah</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebelum Ramadan, Syawal, dan Zulhijah</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Setiap bulan</translation>
     </message>
     <message>
         <source>%1° %2</source>
         <extracomment>A coordinate: the number of degrees (%1) and N, S, E or W (%2).</extracomment>
-        <translation type="unfinished">%1 %2 H {1°?}</translation>
+        <translation>%1° %2</translation>
     </message>
     <message>
         <source>Calculation method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metode perhitungan:</translation>
     </message>
     <message>
         <source>Ask on the evening of the 29th whether the new crescent was seen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pada petang tanggal 29, tanyakan apakah hilal terlihat:</translation>
     </message>
     <message>
         <source>Remind me of the holy days the evening before</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingatkan hari besar Islam pada petang sebelumnya</translation>
     </message>
     <message>
         <source>Mark the Sunnah fasting days and remind me of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandai hari puasa sunah dan ingatkan saya</translation>
     </message>
     <message>
         <source>Begin the Hijri day at sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulai hari Hijriah saat magrib</translation>
     </message>
     <message>
         <source>Where the sun sets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempat matahari terbenam:</translation>
     </message>
     <message>
         <source>The time zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lokasi zona waktu: %1, %2, %3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>LU</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>LS</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>BT</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>BB</translation>
     </message>
     <message>
         <source>The time zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lokasi zona waktu: tidak ada untuk %1 (dipakai pukul 19.30)</translation>
     </message>
     <message>
         <source>Latitude, longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lintang, bujur:</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
 </context>
 <context>
     <name>TEveningNotices</name>
     <message>
         <source>Click here to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik di sini untuk menjawab.</translation>
     </message>
     <message>
         <source>Month Start Not Recorded</source>
         <extracomment>The heading when an answer to the sighting question cannot stand as a month start; the engine&apos;s reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Awal Bulan Tidak Dicatat</translation>
     </message>
     <message>
         <source>Reminder</source>
         <extracomment>The heading of a reminder of a holy day or fasting day in a window of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pengingat</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -688,12 +688,12 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Hijri Date (the calculated calendar is shown)</source>
         <extracomment>The legend&apos;s second line on a page whose months Umm al-Qura&apos;s tables do not cover (1300-1600 A.H.): the calculated calendar stands in for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tanggal Hijriah (menurut kalender perhitungan)</translation>
     </message>
     <message>
         <source>, a Sunnah fast: %1</source>
         <extracomment>Read out after a day&apos;s dates where the calendar marks the Sunnah fasting days; %1 names the fast (&quot;Monday&quot;, &quot;The White Days&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, puasa sunah: %1</translation>
     </message>
 </context>
 <context>
@@ -769,7 +769,7 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     </message>
     <message>
         <source>Written by the Moonleaf developers</source>
-        <translation>Dibuat oleh para pengembang Moonleaf</translation>
+        <translation>Moonleaf dibuat oleh para pengembangnya</translation>
     </message>
     <message>
         <source>Copyright (C) Orvanta. All rights reserved.</source>
@@ -914,7 +914,7 @@ If this problem persists, please report it.</source>
 <byte value="xd"/>
 <byte value="xd"/>
 <byte value="xd"/>
-Jika masalah ini terus terjadi, mohon laporkan.</translation>
+Bila masalah ini terus terjadi, mohon laporkan.</translation>
     </message>
     <message>
         <source>The font named &quot;%1&quot; which Moonleaf requires is missing.</source>
@@ -941,66 +941,66 @@ Jika masalah ini terus terjadi, mohon laporkan.</translation>
     <message>
         <source>Month Starts</source>
         <extracomment>Options menu: the list of month starts the user&apos;s authority announced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Awal Bulan</translation>
     </message>
 </context>
 <context>
     <name>TfrmMonthStartsDlg</name>
     <message>
         <source>Month Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Awal Bulan</translation>
     </message>
     <message>
         <source>ANNOUNCED MONTH STARTS</source>
-        <translation type="unfinished"></translation>
+        <translation>AWAL BULAN YANG DIUMUMKAN</translation>
     </message>
     <message>
         <source>The first day of a Hijri month as it was announced. The months beside it give way by a day where they must; the others follow the calculation method and the correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Awal bulan Hijriah sebagaimana diumumkan. Bulan di sebelahnya bergeser sehari bila perlu; bulan lainnya mengikuti metode perhitungan dan koreksi.</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulan</translation>
     </message>
     <message>
         <source>First day</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari pertama</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Catatan</translation>
     </message>
     <message>
         <source>Hijri month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulan Hijriah:</translation>
     </message>
     <message>
         <source>begins on:</source>
         <extracomment>The Gregorian date a Hijri month was announced to begin on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mulai tanggal:</translation>
     </message>
     <message>
         <source>Set</source>
         <extracomment>Adds the month start in the editor, or changes the month&apos;s start where one is announced already.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tetapkan</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
     <message>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tidak dipakai: %1</translation>
     </message>
     <message>
         <source>Month Start Not Recorded</source>
         <extracomment>The heading when a month start cannot stand; the reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Awal Bulan Tidak Dicatat</translation>
     </message>
 </context>
 <context>
@@ -1275,7 +1275,51 @@ Options:
 Exit status: 0 on success, 2 on bad input or an unwritable file.
 </source>
         <extracomment>The help of moonleaf-date: option names, format fields (%d...), JSON keys and the command&apos;s name stay as they are; only the explanations are translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Penggunaan: moonleaf-date [OPTIONS] [--format FORMAT | --json] [DATE | --hijri DATE]
+            moonleaf-date [OPTIONS] [--format FORMAT | --json] [--at &quot;YYYY-MM-DD HH:MM&quot;]
+                          [--from-sunset] [--place LAT,LON]
+            moonleaf-date [OPTIONS] [--json] --month YYYY-MM
+            moonleaf-date [OPTIONS] [--json] [--fasting] --events YEAR
+            moonleaf-date [OPTIONS] [--fasting] --ics YEAR [-o FILE]
+
+Menampilkan tanggal Hijriah dan Masehi hari ini seperti ikon Moonleaf di area
+notifikasi, atau mengonversi sebuah tanggal, dengan metode perhitungan, koreksi
+Hijriah, dan awal bulan yang diumumkan dari pengaturan Moonleaf.
+
+  DATE               tanggal Masehi YYYY-MM-DD (1800..9999) yang dikonversi ke Hijriah
+  --hijri DATE       tanggal Hijriah YYYY-MM-DD (1215..6060 H) yang dikonversi ke Masehi
+  --month YYYY-MM    satu bulan Masehi sebagai halaman per minggu, dengan hari
+                     Hijriah di bawah setiap hari
+  --events YEAR      hari besar Islam tahun Hijriah YEAR beserta tanggal Masehinya
+  --ics YEAR         sama, sebagai berkas iCalendar, masing-masing satu acara
+                     sehari penuh
+  --fasting          dengan --events dan --ics: juga hari-hari puasa sunah
+  -o, --output FILE  tulis berkas iCalendar ke FILE, bukan ke keluaran standar
+  --at MOMENT        hari ini menurut saat &quot;YYYY-MM-DD HH:MM&quot; waktu setempat
+  --from-sunset      hari Hijriah dimulai saat matahari terbenam (jika tidak, sesuai
+                     pengaturan)
+  --place LAT,LON    lokasi matahari terbenam dalam derajat desimal, misalnya
+                     21.4225,39.8262 (jika tidak, lokasi yang tersimpan, atau lokasi
+                     zona waktu)
+
+Opsi:
+  --method METHOD    calculated, umm-al-qura atau civil, menggantikan metode tersimpan
+  --offset N         koreksi tanggal Hijriah N hari (-2..2), menggantikan koreksi
+                     tersimpan
+  --format FORMAT    cetak menurut FORMAT, dengan isian:
+                       %d hari Hijriah    %m bulan Hijriah   %B nama bulan Hijriah
+                       %Y tahun Hijriah   %H tanggal Hijriah
+                       %h tanggal Hijriah YYYY-MM-DD
+                       %G tanggal Masehi  %g tanggal Masehi YYYY-MM-DD
+                       %e nama hari besar %E keterangan hari besar
+                       %o koreksi         %n baris baru      %% tanda persen
+  --json             cetak satu objek JSON (dengan &quot;text&quot;, &quot;tooltip&quot;, &quot;class&quot;,
+                     &quot;method&quot;, dan &quot;approximate&quot;)
+  -h, --help         tampilkan bantuan ini
+  --version          tampilkan versi
+
+Status keluar: 0 jika berhasil, 2 jika masukan salah atau berkas tidak dapat ditulis.
+</translation>
     </message>
 </context>
 </TS>

@@ -277,27 +277,27 @@
         <source>%1 %2</source>
         <comment>month of a year</comment>
         <extracomment>A Hijri month (%1) of a year (%2) in the reason a month start is refused: &quot;Ramadhan 1447&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2H</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar</source>
         <extracomment>Why a month start is refused: %1 is a Hijri month and its year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 berada di luar julat kalendar</translation>
     </message>
     <message>
         <source>%1 begins on %2 by the %3 method: an announced first day may differ from it by at most %4 days, not %5</source>
         <extracomment>Why a month start is refused: %1 a Hijri month and year, %2 its first day (YYYY-MM-DD) by the method %3, %4 the most days an announcement may move it, %5 the days it would.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bermula pada %2 mengikut kaedah %3: hari pertama yang diumumkan boleh berbeza daripadanya paling banyak %4 hari, bukan %5</translation>
     </message>
     <message>
         <source>with %1 beginning on %2 and %3 on %4, %1 would have %5 days; a month has 29 or 30</source>
         <extracomment>Why a month start is refused: with %1 beginning on %2 and %3 on %4, %1 would have %5 days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jika %1 bermula pada %2 dan %3 pada %4, %1 akan mempunyai %5 hari; sebulan ada 29 atau 30 hari</translation>
     </message>
     <message>
         <source>with %1 beginning on %2 and %3 on %4, the %5 months from %1 would have %6 days; they have %7 to %8</source>
         <extracomment>Why a month start is refused: %5 months from %1 would have %6 days; they have %7 to %8.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jika %1 bermula pada %2 dan %3 pada %4, %5 bulan mulai %1 akan mempunyai %6 hari; jumlahnya mestilah %7 hingga %8 hari</translation>
     </message>
 </context>
 <context>
@@ -305,25 +305,25 @@
     <message>
         <source>predicted</source>
         <extracomment>After a Hijri date: the day lies after the last announced month start, so the date is the calendar&apos;s prediction, not yet confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ramalan</translation>
     </message>
     <message>
         <source>since sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>sejak matahari terbenam</translation>
     </message>
     <message>
         <source>since 19:30</source>
-        <translation type="unfinished"></translation>
+        <translation>sejak 19:30</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between two notes after a date, as in &quot;(since sunset, predicted)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A date or description (%1) with notes about it (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -486,32 +486,32 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <name>Reminder</name>
     <message>
         <source>Tomorrow: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esok: %1 (%2)</translation>
     </message>
     <message>
         <source>Tomorrow: a Sunnah fast, %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esok: puasa sunat, %1 (%2)</translation>
     </message>
     <message>
         <source>Tomorrow: %1, and a Sunnah fast (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esok: %1, dan puasa sunat (%2)</translation>
     </message>
     <message>
         <source>Today: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari ini: %1 (%2)</translation>
     </message>
     <message>
         <source>Today: a Sunnah fast, %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari ini: puasa sunat, %1 (%2)</translation>
     </message>
     <message>
         <source>Today: %1, and a Sunnah fast (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari ini: %1, dan puasa sunat (%2)</translation>
     </message>
     <message>
         <source>%1 — subject to the crescent being seen</source>
         <extracomment>After a reminder whose day depends on a month start nobody has announced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — tertakluk kepada kenampakan anak bulan</translation>
     </message>
 </context>
 <context>
@@ -520,151 +520,152 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
         <source>%1 %2</source>
         <comment>day and month</comment>
         <extracomment>A Hijri day in a notice: the day (%1) and the month&apos;s name (%2), &quot;1 Shawwal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>date and year</comment>
         <extracomment>A Hijri date in a notice: &quot;1 Shawwal&quot; (%1) and the year (%2), &quot;1 Shawwal 1448&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2H</translation>
     </message>
 </context>
 <context>
     <name>SightingQuestion</name>
     <message>
         <source>Was the new crescent seen tonight?</source>
-        <translation type="unfinished"></translation>
+        <translation>Adakah anak bulan kelihatan malam ini?</translation>
     </message>
     <message>
         <source>Yes: tomorrow is %1</source>
         <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot;; %1 is the day it makes tomorrow, &quot;1 Ramadhan&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ya: esok ialah %1</translation>
     </message>
     <message>
         <source>No: tomorrow is %1</source>
         <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot;; %1 is the day it makes tomorrow, &quot;30 Sha&apos;ban&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidak: esok ialah %1</translation>
     </message>
     <message>
         <source>Ask later</source>
         <extracomment>The third answer to &quot;Was the new crescent seen tonight?&quot;: ask again in a while.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tanya kemudian</translation>
     </message>
     <message>
         <source>Your answer sets the first day of %1 in the calendar.</source>
         <extracomment>Under &quot;Was the new crescent seen tonight?&quot;; %1 is the month that begins tomorrow or the day after, &quot;Ramadhan 1447&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jawapan anda menetapkan hari pertama %1 dalam kalendar.</translation>
     </message>
 </context>
 <context>
     <name>TCalendarPrefsPage</name>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiraan</translation>
     </message>
     <message>
         <source>Umm al-Qura</source>
-        <translation type="unfinished"></translation>
+        <translation>Umm al-Qura</translation>
     </message>
     <message>
         <source>Tabular (civil)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The tabular Islamic calendar is the arithmetic one (hisab urfi): &quot;Aritmetik&quot; says so where the English &quot;tabular&quot; would read as a mere table.</translatorcomment>
+        <translation>Aritmetik (sivil)</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak sekali-kali</translation>
     </message>
     <message>
         <source>Before Ramadhan, Shawwal and Dhu Al-Hijjah</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebelum Ramadan, Syawal dan Zulhijjah</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Setiap bulan</translation>
     </message>
     <message>
         <source>%1° %2</source>
         <extracomment>A coordinate: the number of degrees (%1) and N, S, E or W (%2).</extracomment>
-        <translation type="unfinished">%1 %2H {1°?}</translation>
+        <translation>%1° %2</translation>
     </message>
     <message>
         <source>Calculation method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaedah pengiraan:</translation>
     </message>
     <message>
         <source>Ask on the evening of the 29th whether the new crescent was seen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanya pada petang 29 haribulan sama ada anak bulan kelihatan:</translation>
     </message>
     <message>
         <source>Remind me of the holy days the evening before</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingatkan hari kebesaran pada petang sebelumnya</translation>
     </message>
     <message>
         <source>Mark the Sunnah fasting days and remind me of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandakan hari puasa sunat dan ingatkan saya</translation>
     </message>
     <message>
         <source>Begin the Hijri day at sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari Hijrah bermula ketika matahari terbenam</translation>
     </message>
     <message>
         <source>Where the sun sets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempat matahari terbenam:</translation>
     </message>
     <message>
         <source>The time zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempat zon waktu: %1, %2, %3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>The time zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempat zon waktu: %1 tidak menyatakan tempat (19:30 digunakan)</translation>
     </message>
     <message>
         <source>Latitude, longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud, longitud:</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendar</translation>
     </message>
 </context>
 <context>
     <name>TEveningNotices</name>
     <message>
         <source>Click here to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik di sini untuk menjawab.</translation>
     </message>
     <message>
         <source>Month Start Not Recorded</source>
         <extracomment>The heading when an answer to the sighting question cannot stand as a month start; the engine&apos;s reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Awal Bulan Tidak Direkodkan</translation>
     </message>
     <message>
         <source>Reminder</source>
         <extracomment>The heading of a reminder of a holy day or fasting day in a window of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Peringatan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -700,12 +701,12 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Hijri Date (the calculated calendar is shown)</source>
         <extracomment>The legend&apos;s second line on a page whose months Umm al-Qura&apos;s tables do not cover (1300-1600 A.H.): the calculated calendar stands in for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tarikh Hijrah (kalendar kiraan dipaparkan)</translation>
     </message>
     <message>
         <source>, a Sunnah fast: %1</source>
         <extracomment>Read out after a day&apos;s dates where the calendar marks the Sunnah fasting days; %1 names the fast (&quot;Monday&quot;, &quot;The White Days&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, puasa sunat: %1</translation>
     </message>
 </context>
 <context>
@@ -780,7 +781,7 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     </message>
     <message>
         <source>Written by the Moonleaf developers</source>
-        <translation>Ditulis oleh pembangun Moonleaf</translation>
+        <translation>Moonleaf ditulis oleh para pembangunnya</translation>
     </message>
     <message>
         <source>Copyright (C) Orvanta. All rights reserved.</source>
@@ -925,7 +926,7 @@ If this problem persists, please report it.</source>
 <byte value="xd"/>
 <byte value="xd"/>
 <byte value="xd"/>
-Jika masalah ini berterusan, sila laporkannya.</translation>
+Sekiranya masalah ini berterusan, sila laporkannya.</translation>
     </message>
     <message>
         <source>The font named &quot;%1&quot; which Moonleaf requires is missing.</source>
@@ -952,66 +953,66 @@ Jika masalah ini berterusan, sila laporkannya.</translation>
     <message>
         <source>Month Starts</source>
         <extracomment>Options menu: the list of month starts the user&apos;s authority announced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Awal Bulan</translation>
     </message>
 </context>
 <context>
     <name>TfrmMonthStartsDlg</name>
     <message>
         <source>Month Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Awal Bulan</translation>
     </message>
     <message>
         <source>ANNOUNCED MONTH STARTS</source>
-        <translation type="unfinished"></translation>
+        <translation>AWAL BULAN YANG DIUMUMKAN</translation>
     </message>
     <message>
         <source>The first day of a Hijri month as it was announced. The months beside it give way by a day where they must; the others follow the calculation method and the correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari pertama bulan Hijrah seperti yang diumumkan. Bulan-bulan di sebelahnya beralih sehari jika perlu; bulan-bulan lain mengikut kaedah pengiraan dan pembetulan.</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulan</translation>
     </message>
     <message>
         <source>First day</source>
-        <translation type="unfinished"></translation>
+        <translation>Hari pertama</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Catatan</translation>
     </message>
     <message>
         <source>Hijri month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulan Hijrah:</translation>
     </message>
     <message>
         <source>begins on:</source>
         <extracomment>The Gregorian date a Hijri month was announced to begin on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bermula pada:</translation>
     </message>
     <message>
         <source>Set</source>
         <extracomment>Adds the month start in the editor, or changes the month&apos;s start where one is announced already.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tetapkan</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Buang</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
     <message>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diketepikan: %1</translation>
     </message>
     <message>
         <source>Month Start Not Recorded</source>
         <extracomment>The heading when a month start cannot stand; the reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Awal Bulan Tidak Direkodkan</translation>
     </message>
 </context>
 <context>
@@ -1286,7 +1287,49 @@ Options:
 Exit status: 0 on success, 2 on bad input or an unwritable file.
 </source>
         <extracomment>The help of moonleaf-date: option names, format fields (%d...), JSON keys and the command&apos;s name stay as they are; only the explanations are translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Penggunaan: moonleaf-date [OPTIONS] [--format FORMAT | --json] [DATE | --hijri DATE]
+            moonleaf-date [OPTIONS] [--format FORMAT | --json] [--at &quot;YYYY-MM-DD HH:MM&quot;]
+                          [--from-sunset] [--place LAT,LON]
+            moonleaf-date [OPTIONS] [--json] --month YYYY-MM
+            moonleaf-date [OPTIONS] [--json] [--fasting] --events YEAR
+            moonleaf-date [OPTIONS] [--fasting] --ics YEAR [-o FILE]
+
+Memaparkan tarikh Hijrah dan Masihi hari ini seperti ikon Moonleaf di dulang
+sistem, atau menukar suatu tarikh, dengan kaedah pengiraan, pembetulan tarikh
+Hijrah dan permulaan bulan yang diumumkan daripada tetapan Moonleaf.
+
+  DATE               tarikh Masihi YYYY-MM-DD (1800..9999) untuk ditukar kepada Hijrah
+  --hijri DATE       tarikh Hijrah YYYY-MM-DD (1215..6060H) untuk ditukar kepada Masihi
+  --month YYYY-MM    bulan Masihi sebagai halaman minggu, hari Hijrah di bawah setiap hari
+  --events YEAR      hari kebesaran Islam tahun Hijrah YEAR berserta tarikh Masihinya
+  --ics YEAR         senarai yang sama sebagai fail iCalendar, satu acara sehari suntuk
+                     bagi setiap satu
+  --fasting          dengan --events dan --ics: hari puasa sunat juga
+  -o, --output FILE  tulis fail iCalendar ke FILE, bukan ke output standard
+  --at MOMENT        hari ini seperti pada detik &quot;YYYY-MM-DD HH:MM&quot; waktu tempatan
+  --from-sunset      hari Hijrah hari ini bermula ketika matahari terbenam
+                     (jika tidak, mengikut tetapan yang disimpan)
+  --place LAT,LON    tempat matahari terbenam, dalam darjah perpuluhan, contohnya
+                     21.4225,39.8262 (jika tidak, tempat yang disimpan, atau
+                     tempat zon waktu)
+
+Pilihan:
+  --method METHOD    calculated, umm-al-qura atau civil, menggantikan kaedah yang disimpan
+  --offset N         betulkan tarikh Hijrah sebanyak N hari (-2..2), menggantikan
+                     pembetulan yang disimpan
+  --format FORMAT    cetak medan FORMAT:
+                       %d hari Hijrah   %m bulan Hijrah   %B nama bulan Hijrah
+                       %Y tahun Hijrah  %H tarikh Hijrah  %h tarikh Hijrah YYYY-MM-DD
+                       %G tarikh Masihi    %g tarikh Masihi YYYY-MM-DD
+                       %e nama hari kebesaran   %E keterangan hari kebesaran
+                       %o pembetulan       %n baris baharu   %% tanda peratus
+  --json             cetak satu objek JSON (dengan &quot;text&quot;, &quot;tooltip&quot; dan &quot;class&quot;,
+                     &quot;method&quot; dan &quot;approximate&quot;)
+  -h, --help         papar bantuan ini
+  --version          papar versi
+
+Status keluar: 0 jika berjaya, 2 jika input salah atau fail tidak dapat ditulis.
+</translation>
     </message>
 </context>
 </TS>

@@ -265,27 +265,27 @@
         <source>%1 %2</source>
         <comment>month of a year</comment>
         <extracomment>A Hijri month (%1) of a year (%2) in the reason a month start is refused: &quot;Ramadhan 1447&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar</source>
         <extracomment>Why a month start is refused: %1 is a Hijri month and its year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 takvimin kapsamı dışında</translation>
     </message>
     <message>
         <source>%1 begins on %2 by the %3 method: an announced first day may differ from it by at most %4 days, not %5</source>
         <extracomment>Why a month start is refused: %1 a Hijri month and year, %2 its first day (YYYY-MM-DD) by the method %3, %4 the most days an announcement may move it, %5 the days it would.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%3 yöntemine göre %1, %2 tarihinde başlar; duyurulan ilk gün bundan en çok %4 gün farklı olabilir, %5 gün değil</translation>
     </message>
     <message>
         <source>with %1 beginning on %2 and %3 on %4, %1 would have %5 days; a month has 29 or 30</source>
         <extracomment>Why a month start is refused: with %1 beginning on %2 and %3 on %4, %1 would have %5 days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 tarihinde ve %3, %4 tarihinde başlarsa %1 ayı %5 gün sürer; bir ay 29 ya da 30 gün sürer</translation>
     </message>
     <message>
         <source>with %1 beginning on %2 and %3 on %4, the %5 months from %1 would have %6 days; they have %7 to %8</source>
         <extracomment>Why a month start is refused: %5 months from %1 would have %6 days; they have %7 to %8.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 tarihinde ve %3, %4 tarihinde başlarsa %1 ayından başlayan %5 ay toplam %6 gün sürer; bu kadar ay %7 ile %8 gün arası sürer</translation>
     </message>
 </context>
 <context>
@@ -293,25 +293,25 @@
     <message>
         <source>predicted</source>
         <extracomment>After a Hijri date: the day lies after the last announced month start, so the date is the calendar&apos;s prediction, not yet confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tahmini</translation>
     </message>
     <message>
         <source>since sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>gün batımından beri</translation>
     </message>
     <message>
         <source>since 19:30</source>
-        <translation type="unfinished"></translation>
+        <translation>saat 19:30&apos;dan beri</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between two notes after a date, as in &quot;(since sunset, predicted)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A date or description (%1) with notes about it (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -474,32 +474,32 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <name>Reminder</name>
     <message>
         <source>Tomorrow: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarın: %1 (%2)</translation>
     </message>
     <message>
         <source>Tomorrow: a Sunnah fast, %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarın: sünnet oruç günü, %1 (%2)</translation>
     </message>
     <message>
         <source>Tomorrow: %1, and a Sunnah fast (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarın: %1, aynı zamanda sünnet oruç günü (%2)</translation>
     </message>
     <message>
         <source>Today: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün: %1 (%2)</translation>
     </message>
     <message>
         <source>Today: a Sunnah fast, %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün: sünnet oruç günü, %1 (%2)</translation>
     </message>
     <message>
         <source>Today: %1, and a Sunnah fast (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün: %1, aynı zamanda sünnet oruç günü (%2)</translation>
     </message>
     <message>
         <source>%1 — subject to the crescent being seen</source>
         <extracomment>After a reminder whose day depends on a month start nobody has announced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — hilalin görülmesine bağlı</translation>
     </message>
 </context>
 <context>
@@ -508,151 +508,151 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
         <source>%1 %2</source>
         <comment>day and month</comment>
         <extracomment>A Hijri day in a notice: the day (%1) and the month&apos;s name (%2), &quot;1 Shawwal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>date and year</comment>
         <extracomment>A Hijri date in a notice: &quot;1 Shawwal&quot; (%1) and the year (%2), &quot;1 Shawwal 1448&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>SightingQuestion</name>
     <message>
         <source>Was the new crescent seen tonight?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu akşam yeni hilal görüldü mü?</translation>
     </message>
     <message>
         <source>Yes: tomorrow is %1</source>
         <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot;; %1 is the day it makes tomorrow, &quot;1 Ramadhan&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Evet: yarın %1</translation>
     </message>
     <message>
         <source>No: tomorrow is %1</source>
         <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot;; %1 is the day it makes tomorrow, &quot;30 Sha&apos;ban&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hayır: yarın %1</translation>
     </message>
     <message>
         <source>Ask later</source>
         <extracomment>The third answer to &quot;Was the new crescent seen tonight?&quot;: ask again in a while.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sonra sor</translation>
     </message>
     <message>
         <source>Your answer sets the first day of %1 in the calendar.</source>
         <extracomment>Under &quot;Was the new crescent seen tonight?&quot;; %1 is the month that begins tomorrow or the day after, &quot;Ramadhan 1447&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtınız, takvimde %1 ayının ilk gününü belirler.</translation>
     </message>
 </context>
 <context>
     <name>TCalendarPrefsPage</name>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplama</translation>
     </message>
     <message>
         <source>Umm al-Qura</source>
-        <translation type="unfinished"></translation>
+        <translation>Ümmü&apos;l-Kurâ</translation>
     </message>
     <message>
         <source>Tabular (civil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aritmetik (sivil)</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir zaman</translation>
     </message>
     <message>
         <source>Before Ramadhan, Shawwal and Dhu Al-Hijjah</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramazan, Şevval ve Zilhicce&apos;den önce</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Her ay</translation>
     </message>
     <message>
         <source>%1° %2</source>
         <extracomment>A coordinate: the number of degrees (%1) and N, S, E or W (%2).</extracomment>
-        <translation type="unfinished">%1 %2 {1°?}</translation>
+        <translation>%1° %2</translation>
     </message>
     <message>
         <source>Calculation method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplama yöntemi:</translation>
     </message>
     <message>
         <source>Ask on the evening of the 29th whether the new crescent was seen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayın 29&apos;u akşamı yeni hilalin görülüp görülmediğini sor:</translation>
     </message>
     <message>
         <source>Remind me of the holy days the evening before</source>
-        <translation type="unfinished"></translation>
+        <translation>Mübarek günleri bir önceki akşam hatırlat</translation>
     </message>
     <message>
         <source>Mark the Sunnah fasting days and remind me of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Sünnet oruç günlerini işaretle ve hatırlat</translation>
     </message>
     <message>
         <source>Begin the Hijri day at sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Hicri günü gün batımında başlat</translation>
     </message>
     <message>
         <source>Where the sun sets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Güneşin battığı yer:</translation>
     </message>
     <message>
         <source>The time zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saat diliminin yeri: %1, %2, %3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>The time zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saat diliminin yeri: %1 için yer bilgisi yok (19:30 kullanılır)</translation>
     </message>
     <message>
         <source>Latitude, longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlem, boylam:</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Takvim</translation>
     </message>
 </context>
 <context>
     <name>TEveningNotices</name>
     <message>
         <source>Click here to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtlamak için buraya tıklayın.</translation>
     </message>
     <message>
         <source>Month Start Not Recorded</source>
         <extracomment>The heading when an answer to the sighting question cannot stand as a month start; the engine&apos;s reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ay Başlangıcı Kaydedilmedi</translation>
     </message>
     <message>
         <source>Reminder</source>
         <extracomment>The heading of a reminder of a holy day or fasting day in a window of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hatırlatma</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
@@ -688,12 +688,12 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Hijri Date (the calculated calendar is shown)</source>
         <extracomment>The legend&apos;s second line on a page whose months Umm al-Qura&apos;s tables do not cover (1300-1600 A.H.): the calculated calendar stands in for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hicri Tarih (hesaplanan takvim gösteriliyor)</translation>
     </message>
     <message>
         <source>, a Sunnah fast: %1</source>
         <extracomment>Read out after a day&apos;s dates where the calendar marks the Sunnah fasting days; %1 names the fast (&quot;Monday&quot;, &quot;The White Days&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, sünnet oruç: %1</translation>
     </message>
 </context>
 <context>
@@ -759,7 +759,7 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     </message>
     <message>
         <source>Moonleaf Islamic Calendar</source>
-        <translation>Moonleaf İslami Takvim</translation>
+        <translation>Moonleaf Hicri Takvim</translation>
     </message>
     <message>
         <source>Version 1.4 for the Linux desktop</source>
@@ -939,66 +939,66 @@ Sorun sürerse lütfen bildirin.</translation>
     <message>
         <source>Month Starts</source>
         <extracomment>Options menu: the list of month starts the user&apos;s authority announced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ay Başlangıçları</translation>
     </message>
 </context>
 <context>
     <name>TfrmMonthStartsDlg</name>
     <message>
         <source>Month Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay Başlangıçları</translation>
     </message>
     <message>
         <source>ANNOUNCED MONTH STARTS</source>
-        <translation type="unfinished"></translation>
+        <translation>DUYURULAN AY BAŞLANGIÇLARI</translation>
     </message>
     <message>
         <source>The first day of a Hijri month as it was announced. The months beside it give way by a day where they must; the others follow the calculation method and the correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir Hicri ayın duyurulan ilk günü. Gerektiğinde komşu aylar bir gün kayar; diğer aylar hesaplama yöntemine ve düzeltmeye uyar.</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay</translation>
     </message>
     <message>
         <source>First day</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk gün</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not</translation>
     </message>
     <message>
         <source>Hijri month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hicri ay:</translation>
     </message>
     <message>
         <source>begins on:</source>
         <extracomment>The Gregorian date a Hijri month was announced to begin on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>başladığı gün:</translation>
     </message>
     <message>
         <source>Set</source>
         <extracomment>Adds the month start in the editor, or changes the month&apos;s start where one is announced already.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ayarla</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kullanılmıyor: %1</translation>
     </message>
     <message>
         <source>Month Start Not Recorded</source>
         <extracomment>The heading when a month start cannot stand; the reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ay Başlangıcı Kaydedilmedi</translation>
     </message>
 </context>
 <context>
@@ -1273,7 +1273,48 @@ Options:
 Exit status: 0 on success, 2 on bad input or an unwritable file.
 </source>
         <extracomment>The help of moonleaf-date: option names, format fields (%d...), JSON keys and the command&apos;s name stay as they are; only the explanations are translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: moonleaf-date [SEÇENEKLER] [--format BİÇİM | --json] [TARİH | --hijri TARİH]
+          moonleaf-date [SEÇENEKLER] [--format BİÇİM | --json] [--at &quot;YYYY-MM-DD HH:MM&quot;]
+                        [--from-sunset] [--place ENLEM,BOYLAM]
+          moonleaf-date [SEÇENEKLER] [--json] --month YYYY-MM
+          moonleaf-date [SEÇENEKLER] [--json] [--fasting] --events YIL
+          moonleaf-date [SEÇENEKLER] [--fasting] --ics YIL [-o DOSYA]
+
+Bugünün Hicri ve Miladi tarihini Moonleaf&apos;in bildirim alanı simgesi gibi gösterir
+ya da bir tarihi dönüştürür; bunu yaparken Moonleaf ayarlarındaki hesaplama
+yöntemini, Hicri düzeltmeyi ve duyurulan ay başlangıçlarını kullanır.
+
+  TARİH                 Hicri takvime çevrilecek Miladi tarih, YYYY-MM-DD (1800..9999)
+  --hijri TARİH         Miladi takvime çevrilecek Hicri tarih, YYYY-MM-DD (1215..6060 H.)
+  --month YYYY-MM       Miladi ayı haftalara bölünmüş bir sayfa olarak, her günün
+                        altında Hicri günüyle gösterir
+  --events YIL          YIL Hicri yılının mübarek günlerini Miladi tarihleriyle verir
+  --ics YIL             aynısını, her biri tam günlük bir etkinlik olmak üzere
+                        iCalendar dosyası olarak verir
+  --fasting             --events ve --ics ile: sünnet oruç günlerini de verir
+  -o, --output DOSYA    iCalendar dosyasını standart çıktı yerine DOSYA&apos;ya yazar
+  --at AN               bugünü yerel saatle &quot;YYYY-MM-DD HH:MM&quot; anına göre belirler
+  --from-sunset         bugünün Hicri günü gün batımında başlar (yoksa ayarlardaki gibi)
+  --place ENLEM,BOYLAM  gün batımının yeri, ondalık derece olarak; örneğin
+                        21.4225,39.8262 (yoksa ayarlardaki yer, o da yoksa saat
+                        diliminin yeri)
+
+Seçenekler:
+  --method YÖNTEM       ayarlardaki yöntem yerine calculated, umm-al-qura ya da civil
+  --offset N            Hicri tarihleri ayarlardaki düzeltme yerine N gün (-2..2) düzeltir
+  --format BİÇİM        BİÇİM&apos;deki alanları yazdırır:
+                          %d Hicri gün    %m Hicri ay      %B Hicri ayın adı
+                          %Y Hicri yıl    %H Hicri tarih   %h Hicri tarih YYYY-MM-DD
+                          %G Miladi tarih      %g Miladi tarih YYYY-MM-DD
+                          %e mübarek gün adı   %E mübarek gün açıklaması
+                          %o düzeltme          %n yeni satır   %% yüzde işareti
+  --json                tek bir JSON nesnesi yazdırır (&quot;text&quot;, &quot;tooltip&quot; ve &quot;class&quot;,
+                        &quot;method&quot; ve &quot;approximate&quot; ile)
+  -h, --help            bu yardımı gösterir
+  --version             sürümü gösterir
+
+Çıkış durumu: başarıda 0, hatalı girdide ya da yazılamayan dosyada 2.
+</translation>
     </message>
 </context>
 </TS>

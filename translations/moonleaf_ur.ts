@@ -270,27 +270,27 @@
         <source>%1 %2</source>
         <comment>month of a year</comment>
         <extracomment>A Hijri month (%1) of a year (%2) in the reason a month start is refused: &quot;Ramadhan 1447&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2ھ</translation>
     </message>
     <message>
         <source>%1 lies outside the calendar</source>
         <extracomment>Why a month start is refused: %1 is a Hijri month and its year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 کیلنڈر کی حد سے باہر ہے</translation>
     </message>
     <message>
         <source>%1 begins on %2 by the %3 method: an announced first day may differ from it by at most %4 days, not %5</source>
         <extracomment>Why a month start is refused: %1 a Hijri month and year, %2 its first day (YYYY-MM-DD) by the method %3, %4 the most days an announcement may move it, %5 the days it would.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%3 طریقے کے مطابق %1 کا آغاز ⁦%2⁩ کو ہوتا ہے: اعلان شدہ پہلی تاریخ اس سے زیادہ سے زیادہ %4 دن مختلف ہو سکتی ہے، %5 دن نہیں</translation>
     </message>
     <message>
         <source>with %1 beginning on %2 and %3 on %4, %1 would have %5 days; a month has 29 or 30</source>
         <extracomment>Why a month start is refused: with %1 beginning on %2 and %3 on %4, %1 would have %5 days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اگر %1 کا آغاز ⁦%2⁩ کو اور %3 کا ⁦%4⁩ کو ہو تو %1 میں %5 دن ہوں گے؛ جبکہ مہینہ انتیس یا تیس دن کا ہوتا ہے</translation>
     </message>
     <message>
         <source>with %1 beginning on %2 and %3 on %4, the %5 months from %1 would have %6 days; they have %7 to %8</source>
         <extracomment>Why a month start is refused: %5 months from %1 would have %6 days; they have %7 to %8.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اگر %1 کا آغاز ⁦%2⁩ کو اور %3 کا ⁦%4⁩ کو ہو تو %1 سے شروع ہونے والے %5 مہینوں میں %6 دن ہوں گے؛ جبکہ ان میں %7 سے %8 دن ہوتے ہیں</translation>
     </message>
 </context>
 <context>
@@ -298,25 +298,25 @@
     <message>
         <source>predicted</source>
         <extracomment>After a Hijri date: the day lies after the last announced month start, so the date is the calendar&apos;s prediction, not yet confirmed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تخمینی</translation>
     </message>
     <message>
         <source>since sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>غروب آفتاب سے</translation>
     </message>
     <message>
         <source>since 19:30</source>
-        <translation type="unfinished"></translation>
+        <translation>شام ساڑھے سات بجے سے</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between two notes after a date, as in &quot;(since sunset, predicted)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A date or description (%1) with notes about it (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -479,32 +479,32 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <name>Reminder</name>
     <message>
         <source>Tomorrow: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>کل: %1 (%2)</translation>
     </message>
     <message>
         <source>Tomorrow: a Sunnah fast, %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>کل: سنت روزہ، %1 (%2)</translation>
     </message>
     <message>
         <source>Tomorrow: %1, and a Sunnah fast (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>کل: %1، اور سنت روزہ (%2)</translation>
     </message>
     <message>
         <source>Today: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>آج: %1 (%2)</translation>
     </message>
     <message>
         <source>Today: a Sunnah fast, %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>آج: سنت روزہ، %1 (%2)</translation>
     </message>
     <message>
         <source>Today: %1, and a Sunnah fast (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>آج: %1، اور سنت روزہ (%2)</translation>
     </message>
     <message>
         <source>%1 — subject to the crescent being seen</source>
         <extracomment>After a reminder whose day depends on a month start nobody has announced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — بشرط رویت ہلال</translation>
     </message>
 </context>
 <context>
@@ -513,151 +513,151 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
         <source>%1 %2</source>
         <comment>day and month</comment>
         <extracomment>A Hijri day in a notice: the day (%1) and the month&apos;s name (%2), &quot;1 Shawwal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>date and year</comment>
         <extracomment>A Hijri date in a notice: &quot;1 Shawwal&quot; (%1) and the year (%2), &quot;1 Shawwal 1448&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2ھ</translation>
     </message>
 </context>
 <context>
     <name>SightingQuestion</name>
     <message>
         <source>Was the new crescent seen tonight?</source>
-        <translation type="unfinished"></translation>
+        <translation>کیا آج شام نیا چاند نظر آیا؟</translation>
     </message>
     <message>
         <source>Yes: tomorrow is %1</source>
         <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot;; %1 is the day it makes tomorrow, &quot;1 Ramadhan&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ہاں: کل %1 ہے</translation>
     </message>
     <message>
         <source>No: tomorrow is %1</source>
         <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot;; %1 is the day it makes tomorrow, &quot;30 Sha&apos;ban&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نہیں: کل %1 ہے</translation>
     </message>
     <message>
         <source>Ask later</source>
         <extracomment>The third answer to &quot;Was the new crescent seen tonight?&quot;: ask again in a while.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بعد میں پوچھیں</translation>
     </message>
     <message>
         <source>Your answer sets the first day of %1 in the calendar.</source>
         <extracomment>Under &quot;Was the new crescent seen tonight?&quot;; %1 is the month that begins tomorrow or the day after, &quot;Ramadhan 1447&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کیلنڈر میں %1 کی پہلی تاریخ آپ کے جواب سے طے ہوگی۔</translation>
     </message>
 </context>
 <context>
     <name>TCalendarPrefsPage</name>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>حسابی</translation>
     </message>
     <message>
         <source>Umm al-Qura</source>
-        <translation type="unfinished"></translation>
+        <translation>ام القریٰ</translation>
     </message>
     <message>
         <source>Tabular (civil)</source>
-        <translation type="unfinished"></translation>
+        <translation>جدولی (سول)</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>کبھی نہیں</translation>
     </message>
     <message>
         <source>Before Ramadhan, Shawwal and Dhu Al-Hijjah</source>
-        <translation type="unfinished"></translation>
+        <translation>رمضان، شوال اور ذوالحجہ سے پہلے</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>ہر مہینے</translation>
     </message>
     <message>
         <source>%1° %2</source>
         <extracomment>A coordinate: the number of degrees (%1) and N, S, E or W (%2).</extracomment>
-        <translation type="unfinished">%1 %2ھ {1°?}</translation>
+        <translation>⁦%1°⁩ %2</translation>
     </message>
     <message>
         <source>Calculation method:</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب کا طریقہ:</translation>
     </message>
     <message>
         <source>Ask on the evening of the 29th whether the new crescent was seen:</source>
-        <translation type="unfinished"></translation>
+        <translation>انتیس تاریخ کی شام پوچھیں کہ نیا چاند نظر آیا یا نہیں:</translation>
     </message>
     <message>
         <source>Remind me of the holy days the evening before</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدس دنوں سے ایک شام پہلے یاد دلائیں</translation>
     </message>
     <message>
         <source>Mark the Sunnah fasting days and remind me of them</source>
-        <translation type="unfinished"></translation>
+        <translation>سنت روزوں کے دن نشان زد کریں اور ان کی یاد دلائیں</translation>
     </message>
     <message>
         <source>Begin the Hijri day at sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>ہجری دن غروب آفتاب سے شروع کریں</translation>
     </message>
     <message>
         <source>Where the sun sets:</source>
-        <translation type="unfinished"></translation>
+        <translation>غروب آفتاب کا مقام:</translation>
     </message>
     <message>
         <source>The time zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ٹائم زون کا مقام: ⁦%1⁩، %2، %3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>مشرق</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>مغرب</translation>
     </message>
     <message>
         <source>The time zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ٹائم زون کا مقام: ⁦%1⁩ کا کوئی مقام درج نہیں (شام ساڑھے سات بجے سے)</translation>
     </message>
     <message>
         <source>Latitude, longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض بلد، طول بلد:</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>کیلنڈر</translation>
     </message>
 </context>
 <context>
     <name>TEveningNotices</name>
     <message>
         <source>Click here to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>جواب دینے کے لیے یہاں کلک کریں۔</translation>
     </message>
     <message>
         <source>Month Start Not Recorded</source>
         <extracomment>The heading when an answer to the sighting question cannot stand as a month start; the engine&apos;s reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مہینے کا آغاز درج نہیں ہوا</translation>
     </message>
     <message>
         <source>Reminder</source>
         <extracomment>The heading of a reminder of a holy day or fasting day in a window of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یاد دہانی</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ٹھیک ہے</translation>
+        <translation>ٹھیک ہے</translation>
     </message>
 </context>
 <context>
@@ -693,12 +693,12 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Hijri Date (the calculated calendar is shown)</source>
         <extracomment>The legend&apos;s second line on a page whose months Umm al-Qura&apos;s tables do not cover (1300-1600 A.H.): the calculated calendar stands in for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ہجری تاریخ (حسابی کیلنڈر دکھایا گیا ہے)</translation>
     </message>
     <message>
         <source>, a Sunnah fast: %1</source>
         <extracomment>Read out after a day&apos;s dates where the calendar marks the Sunnah fasting days; %1 names the fast (&quot;Monday&quot;, &quot;The White Days&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>، سنت روزہ: %1</translation>
     </message>
 </context>
 <context>
@@ -756,7 +756,7 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
         <source>He it is who gave the sun its radiance and the moon its light, and set out the stations of the moon, so that you might know the count of the years and the reckoning of time. Allah created this only in truth; He makes the signs plain for people who understand.</source>
         <extracomment>The Qur&apos;an, Yunus 10:5, on the sun and the moon as the measure of time; a translation quotes the verse in the language&apos;s accepted rendering (Arabic: the verse itself).</extracomment>
         <translatorcomment>The verse in Fateh Muhammad Jalandhari&apos;s Urdu rendering, the one most Urdu Qur&apos;an software quotes.</translatorcomment>
-        <translation>وہی تو ہے جس نے سورج کو روشن اور چاند کو منور بنایا اور چاند کی منزلیں مقرر کیں تاکہ تم برسوں کا شمار اور (کاموں کا) حساب معلوم کرو۔ یہ (سب کچھ) خدا نے تدبیر سے پیدا کیا ہے۔ سمجھنے والوں کے لیے وہ اپنی آیتیں کھول کھول کر بیان فرماتا ہے۔</translation>
+        <translation>وہی تو ہے جس نے سورج کو روشن اور چاند کو منور بنایا اور چاند کی منزلیں مقرر کیں تاکہ تم برسوں کا شمار اور (کاموں کا) حساب معلوم کرو۔ یہ سب خدا نے تدبیر سے پیدا کیا ہے۔ سمجھنے والوں کے لیے وہ اپنی آیتیں کھول کھول کر بیان فرماتا ہے۔</translation>
     </message>
     <message>
         <source>Al-Qur&apos;an, 010.005 (Yunus [Jonah])</source>
@@ -945,66 +945,66 @@ If this problem persists, please report it.</source>
     <message>
         <source>Month Starts</source>
         <extracomment>Options menu: the list of month starts the user&apos;s authority announced.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مہینوں کا آغاز</translation>
     </message>
 </context>
 <context>
     <name>TfrmMonthStartsDlg</name>
     <message>
         <source>Month Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>مہینوں کا آغاز</translation>
     </message>
     <message>
         <source>ANNOUNCED MONTH STARTS</source>
-        <translation type="unfinished"></translation>
+        <translation>مہینوں کے اعلان شدہ آغاز</translation>
     </message>
     <message>
         <source>The first day of a Hijri month as it was announced. The months beside it give way by a day where they must; the others follow the calculation method and the correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>ہجری مہینے کی پہلی تاریخ، جیسا کہ اس کا اعلان ہوا۔ ضرورت ہو تو ساتھ والے مہینے ایک دن آگے یا پیچھے ہو جاتے ہیں؛ باقی مہینے حساب کے طریقے اور تصحیح کے مطابق رہتے ہیں۔</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>مہینہ</translation>
     </message>
     <message>
         <source>First day</source>
-        <translation type="unfinished"></translation>
+        <translation>پہلی تاریخ</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>نوٹ</translation>
     </message>
     <message>
         <source>Hijri month:</source>
-        <translation type="unfinished"></translation>
+        <translation>ہجری مہینہ:</translation>
     </message>
     <message>
         <source>begins on:</source>
         <extracomment>The Gregorian date a Hijri month was announced to begin on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آغاز کی تاریخ:</translation>
     </message>
     <message>
         <source>Set</source>
         <extracomment>Adds the month start in the editor, or changes the month&apos;s start where one is announced already.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>درج کریں</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>ہٹائیں</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بند کریں</translation>
     </message>
     <message>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شامل نہیں: %1</translation>
     </message>
     <message>
         <source>Month Start Not Recorded</source>
         <extracomment>The heading when a month start cannot stand; the reason follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مہینے کا آغاز درج نہیں ہوا</translation>
     </message>
 </context>
 <context>
@@ -1279,7 +1279,45 @@ Options:
 Exit status: 0 on success, 2 on bad input or an unwritable file.
 </source>
         <extracomment>The help of moonleaf-date: option names, format fields (%d...), JSON keys and the command&apos;s name stay as they are; only the explanations are translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>استعمال: moonleaf-date [OPTIONS] [--format FORMAT | --json] [DATE | --hijri DATE]
+         moonleaf-date [OPTIONS] [--format FORMAT | --json] [--at &quot;YYYY-MM-DD HH:MM&quot;]
+                       [--from-sunset] [--place LAT,LON]
+         moonleaf-date [OPTIONS] [--json] --month YYYY-MM
+         moonleaf-date [OPTIONS] [--json] [--fasting] --events YEAR
+         moonleaf-date [OPTIONS] [--fasting] --ics YEAR [-o FILE]
+
+Moonleaf کے ٹرے آئیکن کی طرح آج کی ہجری اور عیسوی تاریخیں بتاتا ہے، یا کسی تاریخ کو
+دوسرے کیلنڈر میں بدلتا ہے؛ حساب کا طریقہ، ہجری تصحیح اور مہینوں کے اعلان شدہ آغاز
+Moonleaf کی ترتیبات سے لیے جاتے ہیں۔
+
+  DATE               ہجری میں بدلنے کے لیے عیسوی تاریخ YYYY-MM-DD (1800..9999)
+  --hijri DATE       عیسوی میں بدلنے کے لیے ہجری تاریخ YYYY-MM-DD (1215..6060ھ)
+  --month YYYY-MM    عیسوی مہینہ ہفتہ وار صفحے کی صورت میں، ہر دن کے نیچے اس کی ہجری تاریخ
+  --events YEAR      ہجری سال YEAR کے مقدس دن، ان کی عیسوی تاریخوں کے ساتھ
+  --ics YEAR         یہی دن iCalendar فائل کی صورت میں، ہر دن کے لیے پورے دن کا ایک ایونٹ
+  --fasting          --events اور --ics کے ساتھ: سنت روزوں کے دن بھی
+  -o, --output FILE  iCalendar فائل اسٹینڈرڈ آؤٹ پٹ کے بجائے FILE میں لکھیں
+  --at MOMENT        مقامی وقت کے کسی لمحے &quot;YYYY-MM-DD HH:MM&quot; کے لحاظ سے آج کا دن
+  --from-sunset      آج کا ہجری دن غروب آفتاب سے شروع ہو (ورنہ محفوظ ترتیب کے مطابق)
+  --place LAT,LON    غروب آفتاب کا مقام، اعشاری درجوں میں، جیسے 21.4225,39.8262
+                     (ورنہ محفوظ مقام، ورنہ ٹائم زون کا مقام)
+
+اختیارات:
+  --method METHOD    محفوظ طریقے کے بجائے calculated، umm-al-qura یا civil
+  --offset N         محفوظ تصحیح کے بجائے ہجری تاریخوں میں N دن (-2..2) کی تصحیح
+  --format FORMAT    FORMAT کے اجزا دکھائیں:
+                       %d ہجری دن   %m ہجری مہینہ   %B ہجری مہینے کا نام
+                       %Y ہجری سال  %H ہجری تاریخ    %h ہجری تاریخ YYYY-MM-DD
+                       %G عیسوی تاریخ   %g عیسوی تاریخ YYYY-MM-DD
+                       %e مقدس دن کا نام    %E مقدس دن کی تفصیل
+                       %o تصحیح       %n نئی سطر   %% فیصد کا نشان
+  --json             ایک JSON آبجیکٹ دکھائیں (&quot;text&quot;، &quot;tooltip&quot;، &quot;class&quot;،
+                     &quot;method&quot; اور &quot;approximate&quot; کے ساتھ)
+  -h, --help         یہ مدد دکھائیں
+  --version          ورژن دکھائیں
+
+ایگزٹ اسٹیٹس: کامیابی پر 0، غلط ان پٹ یا ایسی فائل پر جس میں لکھا نہ جا سکے 2۔
+</translation>
     </message>
 </context>
 </TS>

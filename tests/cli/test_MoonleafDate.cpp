@@ -222,8 +222,8 @@ private slots:
     void cleanup() { SetClockSource({}); }
 
     // The user's language (LANGUAGE, LANG) or the settings file's, with each
-    // choice of digits: Arabic in Arabic; English, and a language whose
-    // translation is not finished yet, byte for byte as before.
+    // choice of digits: Arabic, Turkish and Indonesian in their own words;
+    // English, and a language we do not have, byte for byte as before.
     void languages_data() {
         QTest::addColumn<QString>("language"); // LANGUAGE
         QTest::addColumn<QString>("lang");     // LANG
@@ -235,8 +235,16 @@ private slots:
                              "بداية شهر رمضان - أول أيام الصيام.\n");
         QTest::newRow("English") << "en"
                                  << "en_US.UTF-8" << QByteArray() << english;
-        QTest::newRow("Turkish, not yet translated") << "tr"
-                                                     << "tr_TR.UTF-8" << QByteArray() << english;
+        QTest::newRow("German, a language we do not have") << "de"
+                                                           << "de_DE.UTF-8" << QByteArray() << english;
+        QTest::newRow("Turkish") << "tr"
+                                 << "tr_TR.UTF-8" << QByteArray()
+                                 << QStringLiteral("1 Ramazan 1445 H. = 11 Mart 2024 M.\n"
+                                                   "Ramazan'ın başlangıcı - Orucun ilk günü.\n");
+        QTest::newRow("Indonesian") << "id"
+                                    << "id_ID.UTF-8" << QByteArray()
+                                    << QStringLiteral("1 Ramadan 1445 H / 11 Maret 2024 M\n"
+                                                      "Awal Ramadan - Hari pertama puasa.\n");
         QTest::newRow("Arabic of Saudi Arabia") << ""
                                                 << "ar_SA.UTF-8" << QByteArray() << arabic;
         QTest::newRow("Arabic of Morocco: Western digits")

@@ -173,8 +173,9 @@ private slots:
     // text may be longer than the English one.
     void textsFit_data() {
         QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QStringLiteral("en");
-        QTest::newRow("Arabic") << QStringLiteral("ar");
+        QTest::newRow("en") << QStringLiteral("en");
+        for (auto const& language : QStringLiteral(MOONLEAF_COMPLETE_LANGUAGES).split(';'))
+            QTest::newRow(qPrintable(language)) << language;
     }
     void textsFit() {
         QFETCH(QString, language);

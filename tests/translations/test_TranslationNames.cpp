@@ -18,8 +18,25 @@ struct TException {
     int Index;
     const char* Why;
 };
+constexpr const char* MalayHijri = "CLDR has only the English fallbacks (Rabi' I ...) for Malay; "
+                                   "Malaysians write the months as JAKIM does (Rabiulawal ...)";
+constexpr const char* UrduRabi = "CLDR writes ر بیع with a stray space inside the word";
+constexpr const char* UrduDhu = "CLDR ends the word in ۃ; Urdu writes ہ (ذوالقعدہ)";
 constexpr TException Exceptions[] = {
-    {"", "", 0, ""}, // none so far
+    {"ms", "hijri", 1, MalayHijri},
+    {"ms", "hijri", 3, MalayHijri},
+    {"ms", "hijri", 4, MalayHijri},
+    {"ms", "hijri", 5, MalayHijri},
+    {"ms", "hijri", 6, MalayHijri},
+    {"ms", "hijri", 7, MalayHijri},
+    {"ms", "hijri", 8, MalayHijri},
+    {"ms", "hijri", 10, MalayHijri},
+    {"ms", "hijri", 11, MalayHijri},
+    {"ms", "hijri", 12, MalayHijri},
+    {"ur", "hijri", 3, UrduRabi},
+    {"ur", "hijri", 4, UrduRabi},
+    {"ur", "hijri", 11, UrduDhu},
+    {"ur", "hijri", 12, UrduDhu},
 };
 
 bool Excepted(const QString& Language, const char* Kind, int Index) {

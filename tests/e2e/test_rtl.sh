@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# The real program in Arabic, right to left, on a real X desktop, read over
+# AT-SPI on a session bus of its own:
+#   test_rtl.sh PROGRAM [SCREENSHOT_FOLDER]
+# The month grid runs from the right: the week's first day (Saturday, as
+# Arabic of Egypt has it) in the rightmost column, the day after a chosen
+# day to its left, and the arrow keys move the way a right-to-left reader
+# looks. Every window opens in Arabic (screenshots rtl-<window>.png when a
+# folder is given) and the program ends with exit status 0.
+set -euo pipefail
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+if [[ -z ${MOONLEAF_A11Y_SESSION:-} ]]; then
+    command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (Debian dbus)"
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+        skip "pyatspi is not installed (Debian python3-pyatspi)"
+    MOONLEAF_A11Y_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+source "$(dirname "$0")/desktop.sh"
+program=$1
+shots=${2:-}
+act=$(dirname "$0")/atspi_act.py
+# Refused at once: the news window shows its failure node.
+export MOONLEAF_NEWS_SERVER=127.0.0.1:1
+# A Wednesday: the days either side of it lie in the same week row.
+export MOONLEAF_NOW="2024-03-13 12:00"
+
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >"$e2e_work/a11y-bus" 2>&1 ||
+    skip "the accessibility bus does not start here: $(cat "$e2e_work/a11y-bus")"
+
+private_fonts
+start_x11
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$e2e_work/run
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The user's language from the settings file, whatever the system's.
+export LANG=C.UTF-8 LANGUAGE= LC_ALL=
+
+fresh_config
+printf '%s\n' "[General]" "Maximise=0" "NewsOnStart=0" "[Language]" "Language=ar" \
+    >"$XDG_CONFIG_HOME/Moonleaf.ini"
+cp "$XDG_CONFIG_HOME/Moonleaf.ini" "$e2e_work/settings-before"
+start_program rtl.log "$program"
+wait_for 60 has_visible_window "Veruz Ididadoz" ||
+    fail "the main window did not show; program log: $(cat "$e2e_work/rtl.log")"
+main=$(visible_window "Veruz Ididadoz")
+
+shot() { # shot WINDOW NAME
+    [[ -n $shots ]] || return 0
+    sleep 0.5
+    import -window "$1" "$shots/rtl-$2.png"
+}
+
+echo "-- the month grid from the right, and its keys"
+/usr/bin/python3 - "$program_pid" <<'PY' || fail "the grid is not right to left; program log: $(cat "$e2e_work/rtl.log")"
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+pid = int(sys.argv[1])
+
+
+def walk(node, depth=0):
+    if node is None or depth > 40:
+        return
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+
+
+def check(condition, message):
+    if not condition:
+        sys.exit(message)
+    print("ok:", message)
+
+
+deadline = time.time() + 30
+app = None
+while app is None and time.time() < deadline:
+    app = next((a for a in pyatspi.Registry.getDesktop(0)
+                if a is not None and a.get_process_id() == pid), None)
+    time.sleep(0.2)
+check(app is not None, "the program is on the accessibility bus")
+table = next(n for n in walk(app) if n.getRole() == pyatspi.ROLE_TABLE)
+grid = table.queryTable()
+check(grid.getColumnDescription(0) == "السبت", "the week begins on Saturday (السبت)")
+
+
+def x_of(cell):
+    return cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x
+
+
+check(x_of(grid.getAccessibleAt(0, 0)) > x_of(grid.getAccessibleAt(0, 6)),
+      "the week's first day is the rightmost column")
+cells = [grid.getAccessibleAt(r, c) for r in range(6) for c in range(7)]
+chosen = [c for c in cells if c.getState().contains(pyatspi.STATE_SELECTED)]
+check(len(chosen) == 1 and chosen[0].name.startswith("الأربعاء ١٣ مارس ٢٠٢٤"),
+      f"today is chosen and named in Arabic with Arabic-Indic digits: {chosen[0].name!r}")
+today_x = x_of(chosen[0])
+
+subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Veruz Ididadoz$",
+                "windowactivate", "--sync"], check=True, timeout=30)
+check(table.queryComponent().grabFocus(), "the grid takes the focus")
+time.sleep(0.5)
+
+
+def press(key, weekday, side):
+    subprocess.run(["xdotool", "key", key], check=True)
+    deadline = time.time() + 10
+    name = ""
+    while time.time() < deadline:
+        cells = [grid.getAccessibleAt(r, c) for r in range(6) for c in range(7)]
+        focused = [c for c in cells if c.getState().contains(pyatspi.STATE_FOCUSED)]
+        if len(focused) == 1 and focused[0].name.startswith(weekday):
+            return focused[0]
+        name = focused[0].name if focused else ""
+        time.sleep(0.2)
+    sys.exit(f"{key} did not move to {weekday}: {name!r}")
+
+
+after = press("Left", "الخميس ١٤", "left")
+check(x_of(after) < today_x, "Left moves to the next day, which stands to the left")
+before = press("Right", "الأربعاء ١٣", "right")
+before = press("Right", "الثلاثاء ١٢", "right")
+check(x_of(before) > today_x, "Right moves to the day before, which stands to the right")
+PY
+shot "$main" main
+
+# open_by ROLE NAME TITLE VAR [WINDOW]: opens a window through a control's
+# action (in the background: a modal window answers when it closes) and
+# waits for its title.
+open_by() {
+    /usr/bin/python3 "$act" "$program_pid" "$1" "$2" ${5:+"$5"} >>"$e2e_work/act.log" 2>&1 &
+    await_window "$4" "$3" "\"$2\" ($(cat "$e2e_work/act.log"))"
+}
+
+echo "-- every window in Arabic"
+open_by "menu item" "التفضيلات" "التفضيلات" prefs
+shot "$prefs" preferences
+close_with "$prefs" "التفضيلات"
+
+open_by "menu item" "حول Moonleaf" "تقويم Moonleaf الإسلامي - الإصدار ١.٤" about
+shot "$about" about
+close_with "$about" "تقويم Moonleaf الإسلامي - الإصدار ١.٤"
+
+open_by "menu item" "Orvanta Direct (الأخبار)" "Orvanta Direct" news
+sleep 1.5
+shot "$news" news
+close_with "$news" "Orvanta Direct" alt+F4
+
+open_by "menu item" "عرض تاريخ هجري" "اختيار تاريخ هجري" hijri
+shot "$hijri" hijri-dialog
+# A month past the calendar's last day: its message box.
+/usr/bin/python3 - "$program_pid" <<'PY' || fail "the Hijri month dialog could not be filled in"
+import sys
+import time
+
+import pyatspi
+
+pid = int(sys.argv[1])
+
+
+def walk(node, depth=0):
+    if node is None or depth > 40:
+        return
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+
+
+app = next(a for a in pyatspi.Registry.getDesktop(0) if a and a.get_process_id() == pid)
+dialog = next(n for n in walk(app) if n.getRole() == pyatspi.ROLE_DIALOG and n.name == "اختيار تاريخ هجري")
+spin = next(n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_SPIN_BUTTON)
+value = spin.queryValue()
+value.currentValue = 6060
+deadline = time.time() + 5
+while value.currentValue != 6060 and time.time() < deadline:
+    time.sleep(0.1)
+if value.currentValue != 6060:
+    sys.exit(f"the year stays {value.currentValue}")
+# The last month: past the calendar's last day in that year.
+months = next(n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_COMBO_BOX)
+months.queryComponent().grabFocus()
+PY
+xdotool key End
+open_by "push button" "موافق" " تحذير!" message "اختيار تاريخ هجري"
+shot "$message" message
+close_with "$message" " تحذير!" Return
+close_with "$hijri" "اختيار تاريخ هجري"
+
+echo "-- Exit from the main window's File menu"
+/usr/bin/python3 "$act" "$program_pid" "menu item" "إغلاق Moonleaf" || fail "no Close item"
+ended_cleanly "$program_pid" 20 "Close"
+cmp -s "$XDG_CONFIG_HOME/Moonleaf.ini" "$e2e_work/settings-before" ||
+    fail "the settings file changed: $(cat "$XDG_CONFIG_HOME/Moonleaf.ini")"
+echo "PASS"

@@ -21,13 +21,13 @@ class TestHttpReplyReader : public QObject {
     Q_OBJECT
 
 private slots:
-    void Responses_data();
-    void Responses();
-    void CapsHoldWhateverTheFlood_data();
-    void CapsHoldWhateverTheFlood();
+    void responses_data();
+    void responses();
+    void capsHoldWhateverTheFlood_data();
+    void capsHoldWhateverTheFlood();
 };
 
-void TestHttpReplyReader::Responses_data() {
+void TestHttpReplyReader::responses_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("closed"); // the peer closed after the bytes
     QTest::addColumn<TState>("state");
@@ -123,7 +123,7 @@ void TestHttpReplyReader::Responses_data() {
                                      << true << done << 200 << QByteArray(63, 'a') + "\n";
 }
 
-void TestHttpReplyReader::Responses() {
+void TestHttpReplyReader::responses() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, closed);
     QFETCH(TState, state);
@@ -143,7 +143,7 @@ void TestHttpReplyReader::Responses() {
     }
 }
 
-void TestHttpReplyReader::CapsHoldWhateverTheFlood_data() {
+void TestHttpReplyReader::capsHoldWhateverTheFlood_data() {
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<QByteArray>("repeat");
     QTest::newRow("header lines") << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X: y\r\n");
@@ -156,7 +156,7 @@ void TestHttpReplyReader::CapsHoldWhateverTheFlood_data() {
                                    << QByteArray("T: 1\r\n");
 }
 
-void TestHttpReplyReader::CapsHoldWhateverTheFlood() {
+void TestHttpReplyReader::capsHoldWhateverTheFlood() {
     QFETCH(QByteArray, start);
     QFETCH(QByteArray, repeat);
     // Fed in pieces as a socket delivers them, the flood is refused once the

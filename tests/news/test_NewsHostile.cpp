@@ -188,8 +188,8 @@ class TestNewsHostile : public QObject {
 
 private slots:
     void initTestCase();
-    void HostileServers_data();
-    void HostileServers();
+    void hostileServers_data();
+    void hostileServers();
 };
 
 void TestNewsHostile::initTestCase() {
@@ -202,7 +202,7 @@ void TestNewsHostile::initTestCase() {
     }));
 }
 
-void TestNewsHostile::HostileServers_data() {
+void TestNewsHostile::hostileServers_data() {
     QTest::addColumn<TScript>("script");
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("firstNews"); // text of the first news node, if any
@@ -258,7 +258,7 @@ void TestNewsHostile::HostileServers_data() {
         << QStringLiteral("Project News(1) Internet Sites(%1)").arg(MaxGroupItems) << "Twelve";
 }
 
-void TestNewsHostile::HostileServers() {
+void TestNewsHostile::hostileServers() {
     QFETCH(TScript, script);
     QFETCH(QString, tree);
     QFETCH(QString, firstNews);

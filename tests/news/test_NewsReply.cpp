@@ -9,20 +9,20 @@ class TestNewsReply : public QObject {
     Q_OBJECT
 
 private slots:
-    void ReplyLinesBreaks_data();
-    void ReplyLinesBreaks();
-    void ParseReplyMarkerAndAddress_data();
-    void ParseReplyMarkerAndAddress();
-    void ParseNewsLineFields_data();
-    void ParseNewsLineFields();
-    void ParseSiteLineFields_data();
-    void ParseSiteLineFields();
-    void NewsLinesSkipShortLinesAndKeepDuplicates();
-    void BodyIsEightBitText();
-    void ListsKeepToWhatAWindowShows();
+    void replyLinesBreaks_data();
+    void replyLinesBreaks();
+    void parseReplyMarkerAndAddress_data();
+    void parseReplyMarkerAndAddress();
+    void parseNewsLineFields_data();
+    void parseNewsLineFields();
+    void parseSiteLineFields_data();
+    void parseSiteLineFields();
+    void newsLinesSkipShortLinesAndKeepDuplicates();
+    void bodyIsEightBitText();
+    void listsKeepToWhatAWindowShows();
 };
 
-void TestNewsReply::ReplyLinesBreaks_data() {
+void TestNewsReply::replyLinesBreaks_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("CR LF") << "a\r\nb\r\nc" << QStringList{"a", "b", "c"};
@@ -38,13 +38,13 @@ void TestNewsReply::ReplyLinesBreaks_data() {
     QTest::newRow("empty") << "" << QStringList{};
 }
 
-void TestNewsReply::ReplyLinesBreaks() {
+void TestNewsReply::replyLinesBreaks() {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     QCOMPARE(ReplyLines(text), lines);
 }
 
-void TestNewsReply::ParseReplyMarkerAndAddress_data() {
+void TestNewsReply::parseReplyMarkerAndAddress_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QString>("address");
@@ -74,7 +74,7 @@ void TestNewsReply::ParseReplyMarkerAndAddress_data() {
     QTest::newRow("empty body") << "" << false << "" << QStringList{};
 }
 
-void TestNewsReply::ParseReplyMarkerAndAddress() {
+void TestNewsReply::parseReplyMarkerAndAddress() {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(QString, address);
@@ -87,7 +87,7 @@ void TestNewsReply::ParseReplyMarkerAndAddress() {
     }
 }
 
-void TestNewsReply::ParseNewsLineFields_data() {
+void TestNewsReply::parseNewsLineFields_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("kept");
     QTest::addColumn<int>("id");
@@ -132,7 +132,7 @@ void TestNewsReply::ParseNewsLineFields_data() {
                                         << "";
 }
 
-void TestNewsReply::ParseNewsLineFields() {
+void TestNewsReply::parseNewsLineFields() {
     QFETCH(QString, line);
     QFETCH(bool, kept);
     const auto item = ParseNewsLine(line);
@@ -147,7 +147,7 @@ void TestNewsReply::ParseNewsLineFields() {
     }
 }
 
-void TestNewsReply::ParseSiteLineFields_data() {
+void TestNewsReply::parseSiteLineFields_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("anchor");
     QTest::addColumn<QString>("name");
@@ -171,7 +171,7 @@ void TestNewsReply::ParseSiteLineFields_data() {
                                 << "";
 }
 
-void TestNewsReply::ParseSiteLineFields() {
+void TestNewsReply::parseSiteLineFields() {
     QFETCH(QString, line);
     QFETCH(QString, anchor);
     QFETCH(QString, name);
@@ -180,7 +180,7 @@ void TestNewsReply::ParseSiteLineFields() {
     QCOMPARE(site.Name, name);
 }
 
-void TestNewsReply::NewsLinesSkipShortLinesAndKeepDuplicates() {
+void TestNewsReply::newsLinesSkipShortLinesAndKeepDuplicates() {
     const auto items =
         ParseNewsLines({"1<|>http://x/a<|>A", "", "broken", "1<|>http://x/b<|>B", "x<|>u<|>C"});
     const QList<TDirectNewsItem> expected{
@@ -189,7 +189,7 @@ void TestNewsReply::NewsLinesSkipShortLinesAndKeepDuplicates() {
     QCOMPARE(ParseSiteLines({"a<|>A", "", "b<|>B"}).size(), 3);
 }
 
-void TestNewsReply::BodyIsEightBitText() {
+void TestNewsReply::bodyIsEightBitText() {
     // Every byte is one character, also the ones UTF-8 would combine or reject.
     const QByteArray body("\xC3\xA9\xFF\x80", 4);
     const auto text = ReplyText(body);
@@ -198,7 +198,7 @@ void TestNewsReply::BodyIsEightBitText() {
     QCOMPARE(text[2].unicode(), 0xFF);
 }
 
-void TestNewsReply::ListsKeepToWhatAWindowShows() {
+void TestNewsReply::listsKeepToWhatAWindowShows() {
     // Texts: short ones untouched, long ones cut with an ellipsis last.
     const QString fits(MaxNodeTextChars, QLatin1Char('a'));
     QCOMPARE(FitNodeText(fits), fits);

@@ -60,16 +60,16 @@ private slots:
     void cleanupTestCase();
     void init();
     void cleanup();
-    void DataFileRules_data();
-    void DataFileRules();
-    void RepeatedKeysAndSiteAddresses();
-    void FullUpdateInTheWindow_data() { ServerModes(); }
-    void FullUpdateInTheWindow();
-    void NewsBlockSizeFromTheRequest_data() { ServerModes(); }
-    void NewsBlockSizeFromTheRequest();
-    void UnreadableDataFileIsABusyServer();
-    void SampleDataIsServed();
-    void NewsServerScriptServesTheSample();
+    void dataFileRules_data();
+    void dataFileRules();
+    void repeatedKeysAndSiteAddresses();
+    void fullUpdateInTheWindow_data() { ServerModes(); }
+    void fullUpdateInTheWindow();
+    void newsBlockSizeFromTheRequest_data() { ServerModes(); }
+    void newsBlockSizeFromTheRequest();
+    void unreadableDataFileIsABusyServer();
+    void sampleDataIsServed();
+    void newsServerScriptServesTheSample();
 
 private:
     void WriteData(const QByteArray& Data);
@@ -127,7 +127,7 @@ void TestNewsService::WriteData(const QByteArray& Data) {
     QCOMPARE(file.write(Data), Data.size());
 }
 
-void TestNewsService::DataFileRules_data() {
+void TestNewsService::dataFileRules_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QByteArray>("reply"); // the data line of the reply, empty when left out
     QTest::newRow("news") << Latin1("news = 7 | http://p.test/7 | Seven")
@@ -159,7 +159,7 @@ void TestNewsService::DataFileRules_data() {
     QTest::newRow("no equals sign") << Latin1("news 7 | http://p.test/ | t") << QByteArray();
 }
 
-void TestNewsService::DataFileRules() {
+void TestNewsService::dataFileRules() {
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, reply);
     const std::string text = "# comment\r\nnews-page = http://p.test/n\r\nsites-page = "
@@ -184,7 +184,7 @@ void TestNewsService::DataFileRules() {
         QVERIFY2(warnings.str().find(LineNumber) != std::string::npos, warnings.str().c_str());
 }
 
-void TestNewsService::RepeatedKeysAndSiteAddresses() {
+void TestNewsService::repeatedKeysAndSiteAddresses() {
     // The program opens the first item of a clicked ID or site name, so a
     // repeat could never be opened; a site's page and anchor must make an
     // address the program opens, even with the page named after the sites.
@@ -215,7 +215,7 @@ void TestNewsService::RepeatedKeysAndSiteAddresses() {
     QVERIFY(QByteArray::fromStdString(badPage.str()).contains("line 2: "));
 }
 
-void TestNewsService::FullUpdateInTheWindow() {
+void TestNewsService::fullUpdateInTheWindow() {
     QFETCH(bool, published);
     qputenv(NewsServerVariable, (published ? FPublished : FService)->HostAndPort().toLatin1());
     TfrmNews form;
@@ -248,7 +248,7 @@ void TestNewsService::FullUpdateInTheWindow() {
                                    "https://pub.test/dir.html", "https://pub.test/dir.html#moon"}));
 }
 
-void TestNewsService::NewsBlockSizeFromTheRequest() {
+void TestNewsService::newsBlockSizeFromTheRequest() {
     QFETCH(bool, published);
     const auto address = QStringLiteral("http://") +
                          (published ? FPublished : FService)->HostAndPort() +
@@ -267,7 +267,7 @@ void TestNewsService::NewsBlockSizeFromTheRequest() {
     QVERIFY(manager.NewsItems().isEmpty());
 }
 
-void TestNewsService::UnreadableDataFileIsABusyServer() {
+void TestNewsService::unreadableDataFileIsABusyServer() {
     QVERIFY(QFile::remove(FDataFile));
     QObject owner;
     TNewsManager manager(&owner);
@@ -286,7 +286,7 @@ void TestNewsService::UnreadableDataFileIsABusyServer() {
     QVERIFY(reachable);
 }
 
-void TestNewsService::SampleDataIsServed() {
+void TestNewsService::sampleDataIsServed() {
     TLocalNewsService sample; // the repository's sample data file
     QVERIFY2(sample.Start(), qPrintable(sample.ErrorText()));
     const auto base = QStringLiteral("http://") + sample.HostAndPort();
@@ -304,7 +304,7 @@ void TestNewsService::SampleDataIsServed() {
     QVERIFY(manager.SitesPageURL().startsWith(QLatin1String("https://")));
 }
 
-void TestNewsService::NewsServerScriptServesTheSample() {
+void TestNewsService::newsServerScriptServesTheSample() {
     QTcpServer probe;
     QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
     const auto port = probe.serverPort();

@@ -144,15 +144,15 @@ class TestNewsServiceHttp : public QObject {
 
 private slots:
     void initTestCase();
-    void DataFileAsAWhole_data();
-    void DataFileAsAWhole();
-    void GetAndHeadOnly_data();
-    void GetAndHeadOnly();
-    void CgiProgramsRefuseOnTheirOwn_data();
-    void CgiProgramsRefuseOnTheirOwn();
-    void PublishedRepliesCarryCachingHeaders();
-    void PublishReplacesAtomicallyAndRefusesBadData();
-    void IdleConnectionsOfOneClientLockNobodyOut();
+    void dataFileAsAWhole_data();
+    void dataFileAsAWhole();
+    void getAndHeadOnly_data();
+    void getAndHeadOnly();
+    void cgiProgramsRefuseOnTheirOwn_data();
+    void cgiProgramsRefuseOnTheirOwn();
+    void publishedRepliesCarryCachingHeaders();
+    void publishReplacesAtomicallyAndRefusesBadData();
+    void idleConnectionsOfOneClientLockNobodyOut();
 
 private:
     QTemporaryDir FDir;
@@ -164,7 +164,7 @@ void TestNewsServiceHttp::initTestCase() {
     FDataFile = FDir.filePath(QStringLiteral("news-data.txt"));
 }
 
-void TestNewsServiceHttp::DataFileAsAWhole_data() {
+void TestNewsServiceHttp::dataFileAsAWhole_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("linkTo");      // the data file is this path instead
     QTest::addColumn<QByteArray>("newsPage"); // empty: refused, 500 and a log line
@@ -193,7 +193,7 @@ void TestNewsServiceHttp::DataFileAsAWhole_data() {
                                << QByteArray("over 262144 bytes");
 }
 
-void TestNewsServiceHttp::DataFileAsAWhole() {
+void TestNewsServiceHttp::dataFileAsAWhole() {
     QFETCH(QByteArray, data);
     QFETCH(QString, linkTo);
     QFETCH(QByteArray, newsPage);
@@ -227,7 +227,7 @@ void TestNewsServiceHttp::DataFileAsAWhole() {
     QDir(FDir.filePath(QStringLiteral("out"))).removeRecursively();
 }
 
-void TestNewsServiceHttp::GetAndHeadOnly_data() {
+void TestNewsServiceHttp::getAndHeadOnly_data() {
     QTest::addColumn<QByteArray>("head"); // request line and headers, without the empty line
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
@@ -247,7 +247,7 @@ void TestNewsServiceHttp::GetAndHeadOnly_data() {
         << QByteArray("GET %1 HTTP/1.1\r\nContent-Length: 3") << QByteArray("abc") << 400;
 }
 
-void TestNewsServiceHttp::GetAndHeadOnly() {
+void TestNewsServiceHttp::getAndHeadOnly() {
     QFETCH(QByteArray, head);
     QFETCH(QByteArray, body);
     QFETCH(int, status);
@@ -270,7 +270,7 @@ void TestNewsServiceHttp::GetAndHeadOnly() {
     }
 }
 
-void TestNewsServiceHttp::CgiProgramsRefuseOnTheirOwn_data() {
+void TestNewsServiceHttp::cgiProgramsRefuseOnTheirOwn_data() {
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QByteArray>("status"); // empty: a 200 reply, which has no Status line
 
@@ -285,7 +285,7 @@ void TestNewsServiceHttp::CgiProgramsRefuseOnTheirOwn_data() {
 
 // Behind a web server without the method filter of lighttpd.conf.in the
 // programs refuse by themselves, before reading the data file.
-void TestNewsServiceHttp::CgiProgramsRefuseOnTheirOwn() {
+void TestNewsServiceHttp::cgiProgramsRefuseOnTheirOwn() {
     QFETCH(QStringList, environment);
     QFETCH(QByteArray, status);
     QVERIFY(WriteFile(FDataFile, GoodData));
@@ -312,7 +312,7 @@ void TestNewsServiceHttp::CgiProgramsRefuseOnTheirOwn() {
     }
 }
 
-void TestNewsServiceHttp::PublishedRepliesCarryCachingHeaders() {
+void TestNewsServiceHttp::publishedRepliesCarryCachingHeaders() {
     QVERIFY(WriteFile(FDataFile, GoodData));
     TLocalNewsService service(FDataFile, TLocalNewsService::TMode::Published);
     QVERIFY2(service.Start(), qPrintable(service.ErrorText()));
@@ -352,7 +352,7 @@ void TestNewsServiceHttp::PublishedRepliesCarryCachingHeaders() {
     QCOMPARE(Exchange(service.Port(), Get("/cgi-bin/OrvantaAppNewsBlock.cgi?N=0")).Status, 400);
 }
 
-void TestNewsServiceHttp::PublishReplacesAtomicallyAndRefusesBadData() {
+void TestNewsServiceHttp::publishReplacesAtomicallyAndRefusesBadData() {
     auto const folder = FDir.filePath(QStringLiteral("published"));
     auto const dataA = FDir.filePath(QStringLiteral("a.txt"));
     auto const dataB = FDir.filePath(QStringLiteral("b.txt"));
@@ -415,7 +415,7 @@ void TestNewsServiceHttp::PublishReplacesAtomicallyAndRefusesBadData() {
     QVERIFY(leftovers().isEmpty());
 }
 
-void TestNewsServiceHttp::IdleConnectionsOfOneClientLockNobodyOut() {
+void TestNewsServiceHttp::idleConnectionsOfOneClientLockNobodyOut() {
     constexpr int SlowConnections = 1400;
     rlimit files{};
     ::getrlimit(RLIMIT_NOFILE, &files);

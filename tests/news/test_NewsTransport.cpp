@@ -84,17 +84,17 @@ class TestNewsTransport : public QObject {
 private slots:
     void init();
     void cleanup();
-    void RequestIsPlainHttp10();
-    void DoneComesFromTheEventLoopOnce();
-    void ProxySetUps_data();
-    void ProxySetUps();
-    void LoopbackServerBypassesTheProxy();
-    void ProxyUserWithAColonIsRefused();
-    void SilentServerEndsAtTheDeadline();
-    void RedirectsOnlyToTheSameServer_data();
-    void RedirectsOnlyToTheSameServer();
-    void OwnerGoneEndsTheRequest();
-    void ExitWhileAProxyLookUpHangs();
+    void requestIsPlainHttp10();
+    void doneComesFromTheEventLoopOnce();
+    void proxySetUps_data();
+    void proxySetUps();
+    void loopbackServerBypassesTheProxy();
+    void proxyUserWithAColonIsRefused();
+    void silentServerEndsAtTheDeadline();
+    void redirectsOnlyToTheSameServer_data();
+    void redirectsOnlyToTheSameServer();
+    void ownerGoneEndsTheRequest();
+    void exitWhileAProxyLookUpHangs();
 };
 
 void TestNewsTransport::init() {
@@ -106,7 +106,7 @@ void TestNewsTransport::cleanup() {
     init();
 }
 
-void TestNewsTransport::RequestIsPlainHttp10() {
+void TestNewsTransport::requestIsPlainHttp10() {
     TTestHttpServer server;
     QVERIFY(server.Listen());
     server.SetResponse(QByteArray(), Answer);
@@ -122,7 +122,7 @@ void TestNewsTransport::RequestIsPlainHttp10() {
     QVERIFY2(head.contains("\r\nAccept-Encoding: identity\r\n"), head.constData());
 }
 
-void TestNewsTransport::DoneComesFromTheEventLoopOnce() {
+void TestNewsTransport::doneComesFromTheEventLoopOnce() {
     // Even a request that cannot start calls back later, never inside
     // HttpGet, where its caller is still setting up.
     QObject owner;
@@ -138,7 +138,7 @@ void TestNewsTransport::DoneComesFromTheEventLoopOnce() {
     QCOMPARE(calls, 1);
 }
 
-void TestNewsTransport::ProxySetUps_data() {
+void TestNewsTransport::proxySetUps_data() {
     QTest::addColumn<TProxySetUp>("setUp");
     QTest::addColumn<THttpOutcome>("outcome");
     QTest::newRow("none") << TProxySetUp::None << THttpOutcome::Reply;
@@ -149,7 +149,7 @@ void TestNewsTransport::ProxySetUps_data() {
     QTest::newRow("PAC file never") << TProxySetUp::PacNeverAnswers << THttpOutcome::NoReply;
 }
 
-void TestNewsTransport::ProxySetUps() {
+void TestNewsTransport::proxySetUps() {
     QFETCH(TProxySetUp, setUp);
     QFETCH(THttpOutcome, outcome);
     // Each server closes its connections when the row ends, which frees a
@@ -209,7 +209,7 @@ void TestNewsTransport::ProxySetUps() {
     }
 }
 
-void TestNewsTransport::LoopbackServerBypassesTheProxy() {
+void TestNewsTransport::loopbackServerBypassesTheProxy() {
     TTestHttpServer server;
     QVERIFY(server.Listen());
     server.SetResponse(QByteArray(), Answer);
@@ -217,7 +217,7 @@ void TestNewsTransport::LoopbackServerBypassesTheProxy() {
     QCOMPARE(Get(LocalAddress(server)).Outcome, THttpOutcome::Reply);
 }
 
-void TestNewsTransport::ProxyUserWithAColonIsRefused() {
+void TestNewsTransport::proxyUserWithAColonIsRefused() {
     TTestHttpServer proxy;
     QVERIFY(proxy.Listen());
     proxy.SetResponse(QByteArray(), Answer);
@@ -239,7 +239,7 @@ void TestNewsTransport::ProxyUserWithAColonIsRefused() {
              proxy.LastHead().constData());
 }
 
-void TestNewsTransport::SilentServerEndsAtTheDeadline() {
+void TestNewsTransport::silentServerEndsAtTheDeadline() {
     TTestHttpServer server;
     QVERIFY(server.Listen());
     server.SetBehaviour(TTestHttpServer::TBehaviour::Silent);
@@ -252,7 +252,7 @@ void TestNewsTransport::SilentServerEndsAtTheDeadline() {
     QCOMPARE(server.Requests().size(), 1);
 }
 
-void TestNewsTransport::RedirectsOnlyToTheSameServer_data() {
+void TestNewsTransport::redirectsOnlyToTheSameServer_data() {
     QTest::addColumn<QByteArray>("location"); // %1: the server's port, %2: another one
     QTest::addColumn<QList<QByteArray>>("requests");
     QTest::addColumn<bool>("followed");
@@ -273,7 +273,7 @@ void TestNewsTransport::RedirectsOnlyToTheSameServer_data() {
         << QByteArray("/moved") << QList<QByteArray>(6, "/moved") << false;
 }
 
-void TestNewsTransport::RedirectsOnlyToTheSameServer() {
+void TestNewsTransport::redirectsOnlyToTheSameServer() {
     QFETCH(QByteArray, location);
     QFETCH(QList<QByteArray>, requests);
     QFETCH(bool, followed);
@@ -297,7 +297,7 @@ void TestNewsTransport::RedirectsOnlyToTheSameServer() {
     QCOMPARE(result.Body, followed ? Body : QByteArray("Moved\n"));
 }
 
-void TestNewsTransport::OwnerGoneEndsTheRequest() {
+void TestNewsTransport::ownerGoneEndsTheRequest() {
     TTestHttpServer server;
     QVERIFY(server.Listen());
     server.SetBehaviour(TTestHttpServer::TBehaviour::Silent);
@@ -312,7 +312,7 @@ void TestNewsTransport::OwnerGoneEndsTheRequest() {
     QVERIFY(!called);
 }
 
-void TestNewsTransport::ExitWhileAProxyLookUpHangs() {
+void TestNewsTransport::exitWhileAProxyLookUpHangs() {
     // The probe asks through a PAC address whose server never answers, gives
     // up after half a second and returns from main: it must end at once and
     // cleanly, whatever the look-up thread is still waiting for.

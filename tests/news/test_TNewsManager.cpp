@@ -70,19 +70,19 @@ class TestNewsManager : public QObject {
 private slots:
     void init();
     void cleanup();
-    void FullUpdateKeepsBothLists();
-    void FailuresSetTheFlags_data();
-    void FailuresSetTheFlags();
-    void RequestWhileOneRunsIsRefused();
-    void FailedFetchKeepsTheOldAddresses();
-    void RefusedRequestSaysWhy();
-    void OpenLinkOpens_data();
-    void OpenLinkOpens();
-    void OpenURLTakesOnlyWebAddresses_data();
-    void OpenURLTakesOnlyWebAddresses();
-    void ServerReachableAsksTheDirectory();
-    void ServerAddressFromTheEnvironment_data();
-    void ServerAddressFromTheEnvironment();
+    void fullUpdateKeepsBothLists();
+    void failuresSetTheFlags_data();
+    void failuresSetTheFlags();
+    void requestWhileOneRunsIsRefused();
+    void failedFetchKeepsTheOldAddresses();
+    void refusedRequestSaysWhy();
+    void openLinkOpens_data();
+    void openLinkOpens();
+    void openURLTakesOnlyWebAddresses_data();
+    void openURLTakesOnlyWebAddresses();
+    void serverReachableAsksTheDirectory();
+    void serverAddressFromTheEnvironment_data();
+    void serverAddressFromTheEnvironment();
 
 private:
     QStringList FOpened;
@@ -102,7 +102,7 @@ void TestNewsManager::cleanup() {
     qunsetenv("http_proxy");
 }
 
-void TestNewsManager::FullUpdateKeepsBothLists() {
+void TestNewsManager::fullUpdateKeepsBothLists() {
     TTestHttpServer server;
     QVERIFY(server.Listen());
     server.SetResponse(NewsPath, TTestHttpServer::Response(200, NewsBody));
@@ -120,7 +120,7 @@ void TestNewsManager::FullUpdateKeepsBothLists() {
     QCOMPARE(Items(manager), AllItems);
 }
 
-void TestNewsManager::FailuresSetTheFlags_data() {
+void TestNewsManager::failuresSetTheFlags_data() {
     QTest::addColumn<QByteArray>("news");
     QTest::addColumn<QByteArray>("sites");
     QTest::addColumn<bool>("refused");
@@ -169,7 +169,7 @@ void TestNewsManager::FailuresSetTheFlags_data() {
         << ok(NewsBody) << html << false << busy << AllItems.mid(0, 2);
 }
 
-void TestNewsManager::FailuresSetTheFlags() {
+void TestNewsManager::failuresSetTheFlags() {
     QFETCH(QByteArray, news);
     QFETCH(QByteArray, sites);
     QFETCH(bool, refused);
@@ -187,7 +187,7 @@ void TestNewsManager::FailuresSetTheFlags() {
     QCOMPARE(Items(manager), items);
 }
 
-void TestNewsManager::RequestWhileOneRunsIsRefused() {
+void TestNewsManager::requestWhileOneRunsIsRefused() {
     TTestHttpServer server;
     QVERIFY(server.Listen());
     server.SetBehaviour(TTestHttpServer::TBehaviour::Silent);
@@ -208,7 +208,7 @@ void TestNewsManager::RequestWhileOneRunsIsRefused() {
     QCOMPARE(server.Connections(), 2);
 }
 
-void TestNewsManager::FailedFetchKeepsTheOldAddresses() {
+void TestNewsManager::failedFetchKeepsTheOldAddresses() {
     TTestHttpServer server;
     QVERIFY(server.Listen());
     server.SetResponse(NewsPath, TTestHttpServer::Response(200, NewsBody));
@@ -225,7 +225,7 @@ void TestNewsManager::FailedFetchKeepsTheOldAddresses() {
     QCOMPARE(manager.SitesPageURL(), "http://sites.test/dir.html");
 }
 
-void TestNewsManager::RefusedRequestSaysWhy() {
+void TestNewsManager::refusedRequestSaysWhy() {
     qputenv("http_proxy", "http://a%3Ab:c@127.0.0.1:3128");
     QObject owner;
     TNewsManager manager(&owner);
@@ -242,7 +242,7 @@ void TestNewsManager::RefusedRequestSaysWhy() {
     QVERIFY(manager.Problem().isEmpty());
 }
 
-void TestNewsManager::OpenLinkOpens_data() {
+void TestNewsManager::openLinkOpens_data() {
     QTest::addColumn<int>("tag");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("opened");
@@ -264,7 +264,7 @@ void TestNewsManager::OpenLinkOpens_data() {
     QTest::newRow("javascript from the reply") << 10 << "Script" << QStringList{};
 }
 
-void TestNewsManager::OpenLinkOpens() {
+void TestNewsManager::openLinkOpens() {
     QFETCH(int, tag);
     QFETCH(QString, text);
     QFETCH(QStringList, opened);
@@ -290,7 +290,7 @@ void TestNewsManager::OpenLinkOpens() {
     QCOMPARE(FOpened, opened);
 }
 
-void TestNewsManager::OpenURLTakesOnlyWebAddresses_data() {
+void TestNewsManager::openURLTakesOnlyWebAddresses_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("opened");
     QTest::newRow("http") << "http://example.test/a?b=c#d" << true;
@@ -305,14 +305,14 @@ void TestNewsManager::OpenURLTakesOnlyWebAddresses_data() {
     QTest::newRow("empty") << "" << false;
 }
 
-void TestNewsManager::OpenURLTakesOnlyWebAddresses() {
+void TestNewsManager::openURLTakesOnlyWebAddresses() {
     QFETCH(QString, address);
     QFETCH(bool, opened);
     QCOMPARE(OpenURL(address), opened);
     QCOMPARE(FOpened, opened ? QStringList{address} : QStringList{});
 }
 
-void TestNewsManager::ServerReachableAsksTheDirectory() {
+void TestNewsManager::serverReachableAsksTheDirectory() {
     TTestHttpServer server;
     QVERIFY(server.Listen());
     // Any reply counts, even one that is not the service's.
@@ -337,7 +337,7 @@ void TestNewsManager::ServerReachableAsksTheDirectory() {
     QVERIFY(!reachable());
 }
 
-void TestNewsManager::ServerAddressFromTheEnvironment_data() {
+void TestNewsManager::serverAddressFromTheEnvironment_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("server");
     const auto builtIn = QStringLiteral("http://" MOONLEAF_NEWS_HOST);
@@ -357,7 +357,7 @@ void TestNewsManager::ServerAddressFromTheEnvironment_data() {
     QTest::newRow("port not a number") << "host:http" << builtIn;
 }
 
-void TestNewsManager::ServerAddressFromTheEnvironment() {
+void TestNewsManager::serverAddressFromTheEnvironment() {
     QFETCH(QString, value);
     QFETCH(QString, server);
     qputenv(NewsServerVariable, value.toLatin1());

@@ -107,23 +107,23 @@ class TestNewsWindow : public QObject {
 private slots:
     void init();
     void cleanup();
-    void ControlsAsDesigned();
-    void CheckBoxTellsTheHandlerAtOnce();
-    void ShowingSetsTheCheckBox_data();
-    void ShowingSetsTheCheckBox();
-    void CloseStopsTheTimerAndReportsTheFlag();
-    void TreeShowsWhatTheRepliesWere_data();
-    void TreeShowsWhatTheRepliesWere();
-    void UpdateRestartsTheTimer();
-    void SilentServerUpdateKeepsPaintingAndRunsOnce();
-    void ModalDialogDoesNotHoldTheUpdate();
-    void ClicksOpenTheSelectedNode();
-    void UpdateTakesNoClicksUntilBothListsAreIn();
-    void ReplyAddressesOfOtherSchemesOpenNothing();
-    void StartUpShowsOnlyWhenReachable();
-    void StartUpCheckAndUpdateClickRunOneUpdate();
-    void RefusedRequestSaysWhyInTheStatusBar();
-    void SchemeAndHotTrackColour();
+    void controlsAsDesigned();
+    void checkBoxTellsTheHandlerAtOnce();
+    void showingSetsTheCheckBox_data();
+    void showingSetsTheCheckBox();
+    void closeStopsTheTimerAndReportsTheFlag();
+    void treeShowsWhatTheRepliesWere_data();
+    void treeShowsWhatTheRepliesWere();
+    void updateRestartsTheTimer();
+    void silentServerUpdateKeepsPaintingAndRunsOnce();
+    void modalDialogDoesNotHoldTheUpdate();
+    void clicksOpenTheSelectedNode();
+    void updateTakesNoClicksUntilBothListsAreIn();
+    void replyAddressesOfOtherSchemesOpenNothing();
+    void startUpShowsOnlyWhenReachable();
+    void startUpCheckAndUpdateClickRunOneUpdate();
+    void refusedRequestSaysWhyInTheStatusBar();
+    void schemeAndHotTrackColour();
 
 private:
     TTestHttpServer* FServer = nullptr;
@@ -151,7 +151,7 @@ void TestNewsWindow::cleanup() {
     FServer = nullptr;
 }
 
-void TestNewsWindow::ControlsAsDesigned() {
+void TestNewsWindow::controlsAsDesigned() {
     TfrmNews form;
     QCOMPARE(form.objectName(), "frmNews");
     QCOMPARE(form.windowTitle(), "Orvanta Direct");
@@ -183,7 +183,7 @@ void TestNewsWindow::ControlsAsDesigned() {
     QVERIFY(form.findChild<QStatusBar*>("StatusBar")->currentMessage().isEmpty());
 }
 
-void TestNewsWindow::CheckBoxTellsTheHandlerAtOnce() {
+void TestNewsWindow::checkBoxTellsTheHandlerAtOnce() {
     TfrmNews form;
     form.ShowAtStartUp = true;
     form.show();
@@ -200,14 +200,14 @@ void TestNewsWindow::CheckBoxTellsTheHandlerAtOnce() {
     QVERIFY(form.ShowAtStartUp);
 }
 
-void TestNewsWindow::ShowingSetsTheCheckBox_data() {
+void TestNewsWindow::showingSetsTheCheckBox_data() {
     QTest::addColumn<bool>("showAtStartUp");
     QTest::addColumn<int>("reports");
     QTest::newRow("setting off: the box follows and reports") << false << 1;
     QTest::newRow("setting on: nothing changes") << true << 0;
 }
 
-void TestNewsWindow::ShowingSetsTheCheckBox() {
+void TestNewsWindow::showingSetsTheCheckBox() {
     QFETCH(bool, showAtStartUp);
     QFETCH(int, reports);
     TfrmNews form;
@@ -220,7 +220,7 @@ void TestNewsWindow::ShowingSetsTheCheckBox() {
         QCOMPARE(changes[0][1].toBool(), showAtStartUp);
 }
 
-void TestNewsWindow::CloseStopsTheTimerAndReportsTheFlag() {
+void TestNewsWindow::closeStopsTheTimerAndReportsTheFlag() {
     TfrmNews form;
     form.ShowAtStartUp = true;
     form.show();
@@ -232,7 +232,7 @@ void TestNewsWindow::CloseStopsTheTimerAndReportsTheFlag() {
     QCOMPARE(changes[0][1].toBool(), true);
 }
 
-void TestNewsWindow::TreeShowsWhatTheRepliesWere_data() {
+void TestNewsWindow::treeShowsWhatTheRepliesWere_data() {
     QTest::addColumn<QByteArray>("news");
     QTest::addColumn<QByteArray>("sites");
     QTest::addColumn<QStringList>("tree");
@@ -245,7 +245,7 @@ void TestNewsWindow::TreeShowsWhatTheRepliesWere_data() {
     QTest::newRow("news fine, sites busy") << NewsReply << BusyReply << BusyTree;
 }
 
-void TestNewsWindow::TreeShowsWhatTheRepliesWere() {
+void TestNewsWindow::treeShowsWhatTheRepliesWere() {
     QFETCH(QByteArray, news);
     QFETCH(QByteArray, sites);
     QFETCH(QStringList, tree);
@@ -262,7 +262,7 @@ void TestNewsWindow::TreeShowsWhatTheRepliesWere() {
     QCOMPARE(TreeOf(*Tree(form)), tree);
 }
 
-void TestNewsWindow::UpdateRestartsTheTimer() {
+void TestNewsWindow::updateRestartsTheTimer() {
     TfrmNews form;
     form.show();
     form.close();
@@ -283,7 +283,7 @@ void TestNewsWindow::UpdateRestartsTheTimer() {
     QVERIFY(torch.pixelColor(8, 0).alpha() > 0);
 }
 
-void TestNewsWindow::SilentServerUpdateKeepsPaintingAndRunsOnce() {
+void TestNewsWindow::silentServerUpdateKeepsPaintingAndRunsOnce() {
     FServer->SetBehaviour(TTestHttpServer::TBehaviour::Silent);
     TfrmNews form;
     form.show();
@@ -324,7 +324,7 @@ void TestNewsWindow::SilentServerUpdateKeepsPaintingAndRunsOnce() {
     QCOMPARE(TreeOf(*tree), NoConnectionTree);
 }
 
-void TestNewsWindow::ModalDialogDoesNotHoldTheUpdate() {
+void TestNewsWindow::modalDialogDoesNotHoldTheUpdate() {
     // A dialog opened from the tray while the requests run has an event
     // loop of its own: the update ends on time inside it, and the window is
     // filled and takes clicks before the dialog closes.
@@ -360,7 +360,7 @@ void TestNewsWindow::ModalDialogDoesNotHoldTheUpdate() {
     QCOMPARE(TreeOf(*Tree(form)), NewsGroup + SitesGroup);
 }
 
-void TestNewsWindow::ClicksOpenTheSelectedNode() {
+void TestNewsWindow::clicksOpenTheSelectedNode() {
     TfrmNews form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -394,7 +394,7 @@ void TestNewsWindow::ClicksOpenTheSelectedNode() {
     QVERIFY(FOpened.isEmpty());
 }
 
-void TestNewsWindow::UpdateTakesNoClicksUntilBothListsAreIn() {
+void TestNewsWindow::updateTakesNoClicksUntilBothListsAreIn() {
     TfrmNews form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -426,7 +426,7 @@ void TestNewsWindow::UpdateTakesNoClicksUntilBothListsAreIn() {
     QCOMPARE(TreeOf(*tree), NoConnectionTree);
 }
 
-void TestNewsWindow::ReplyAddressesOfOtherSchemesOpenNothing() {
+void TestNewsWindow::replyAddressesOfOtherSchemesOpenNothing() {
     FServer->SetResponse(
         NewsPath, TTestHttpServer::Response(200, Marker + "\r\nfile:///etc/passwd\r\n"
                                                           "1<|>file:///etc/passwd<|>Passwords\r\n"
@@ -443,7 +443,7 @@ void TestNewsWindow::ReplyAddressesOfOtherSchemesOpenNothing() {
     QVERIFY2(FOpened.isEmpty(), qPrintable(FOpened.join(", ")));
 }
 
-void TestNewsWindow::StartUpShowsOnlyWhenReachable() {
+void TestNewsWindow::startUpShowsOnlyWhenReachable() {
     {
         TfrmNews form;
         const auto closed = TTestHttpServer::ClosedPort();
@@ -464,7 +464,7 @@ void TestNewsWindow::StartUpShowsOnlyWhenReachable() {
     QCOMPARE(Tree(form)->topLevelItemCount(), 2);
 }
 
-void TestNewsWindow::StartUpCheckAndUpdateClickRunOneUpdate() {
+void TestNewsWindow::startUpCheckAndUpdateClickRunOneUpdate() {
     // The news request of the click never answers, so its update still runs
     // when the start-up check's probe comes back: the check only shows the
     // window, and the click's update is the only one.
@@ -485,7 +485,7 @@ void TestNewsWindow::StartUpCheckAndUpdateClickRunOneUpdate() {
     QVERIFY(UpdateButton(form)->isEnabled());
 }
 
-void TestNewsWindow::RefusedRequestSaysWhyInTheStatusBar() {
+void TestNewsWindow::refusedRequestSaysWhyInTheStatusBar() {
     // A news server elsewhere, through a proxy whose user name cannot be sent.
     qputenv(NewsServerVariable, "news.test:8080");
     qputenv("http_proxy", "http://a%3Ab:c@" + FServer->HostAndPort().toLatin1());
@@ -503,7 +503,7 @@ void TestNewsWindow::RefusedRequestSaysWhyInTheStatusBar() {
     QVERIFY(StatusText(form).isEmpty());
 }
 
-void TestNewsWindow::SchemeAndHotTrackColour() {
+void TestNewsWindow::schemeAndHotTrackColour() {
     TfrmNews form;
     form.SetHotTrackColor(QColor(126, 48, 129));
     QCOMPARE(form.findChild<TK9VTreeView*>("trvNews")->HotTrackColor(), QColor(126, 48, 129));

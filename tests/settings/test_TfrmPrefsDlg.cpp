@@ -115,7 +115,7 @@ private slots:
         SetMsgDlgHook({});
     }
 
-    void opening_fills_the_controls_data() {
+    void openingFillsTheControls_data() {
         QTest::addColumn<TSettings>("stored");
         QTest::addColumn<QString>("radio");
         QTest::addColumn<QString>("correction");
@@ -132,7 +132,7 @@ private slots:
                                                        << "No Correction" << 0;
     }
 
-    void opening_fills_the_controls() {
+    void openingFillsTheControls() {
         QFETCH(TSettings, stored);
         QFETCH(QString, radio);
         QFETCH(QString, correction);
@@ -161,7 +161,7 @@ private slots:
 
     // Every correction in order, in the list's own wording, each item
     // carrying its offset.
-    void correction_list_holds_every_correction() {
+    void correctionListHoldsEveryCorrection() {
         Open(Make(true, true, 0, 1), [&] {
             const std::pair<QString, int> expected[] = {{"-2 Days", -2},
                                                         {"-1 Day", -1},
@@ -177,7 +177,7 @@ private slots:
         });
     }
 
-    void swatches_preview_and_closing_undoes_data() {
+    void swatchesPreviewAndClosingUndoes_data() {
         QTest::addColumn<QString>("swatch");
         QTest::addColumn<QString>("radio");
         QTest::addColumn<int>("scheme");
@@ -198,7 +198,7 @@ private slots:
                                                          << "rbAqua" << -1 << false;
     }
 
-    void swatches_preview_and_closing_undoes() {
+    void swatchesPreviewAndClosingUndoes() {
         QFETCH(QString, swatch);
         QFETCH(QString, radio);
         QFETCH(int, scheme);
@@ -230,7 +230,7 @@ private slots:
     }
 
     // The swatches stand left to right in scheme order, each above its button.
-    void swatch_row_is_in_scheme_order() {
+    void swatchRowIsInSchemeOrder() {
         Dlg->resize(Dlg->size());
         auto const image = Dlg->pnlColorScheme->grab().toImage();
         const QRgb fills[] = {qRgb(114, 155, 112), qRgb(154, 157, 111), qRgb(108, 159, 152),
@@ -246,7 +246,7 @@ private slots:
         }
     }
 
-    void correction_is_stored_by_ok() {
+    void correctionIsStoredByOk() {
         auto const result = Open(Make(true, true, 1, 3), [&] {
             QCOMPARE(Dlg->cbxHijriOffSet->currentText(), QString("+1 Days"));
             Applied.clear();
@@ -265,13 +265,13 @@ private slots:
         QVERIFY(QFile::exists(ConfigHome.EntryPath()));
     }
 
-    void defaults_refill_without_closing_data() {
+    void defaultsRefillWithoutClosing_data() {
         QTest::addColumn<bool>("ok"); // closed by OK, else by Cancel
         QTest::newRow("then Cancel") << false;
         QTest::newRow("then OK") << true;
     }
 
-    void defaults_refill_without_closing() {
+    void defaultsRefillWithoutClosing() {
         QFETCH(bool, ok);
         auto const stored = Make(false, false, -1, 4, 3);
 
@@ -307,7 +307,7 @@ private slots:
         }
     }
 
-    void unknown_scheme_keeps_the_checked_button() {
+    void unknownSchemeKeepsTheCheckedButton() {
         Open(Make(true, true, 0, 3), [&] { Click(Dlg->btnCancel); });
         QCOMPARE(CheckedRadio(*Dlg), QString("rbBlue"));
         Applied.clear();
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(Settings.ColorScheme, uint8_t(3));
     }
 
-    void unticking_start_with_windows_removes_the_entry() {
+    void untickingStartWithWindowsRemovesTheEntry() {
         Settings = Defaults();
         SaveSettings();
         QVERIFY(QFile::exists(ConfigHome.EntryPath()));
@@ -343,7 +343,7 @@ private slots:
 
     // The start-up entry's failure is told while the dialog is still open;
     // OK then completes.
-    void startup_failure_is_told_over_the_open_dialog() {
+    void startupFailureIsToldOverTheOpenDialog() {
         QFile blocker(ConfigHome.FilePath("autostart")); // a file where the folder belongs
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
@@ -369,7 +369,7 @@ private slots:
 
     // A settings file that cannot be written: the error goes on to the
     // program's report, and the record now in force is still applied.
-    void write_error_still_applies_and_closes() {
+    void writeErrorStillAppliesAndCloses() {
         QVERIFY(QDir(ConfigHome.Path()).mkdir("Moonleaf.ini"));
         bool thrown = false;
 
@@ -393,7 +393,7 @@ private slots:
     // The second page works on the first page's working copy: its OK previews
     // the copy with both pages' choices, the first page's OK saves them and
     // its Cancel undoes them; the second page's Cancel changes nothing.
-    void more_preferences_work_on_the_copy_data() {
+    void morePreferencesWorkOnTheCopy_data() {
         QTest::addColumn<bool>("moreOk");
         QTest::addColumn<bool>("ok");
         QTest::newRow("More OK, then OK") << true << true;
@@ -401,7 +401,7 @@ private slots:
         QTest::newRow("More Cancel, then OK") << false << true;
     }
 
-    void more_preferences_work_on_the_copy() {
+    void morePreferencesWorkOnTheCopy() {
         QFETCH(bool, moreOk);
         QFETCH(bool, ok);
         auto* page = new TMethodPage();

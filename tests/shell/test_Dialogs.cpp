@@ -134,7 +134,7 @@ private slots:
         SetMsgDlgHook({});
     }
 
-    void hijri_dialog_opens_on_the_start_year_and_muharram() {
+    void hijriDialogOpensOnTheStartYearAndMuharram() {
         QCOMPARE(Hijri->windowTitle(), QString("Select Hijri date"));
         QCOMPARE(Hijri->size(), QSize(359, 134));
         QCOMPARE(Hijri->spnYear->value(), 1445);
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(Hijri->pnlRightBtns->geometry(), QRect(270, 20, 89, 114));
     }
 
-    void ok_finds_the_first_day_of_the_month_data() {
+    void okFindsTheFirstDayOfTheMonth_data() {
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("monthIndex");
         QTest::addColumn<int>("correction");
@@ -168,7 +168,7 @@ private slots:
         QTest::newRow("1 Dhu Al-Hijjah 6060, the last year") << 6060 << 11 << 0 << TDatePack{};
     }
 
-    void ok_finds_the_first_day_of_the_month() {
+    void okFindsTheFirstDayOfTheMonth() {
         QFETCH(int, year);
         QFETCH(int, monthIndex);
         QFETCH(int, correction);
@@ -186,7 +186,7 @@ private slots:
     }
 
     // A look-up answers at once as a rule: no wait window flashes.
-    void quick_lookup_shows_no_wait_window() {
+    void quickLookupShowsNoWaitWindow() {
         TShowCount shown(*Wait);
         QCOMPARE(ChooseAndPressOK(1500, 0), int(QDialog::Accepted));
         QCOMPARE(shown.Count, 0);
@@ -197,7 +197,7 @@ private slots:
     // goes on beside the GUI: the wait window shows, the buttons are off,
     // and neither Escape nor the close box ends the dialog, which ends by
     // itself once the month is found.
-    void buttons_are_off_while_searching() {
+    void buttonsAreOffWhileSearching() {
         TMonthTable const slow(TCalculationMethod::Calculated, std::make_unique<TSlowMethod>());
         Hijri = std::make_unique<TfrmHijriSelectDlg>([&slow] { return THijriCalendar(slow, 0); });
         Hijri->SetWaitDlg(Wait.get());
@@ -235,7 +235,7 @@ private slots:
         Hijri.reset(); // before the table it reads
     }
 
-    void cancel_after_ok_changes_nothing() {
+    void cancelAfterOkChangesNothing() {
         QCOMPARE(ChooseAndPressOK(1215, 0), int(QDialog::Accepted));
         QCOMPARE(Hijri->GregDate, Date(24, 5, 1800));
 
@@ -256,7 +256,7 @@ private slots:
 
     // A Hijri year whose months lie past 9999 C.E. (out of the year field's
     // reach, so the fixture widens it) is told, and the dialog stays open.
-    void month_past_the_calendar_is_told() {
+    void monthPastTheCalendarIsTold() {
         QStringList headings;
         SetMsgDlgHook([&](TfrmMsgDlg& Message) {
             headings << Message.lblHeading->text();
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(Hijri->GregDate, TDatePack{});
     }
 
-    void title_strip_paints_from_the_main_windows_scheme() {
+    void titleStripPaintsFromTheMainWindowsScheme() {
         TepSchemeStore store;
         store.SetWallPaper(SchemePicture(siBlue));
         TepScheme scheme;
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(strip.pixel(200, 3), tile.pixel(200 % 64, 3));
     }
 
-    void wait_window() {
+    void waitWindow() {
         QCOMPARE(Wait->windowTitle(), QString("Calculating Date"));
         QCOMPARE(Wait->size(), QSize(207, 53));
         QVERIFY(Wait->windowFlags() & Qt::FramelessWindowHint);
@@ -302,7 +302,7 @@ private slots:
         Wait->hide();
     }
 
-    void about_dialog() {
+    void aboutDialog() {
         TfrmAboutDlg about;
         QCOMPARE(about.Label3->text(),
                  QString("\"In the Name of Allah, Most Gracious, Most Merciful\""));

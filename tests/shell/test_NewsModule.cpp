@@ -17,11 +17,11 @@ class TestNewsModule : public QObject {
     Q_OBJECT
 
 private slots:
-    void ModuleHoldsOnlyTheNewsCode();
-    void WindowFromTheModuleUpdates();
+    void moduleHoldsOnlyTheNewsCode();
+    void windowFromTheModuleUpdates();
 };
 
-void TestNewsModule::ModuleHoldsOnlyTheNewsCode() {
+void TestNewsModule::moduleHoldsOnlyTheNewsCode() {
     QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/moonleaf_news"));
     QVERIFY2(module.load(), qPrintable(module.errorString()));
     QVERIFY(module.resolve(MOONLEAF_NEWS_WINDOW_MAKER));
@@ -30,7 +30,7 @@ void TestNewsModule::ModuleHoldsOnlyTheNewsCode() {
     QVERIFY(!module.resolve("OSKind"));
 }
 
-void TestNewsModule::WindowFromTheModuleUpdates() {
+void TestNewsModule::windowFromTheModuleUpdates() {
     TTestHttpServer server;
     QVERIFY(server.Listen());
     server.SetResponse(NewsRequestPath,

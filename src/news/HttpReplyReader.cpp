@@ -58,10 +58,13 @@ THttpReplyReader::TState THttpReplyReader::Close() {
     if (FState == TState::Reading) {
         const bool endsWithBreak =
             !FBody.isEmpty() && (FBody.back() == '\n' || FBody.back() == '\r');
-        if (FPart == TPart::UntilClose && endsWithBreak)
+        // Only a success carries the news; a redirect or an error page
+        // (often no body at all) is whole at the close.
+        const bool success = FStatus >= 200 && FStatus <= 299;
+        if (FPart == TPart::UntilClose && (endsWithBreak || !success))
             FState = TState::Done;
         else
-            Fail(); // the framing promised more, or the body stops mid-line
+            Fail(); // the framing promised more, or the news stops mid-line
     }
     FPending.clear();
     return FState;

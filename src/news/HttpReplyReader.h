@@ -27,11 +27,12 @@ public:
     explicit THttpReplyReader(qint64 MaxBody);
 
     TState Feed(QByteArrayView Bytes);
-    // The peer closed the connection. A body without a length or chunks is
-    // complete only when it ends with a line break: a close is all that ends
-    // it, and a server that dies halfway closes too, but every line of the
-    // news service's replies ends with a break. Every other unfinished
-    // response fails.
+    // The peer closed the connection. A success's body without a length or
+    // chunks is complete only when it ends with a line break: a close is all
+    // that ends it, and a server that dies halfway closes too, but every line
+    // of the news service's replies ends with a break. Another status's body
+    // (a redirect's, an error page) ends at the close. Every other
+    // unfinished response fails.
     TState Close();
 
     TState State() const { return FState; }

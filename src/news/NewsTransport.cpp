@@ -182,8 +182,12 @@ private:
     void Drain() {
         const auto* socket = FSocket;
         while (FSocket == socket && socket->bytesAvailable() > 0) {
-            if (FReader.Feed(FSocket->read(ReadBufferBytes)) != THttpReplyReader::TState::Reading)
+            // An ended response either finishes the request, whose Done may
+            // destroy this, or reconnects for a redirect: nothing more to read.
+            if (FReader.Feed(FSocket->read(ReadBufferBytes)) != THttpReplyReader::TState::Reading) {
                 ResponseEnded();
+                return;
+            }
         }
     }
 

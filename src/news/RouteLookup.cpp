@@ -2,9 +2,11 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QScopeGuard>
 #include <condition_variable>
 #include <deque>
 #include <netdb.h>
+#include <optional>
 #include <proxy.h>
 #include <sys/socket.h>
 #include <thread>
@@ -102,15 +104,19 @@ private:
                 FQueue.pop_front();
             }
             if (!query->Cancelled())
-                query->Deliver(Route(query->Url()));
+                if (auto route = Route(*query))
+                    query->Deliver(std::move(*route));
         }
     }
 
-    TRoute Route(const QUrl& Url) {
-        if (IsLoopbackHost(Url.host())) {
+    // Nothing for a query given up while its proxy was looked up: the name
+    // look-up after it would only hold up the queries waiting behind.
+    std::optional<TRoute> Route(TRouteQuery& Query) {
+        auto const& url = Query.Url();
+        if (IsLoopbackHost(url.host())) {
             TRoute route;
-            route.Port = static_cast<quint16>(Url.port(HttpPort));
-            route.Addresses = Resolve(Url.host());
+            route.Port = static_cast<quint16>(url.port(HttpPort));
+            route.Addresses = Resolve(url.host());
             return route;
         }
         // Made here, on first use: libproxy is not thread-safe, and this is
@@ -118,12 +124,15 @@ private:
         if (FFactory == nullptr)
             FFactory = px_proxy_factory_new();
         char** proxies = FFactory != nullptr
-                             ? px_proxy_factory_get_proxies(FFactory, Url.toEncoded().constData())
+                             ? px_proxy_factory_get_proxies(FFactory, url.toEncoded().constData())
                              : nullptr;
-        auto route = RouteFromProxies(proxies, Url);
-        if (proxies != nullptr)
-            px_proxy_factory_free_proxies(proxies);
-        return route;
+        auto const freeProxies = qScopeGuard([proxies] {
+            if (proxies != nullptr)
+                px_proxy_factory_free_proxies(proxies);
+        });
+        if (Query.Cancelled())
+            return std::nullopt;
+        return RouteFromProxies(proxies, url);
     }
 
     std::mutex FMutex;

@@ -201,13 +201,14 @@ void TfrmNews::ShowNewsAtStartUp() {
     if (FProbing)
         return;
     FProbing = true;
-    ServerReachable(this, [this](bool Reachable) {
+    ServerReachable(this, [this, updates = FUpdatesStarted](bool Reachable) {
         FProbing = false;
         if (!Reachable)
             return;
         show();
-        // An update the user started meanwhile fills the tree already.
-        if (!FUpdating)
+        // An update the user started meanwhile, running or done, filled the
+        // tree already.
+        if (FUpdatesStarted == updates)
             btnUpdateClick();
     });
 }
@@ -238,6 +239,7 @@ void TfrmNews::btnUpdateClick() {
     if (FUpdating)
         return;
     FUpdating = true;
+    ++FUpdatesStarted;
     btnUpdate->setEnabled(false);
     // The lists change under the old nodes while the requests run: a click
     // now would resolve against half-replaced lists. The tree takes no

@@ -91,6 +91,7 @@ private:
 
     std::unique_ptr<TNewsManager> FNewsManager;
     bool FUpdating = false;
-    bool FProbing = false; // the start-up check waits for the server
-    bool FShown = false;   // shown at least once
+    int FUpdatesStarted = 0; // since the window was made
+    bool FProbing = false;   // the start-up check waits for the server
+    bool FShown = false;     // shown at least once
 };

@@ -54,6 +54,13 @@ void TestHttpReplyReader::responses_data() {
     QTest::newRow("until close, cut inside a line")
         << Head("") + "5<|>http://x/5<|>" << true << failed << 200 << QByteArray();
     QTest::newRow("until close, nothing") << Head("") << true << failed << 200 << QByteArray();
+    // A redirect or an error page needs no line break, nor a body at all.
+    QTest::newRow("until close, a redirect without a body")
+        << QByteArray("HTTP/1.0 302 Found\r\nLocation: /news\r\n\r\n") << true << done << 302
+        << QByteArray();
+    QTest::newRow("until close, an error page")
+        << QByteArray("HTTP/1.0 503 Busy\r\n\r\n<p>Busy</p>") << true << done << 503
+        << QByteArray("<p>Busy</p>");
     QTest::newRow("until close, still open")
         << Head("") + "Twelve" << false << reading << 200 << QByteArray();
     QTest::newRow("LF line ends, HTTP/1.0, no reason")

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa_IR">
 <context>
+    <name>AnnouncedStarts</name>
+    <message>
+        <source>Month Start Not Recorded</source>
+        <extracomment>The heading when a month start (typed, or an answer to the sighting question) cannot stand; the reason follows.</extracomment>
+        <translation>آغاز ماه ثبت نشد</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Veruz Ididadoz is already running!<byte value="xd"/>
@@ -287,6 +295,31 @@
         <extracomment>Why a month start is refused: %5 months from %1 would have %6 days; they have %7 to %8.</extracomment>
         <translation>اگر %1 در ⁦%2⁩ و %3 در ⁦%4⁩ آغاز شود، %5 ماهِ از %1 به بعد روی هم %6 روز خواهند داشت؛ حال آنکه این ماه‌ها %7 تا %8 روزند</translation>
     </message>
+    <message>
+        <source>INPUT RANGE ERROR!</source>
+        <extracomment>A refused conversion: the date would leave the years 1..9999.</extracomment>
+        <translation>خطا: تاریخ خارج از محدوده است!</translation>
+    </message>
+    <message>
+        <source>OFFSET RANGE ERROR. HIJRI ADJUSTMENT CANNOT EXCEED +/- 2 DAYS!</source>
+        <extracomment>A refused conversion: the stored correction is outside -2..+2 days.</extracomment>
+        <translation>خطا: تصحیح تاریخ هجری نمی‌تواند بیش از دو روز به جلو یا عقب باشد!</translation>
+    </message>
+    <message>
+        <source>Umm al-Qura</source>
+        <extracomment>Saudi Arabia&apos;s official calendar, a calculation method&apos;s name.</extracomment>
+        <translation>ام‌القری</translation>
+    </message>
+    <message>
+        <source>Tabular (civil)</source>
+        <extracomment>The arithmetic (tabular) Islamic calendar, a calculation method&apos;s name.</extracomment>
+        <translation>جدولی (مدنی)</translation>
+    </message>
+    <message>
+        <source>Calculated</source>
+        <extracomment>The program&apos;s own calendar from the Moon&apos;s age, a calculation method&apos;s name.</extracomment>
+        <translation>محاسبه‌ای</translation>
+    </message>
 </context>
 <context>
     <name>HijriTodayText</name>
@@ -471,6 +504,34 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     </message>
 </context>
 <context>
+    <name>Place</name>
+    <message>
+        <source>expected LAT,LON in decimal degrees, such as 21.4225,39.8262</source>
+        <extracomment>What a place looks like; the digits are typed as they stand (Western, a dot for the decimals), so they stay so in a translation.</extracomment>
+        <translation>باید به شکل ⁦LAT,LON⁩ و بر حسب درجهٔ اعشاری باشد، مانند ⁦21.4225,39.8262⁩</translation>
+    </message>
+    <message>
+        <source>no place given: %1</source>
+        <extracomment>A place refused; %1 says what a place looks like.</extracomment>
+        <translation>مکانی وارد نشده است: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a place: %2</source>
+        <extracomment>A place refused: %1 is what was typed, %2 says what a place looks like.</extracomment>
+        <translation>«⁦%1⁩» مکان معتبری نیست: %2</translation>
+    </message>
+    <message>
+        <source>latitude %1 is outside -90..90</source>
+        <extracomment>A place refused: %1 is the latitude typed.</extracomment>
+        <translation>عرض جغرافیایی ⁦%1⁩ خارج از محدودهٔ ⁦-90..90⁩ است</translation>
+    </message>
+    <message>
+        <source>longitude %1 is outside -180..180</source>
+        <extracomment>A place refused: %1 is the longitude typed.</extracomment>
+        <translation>طول جغرافیایی ⁦%1⁩ خارج از محدودهٔ ⁦-180..180⁩ است</translation>
+    </message>
+</context>
+<context>
     <name>Reminder</name>
     <message>
         <source>Tomorrow: %1 (%2)</source>
@@ -500,6 +561,40 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
         <source>%1 — subject to the crescent being seen</source>
         <extracomment>After a reminder whose day depends on a month start nobody has announced.</extracomment>
         <translation>%1 — منوط به رؤیت هلال</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to update the Registry!<byte value="xd"/>
+<byte value="xd"/>
+Please ensure you have sufficient privileges.</source>
+        <extracomment>Under &quot;Cannot Enable Windows StartUp!&quot;: the start-up entry could not be written.</extracomment>
+        <translation>به‌روزرسانی مدخل اجرای خودکار ممکن نشد!<byte value="xd"/>
+<byte value="xd"/>
+لطفاً مطمئن شوید که دسترسی کافی دارید.</translation>
+    </message>
+    <message>
+        <source>Settings Not Saved!</source>
+        <extracomment>The heading when the settings file is too large to be rewritten.</extracomment>
+        <translation>تنظیمات ذخیره نشد!</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 KiB. Only its beginning was read, and it is not overwritten, so that nothing beyond is lost.<byte value="xd"/>
+<byte value="xd"/>
+Your changes apply until the program ends. Shorten the file to save them.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the most it may hold in kibibytes.</extracomment>
+        <translation>حجم پروندهٔ ⁦%1⁩ بیش از %2 کیبی‌بایت است. فقط ابتدای آن خوانده شد و برای اینکه چیزی از ادامهٔ آن از دست نرود، روی آن نوشته نمی‌شود.<byte value="xd"/>
+<byte value="xd"/>
+تغییرات شما تا بسته‌شدن برنامه برقرار می‌ماند. برای ذخیرهٔ آن‌ها پرونده را کوتاه‌تر کنید.</translation>
+    </message>
+    <message>
+        <source>Cannot Enable Windows StartUp!</source>
+        <translation>فعال‌کردن اجرا هنگام ورود به سیستم ممکن نشد!</translation>
+    </message>
+    <message>
+        <source>Cannot Disable Windows StartUp!</source>
+        <translation>غیرفعال‌کردن اجرا هنگام ورود به سیستم ممکن نشد!</translation>
     </message>
 </context>
 <context>
@@ -546,18 +641,6 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
 </context>
 <context>
     <name>TCalendarPrefsPage</name>
-    <message>
-        <source>Calculated</source>
-        <translation>محاسبه‌ای</translation>
-    </message>
-    <message>
-        <source>Umm al-Qura</source>
-        <translation>ام‌القری</translation>
-    </message>
-    <message>
-        <source>Tabular (civil)</source>
-        <translation>جدولی (مدنی)</translation>
-    </message>
     <message>
         <source>Never</source>
         <translation>هرگز</translation>
@@ -639,11 +722,6 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Click here to answer.</source>
         <translation>برای پاسخ دادن اینجا کلیک کنید.</translation>
-    </message>
-    <message>
-        <source>Month Start Not Recorded</source>
-        <extracomment>The heading when an answer to the sighting question cannot stand as a month start; the engine&apos;s reason follows.</extracomment>
-        <translation>آغاز ماه ثبت نشد</translation>
     </message>
     <message>
         <source>Reminder</source>
@@ -995,11 +1073,6 @@ If this problem persists, please report it.</source>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
         <translation>نادیده گرفته شد: %1</translation>
-    </message>
-    <message>
-        <source>Month Start Not Recorded</source>
-        <extracomment>The heading when a month start cannot stand; the reason follows.</extracomment>
-        <translation>آغاز ماه ثبت نشد</translation>
     </message>
 </context>
 <context>

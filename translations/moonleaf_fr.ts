@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AnnouncedStarts</name>
+    <message>
+        <source>Month Start Not Recorded</source>
+        <extracomment>The heading when a month start (typed, or an answer to the sighting question) cannot stand; the reason follows.</extracomment>
+        <translation>Début de mois non enregistré</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Veruz Ididadoz is already running!<byte value="xd"/>
@@ -288,6 +296,31 @@
         <extracomment>Why a month start is refused: %5 months from %1 would have %6 days; they have %7 to %8.</extracomment>
         <translation>si %1 commence le %2 et %3 le %4, les %5 mois à partir de %1 auraient %6 jours ; ils en comptent de %7 à %8</translation>
     </message>
+    <message>
+        <source>INPUT RANGE ERROR!</source>
+        <extracomment>A refused conversion: the date would leave the years 1..9999.</extracomment>
+        <translation>ERREUR : DATE HORS LIMITES !</translation>
+    </message>
+    <message>
+        <source>OFFSET RANGE ERROR. HIJRI ADJUSTMENT CANNOT EXCEED +/- 2 DAYS!</source>
+        <extracomment>A refused conversion: the stored correction is outside -2..+2 days.</extracomment>
+        <translation>ERREUR : CORRECTION HORS LIMITES. LA CORRECTION DE LA DATE HÉGIRIENNE NE PEUT PAS DÉPASSER +/- 2 JOURS !</translation>
+    </message>
+    <message>
+        <source>Umm al-Qura</source>
+        <extracomment>Saudi Arabia&apos;s official calendar, a calculation method&apos;s name.</extracomment>
+        <translation>Umm al-Qura</translation>
+    </message>
+    <message>
+        <source>Tabular (civil)</source>
+        <extracomment>The arithmetic (tabular) Islamic calendar, a calculation method&apos;s name.</extracomment>
+        <translation>Tabulaire (civil)</translation>
+    </message>
+    <message>
+        <source>Calculated</source>
+        <extracomment>The program&apos;s own calendar from the Moon&apos;s age, a calculation method&apos;s name.</extracomment>
+        <translation>Calculé</translation>
+    </message>
 </context>
 <context>
     <name>HijriTodayText</name>
@@ -472,6 +505,34 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     </message>
 </context>
 <context>
+    <name>Place</name>
+    <message>
+        <source>expected LAT,LON in decimal degrees, such as 21.4225,39.8262</source>
+        <extracomment>What a place looks like; the digits are typed as they stand (Western, a dot for the decimals), so they stay so in a translation.</extracomment>
+        <translation>format attendu : LAT,LON en degrés décimaux, par exemple 21.4225,39.8262</translation>
+    </message>
+    <message>
+        <source>no place given: %1</source>
+        <extracomment>A place refused; %1 says what a place looks like.</extracomment>
+        <translation>aucun lieu indiqué : %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a place: %2</source>
+        <extracomment>A place refused: %1 is what was typed, %2 says what a place looks like.</extracomment>
+        <translation>« %1 » n&apos;est pas un lieu valide : %2</translation>
+    </message>
+    <message>
+        <source>latitude %1 is outside -90..90</source>
+        <extracomment>A place refused: %1 is the latitude typed.</extracomment>
+        <translation>la latitude %1 est hors de l&apos;intervalle -90..90</translation>
+    </message>
+    <message>
+        <source>longitude %1 is outside -180..180</source>
+        <extracomment>A place refused: %1 is the longitude typed.</extracomment>
+        <translation>la longitude %1 est hors de l&apos;intervalle -180..180</translation>
+    </message>
+</context>
+<context>
     <name>Reminder</name>
     <message>
         <source>Tomorrow: %1 (%2)</source>
@@ -501,6 +562,40 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
         <source>%1 — subject to the crescent being seen</source>
         <extracomment>After a reminder whose day depends on a month start nobody has announced.</extracomment>
         <translation>%1 — sous réserve de l&apos;observation du croissant</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to update the Registry!<byte value="xd"/>
+<byte value="xd"/>
+Please ensure you have sufficient privileges.</source>
+        <extracomment>Under &quot;Cannot Enable Windows StartUp!&quot;: the start-up entry could not be written.</extracomment>
+        <translation>Impossible de mettre à jour l&apos;entrée de démarrage automatique !<byte value="xd"/>
+<byte value="xd"/>
+Vérifiez que vous disposez des droits suffisants.</translation>
+    </message>
+    <message>
+        <source>Settings Not Saved!</source>
+        <extracomment>The heading when the settings file is too large to be rewritten.</extracomment>
+        <translation>Paramètres non enregistrés !</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 KiB. Only its beginning was read, and it is not overwritten, so that nothing beyond is lost.<byte value="xd"/>
+<byte value="xd"/>
+Your changes apply until the program ends. Shorten the file to save them.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the most it may hold in kibibytes.</extracomment>
+        <translation>Le fichier %1 dépasse %2 Kio. Seul son début a été lu, et il n&apos;est pas écrasé, afin que rien de ce qui suit ne soit perdu.<byte value="xd"/>
+<byte value="xd"/>
+Vos modifications restent en vigueur jusqu&apos;à la fermeture du programme. Raccourcissez le fichier pour pouvoir les enregistrer.</translation>
+    </message>
+    <message>
+        <source>Cannot Enable Windows StartUp!</source>
+        <translation>Impossible d&apos;activer le lancement à l&apos;ouverture de session !</translation>
+    </message>
+    <message>
+        <source>Cannot Disable Windows StartUp!</source>
+        <translation>Impossible de désactiver le lancement à l&apos;ouverture de session !</translation>
     </message>
 </context>
 <context>
@@ -547,18 +642,6 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
 </context>
 <context>
     <name>TCalendarPrefsPage</name>
-    <message>
-        <source>Calculated</source>
-        <translation>Calculé</translation>
-    </message>
-    <message>
-        <source>Umm al-Qura</source>
-        <translation>Umm al-Qura</translation>
-    </message>
-    <message>
-        <source>Tabular (civil)</source>
-        <translation>Tabulaire (civil)</translation>
-    </message>
     <message>
         <source>Never</source>
         <translation>Jamais</translation>
@@ -640,11 +723,6 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Click here to answer.</source>
         <translation>Cliquez ici pour répondre.</translation>
-    </message>
-    <message>
-        <source>Month Start Not Recorded</source>
-        <extracomment>The heading when an answer to the sighting question cannot stand as a month start; the engine&apos;s reason follows.</extracomment>
-        <translation>Début de mois non enregistré</translation>
     </message>
     <message>
         <source>Reminder</source>
@@ -995,11 +1073,6 @@ Si le problème persiste, veuillez le signaler.</translation>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
         <translation>écarté : %1</translation>
-    </message>
-    <message>
-        <source>Month Start Not Recorded</source>
-        <extracomment>The heading when a month start cannot stand; the reason follows.</extracomment>
-        <translation>Début de mois non enregistré</translation>
     </message>
 </context>
 <context>

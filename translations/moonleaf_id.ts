@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID">
 <context>
+    <name>AnnouncedStarts</name>
+    <message>
+        <source>Month Start Not Recorded</source>
+        <extracomment>The heading when a month start (typed, or an answer to the sighting question) cannot stand; the reason follows.</extracomment>
+        <translation>Awal Bulan Tidak Dicatat</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Veruz Ididadoz is already running!<byte value="xd"/>
@@ -287,6 +295,31 @@
         <extracomment>Why a month start is refused: %5 months from %1 would have %6 days; they have %7 to %8.</extracomment>
         <translation>jika %1 dimulai pada %2 dan %3 pada %4, umur %5 bulan mulai %1 menjadi %6 hari, padahal seharusnya %7 sampai %8 hari</translation>
     </message>
+    <message>
+        <source>INPUT RANGE ERROR!</source>
+        <extracomment>A refused conversion: the date would leave the years 1..9999.</extracomment>
+        <translation>KESALAHAN: TANGGAL DI LUAR JANGKAUAN!</translation>
+    </message>
+    <message>
+        <source>OFFSET RANGE ERROR. HIJRI ADJUSTMENT CANNOT EXCEED +/- 2 DAYS!</source>
+        <extracomment>A refused conversion: the stored correction is outside -2..+2 days.</extracomment>
+        <translation>KESALAHAN: KOREKSI DI LUAR JANGKAUAN. KOREKSI TANGGAL HIJRIAH TIDAK BOLEH MELEBIHI +/- 2 HARI!</translation>
+    </message>
+    <message>
+        <source>Umm al-Qura</source>
+        <extracomment>Saudi Arabia&apos;s official calendar, a calculation method&apos;s name.</extracomment>
+        <translation>Umm al-Qura</translation>
+    </message>
+    <message>
+        <source>Tabular (civil)</source>
+        <extracomment>The arithmetic (tabular) Islamic calendar, a calculation method&apos;s name.</extracomment>
+        <translation>Tabular (urfi)</translation>
+    </message>
+    <message>
+        <source>Calculated</source>
+        <extracomment>The program&apos;s own calendar from the Moon&apos;s age, a calculation method&apos;s name.</extracomment>
+        <translation>Perhitungan</translation>
+    </message>
 </context>
 <context>
     <name>HijriTodayText</name>
@@ -471,6 +504,34 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     </message>
 </context>
 <context>
+    <name>Place</name>
+    <message>
+        <source>expected LAT,LON in decimal degrees, such as 21.4225,39.8262</source>
+        <extracomment>What a place looks like; the digits are typed as they stand (Western, a dot for the decimals), so they stay so in a translation.</extracomment>
+        <translation>format yang diharapkan: LAT,LON dalam derajat desimal, misalnya 21.4225,39.8262</translation>
+    </message>
+    <message>
+        <source>no place given: %1</source>
+        <extracomment>A place refused; %1 says what a place looks like.</extracomment>
+        <translation>lokasi belum diisi: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a place: %2</source>
+        <extracomment>A place refused: %1 is what was typed, %2 says what a place looks like.</extracomment>
+        <translation>&apos;%1&apos; bukan lokasi yang valid: %2</translation>
+    </message>
+    <message>
+        <source>latitude %1 is outside -90..90</source>
+        <extracomment>A place refused: %1 is the latitude typed.</extracomment>
+        <translation>lintang %1 berada di luar jangkauan -90..90</translation>
+    </message>
+    <message>
+        <source>longitude %1 is outside -180..180</source>
+        <extracomment>A place refused: %1 is the longitude typed.</extracomment>
+        <translation>bujur %1 berada di luar jangkauan -180..180</translation>
+    </message>
+</context>
+<context>
     <name>Reminder</name>
     <message>
         <source>Tomorrow: %1 (%2)</source>
@@ -500,6 +561,40 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
         <source>%1 — subject to the crescent being seen</source>
         <extracomment>After a reminder whose day depends on a month start nobody has announced.</extracomment>
         <translation>%1 — tergantung hasil rukyatul hilal</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to update the Registry!<byte value="xd"/>
+<byte value="xd"/>
+Please ensure you have sufficient privileges.</source>
+        <extracomment>Under &quot;Cannot Enable Windows StartUp!&quot;: the start-up entry could not be written.</extracomment>
+        <translation>Entri mulai otomatis tidak dapat diperbarui!<byte value="xd"/>
+<byte value="xd"/>
+Mohon pastikan Anda memiliki hak akses yang memadai.</translation>
+    </message>
+    <message>
+        <source>Settings Not Saved!</source>
+        <extracomment>The heading when the settings file is too large to be rewritten.</extracomment>
+        <translation>Pengaturan Tidak Disimpan!</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 KiB. Only its beginning was read, and it is not overwritten, so that nothing beyond is lost.<byte value="xd"/>
+<byte value="xd"/>
+Your changes apply until the program ends. Shorten the file to save them.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the most it may hold in kibibytes.</extracomment>
+        <translation>Berkas %1 berukuran lebih dari %2 KiB. Hanya bagian awalnya yang dibaca, dan berkas itu tidak ditimpa agar isi selebihnya tidak hilang.<byte value="xd"/>
+<byte value="xd"/>
+Perubahan Anda berlaku sampai program ditutup. Perpendek berkas itu untuk menyimpannya.</translation>
+    </message>
+    <message>
+        <source>Cannot Enable Windows StartUp!</source>
+        <translation>Tidak Dapat Mengaktifkan Mulai Otomatis saat Login!</translation>
+    </message>
+    <message>
+        <source>Cannot Disable Windows StartUp!</source>
+        <translation>Tidak Dapat Menonaktifkan Mulai Otomatis saat Login!</translation>
     </message>
 </context>
 <context>
@@ -546,18 +641,6 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
 </context>
 <context>
     <name>TCalendarPrefsPage</name>
-    <message>
-        <source>Calculated</source>
-        <translation>Perhitungan</translation>
-    </message>
-    <message>
-        <source>Umm al-Qura</source>
-        <translation>Umm al-Qura</translation>
-    </message>
-    <message>
-        <source>Tabular (civil)</source>
-        <translation>Tabular (urfi)</translation>
-    </message>
     <message>
         <source>Never</source>
         <translation>Tidak pernah</translation>
@@ -639,11 +722,6 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Click here to answer.</source>
         <translation>Klik di sini untuk menjawab.</translation>
-    </message>
-    <message>
-        <source>Month Start Not Recorded</source>
-        <extracomment>The heading when an answer to the sighting question cannot stand as a month start; the engine&apos;s reason follows.</extracomment>
-        <translation>Awal Bulan Tidak Dicatat</translation>
     </message>
     <message>
         <source>Reminder</source>
@@ -996,11 +1074,6 @@ Bila masalah ini terus terjadi, mohon laporkan.</translation>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
         <translation>tidak dipakai: %1</translation>
-    </message>
-    <message>
-        <source>Month Start Not Recorded</source>
-        <extracomment>The heading when a month start cannot stand; the reason follows.</extracomment>
-        <translation>Awal Bulan Tidak Dicatat</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ms_MY">
 <context>
+    <name>AnnouncedStarts</name>
+    <message>
+        <source>Month Start Not Recorded</source>
+        <extracomment>The heading when a month start (typed, or an answer to the sighting question) cannot stand; the reason follows.</extracomment>
+        <translation>Awal Bulan Tidak Direkodkan</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Veruz Ididadoz is already running!<byte value="xd"/>
@@ -299,6 +307,32 @@
         <extracomment>Why a month start is refused: %5 months from %1 would have %6 days; they have %7 to %8.</extracomment>
         <translation>jika %1 bermula pada %2 dan %3 pada %4, %5 bulan mulai %1 akan mempunyai %6 hari; jumlahnya mestilah %7 hingga %8 hari</translation>
     </message>
+    <message>
+        <source>INPUT RANGE ERROR!</source>
+        <extracomment>A refused conversion: the date would leave the years 1..9999.</extracomment>
+        <translation>RALAT: TARIKH DI LUAR JULAT!</translation>
+    </message>
+    <message>
+        <source>OFFSET RANGE ERROR. HIJRI ADJUSTMENT CANNOT EXCEED +/- 2 DAYS!</source>
+        <extracomment>A refused conversion: the stored correction is outside -2..+2 days.</extracomment>
+        <translation>RALAT: PELARASAN DI LUAR JULAT. PELARASAN TARIKH HIJRAH TIDAK BOLEH MELEBIHI +/- 2 HARI!</translation>
+    </message>
+    <message>
+        <source>Umm al-Qura</source>
+        <extracomment>Saudi Arabia&apos;s official calendar, a calculation method&apos;s name.</extracomment>
+        <translation>Umm al-Qura</translation>
+    </message>
+    <message>
+        <source>Tabular (civil)</source>
+        <extracomment>The arithmetic (tabular) Islamic calendar, a calculation method&apos;s name.</extracomment>
+        <translatorcomment>The tabular Islamic calendar is the arithmetic one (hisab urfi): &quot;Aritmetik&quot; says so where the English &quot;tabular&quot; would read as a mere table.</translatorcomment>
+        <translation>Aritmetik (sivil)</translation>
+    </message>
+    <message>
+        <source>Calculated</source>
+        <extracomment>The program&apos;s own calendar from the Moon&apos;s age, a calculation method&apos;s name.</extracomment>
+        <translation>Kiraan</translation>
+    </message>
 </context>
 <context>
     <name>HijriTodayText</name>
@@ -483,6 +517,34 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     </message>
 </context>
 <context>
+    <name>Place</name>
+    <message>
+        <source>expected LAT,LON in decimal degrees, such as 21.4225,39.8262</source>
+        <extracomment>What a place looks like; the digits are typed as they stand (Western, a dot for the decimals), so they stay so in a translation.</extracomment>
+        <translation>format yang dijangka: LAT,LON dalam darjah perpuluhan, contohnya 21.4225,39.8262</translation>
+    </message>
+    <message>
+        <source>no place given: %1</source>
+        <extracomment>A place refused; %1 says what a place looks like.</extracomment>
+        <translation>tempat tidak dinyatakan: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a place: %2</source>
+        <extracomment>A place refused: %1 is what was typed, %2 says what a place looks like.</extracomment>
+        <translation>&apos;%1&apos; bukan tempat yang sah: %2</translation>
+    </message>
+    <message>
+        <source>latitude %1 is outside -90..90</source>
+        <extracomment>A place refused: %1 is the latitude typed.</extracomment>
+        <translation>latitud %1 berada di luar julat -90..90</translation>
+    </message>
+    <message>
+        <source>longitude %1 is outside -180..180</source>
+        <extracomment>A place refused: %1 is the longitude typed.</extracomment>
+        <translation>longitud %1 berada di luar julat -180..180</translation>
+    </message>
+</context>
+<context>
     <name>Reminder</name>
     <message>
         <source>Tomorrow: %1 (%2)</source>
@@ -512,6 +574,40 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
         <source>%1 — subject to the crescent being seen</source>
         <extracomment>After a reminder whose day depends on a month start nobody has announced.</extracomment>
         <translation>%1 — tertakluk kepada kenampakan anak bulan</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to update the Registry!<byte value="xd"/>
+<byte value="xd"/>
+Please ensure you have sufficient privileges.</source>
+        <extracomment>Under &quot;Cannot Enable Windows StartUp!&quot;: the start-up entry could not be written.</extracomment>
+        <translation>Entri permulaan automatik tidak dapat dikemas kini!<byte value="xd"/>
+<byte value="xd"/>
+Sila pastikan anda mempunyai hak akses yang mencukupi.</translation>
+    </message>
+    <message>
+        <source>Settings Not Saved!</source>
+        <extracomment>The heading when the settings file is too large to be rewritten.</extracomment>
+        <translation>Tetapan Tidak Disimpan!</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 KiB. Only its beginning was read, and it is not overwritten, so that nothing beyond is lost.<byte value="xd"/>
+<byte value="xd"/>
+Your changes apply until the program ends. Shorten the file to save them.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the most it may hold in kibibytes.</extracomment>
+        <translation>Fail %1 mengandungi lebih daripada %2 KiB. Hanya bahagian awalnya yang dibaca, dan fail itu tidak ditulis ganti supaya kandungan selebihnya tidak hilang.<byte value="xd"/>
+<byte value="xd"/>
+Perubahan anda berkuat kuasa sehingga program ditutup. Pendekkan fail itu untuk menyimpannya.</translation>
+    </message>
+    <message>
+        <source>Cannot Enable Windows StartUp!</source>
+        <translation>Tidak Dapat Mendayakan Mula Semasa Log Masuk!</translation>
+    </message>
+    <message>
+        <source>Cannot Disable Windows StartUp!</source>
+        <translation>Tidak Dapat Menyahdayakan Mula Semasa Log Masuk!</translation>
     </message>
 </context>
 <context>
@@ -558,19 +654,6 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
 </context>
 <context>
     <name>TCalendarPrefsPage</name>
-    <message>
-        <source>Calculated</source>
-        <translation>Kiraan</translation>
-    </message>
-    <message>
-        <source>Umm al-Qura</source>
-        <translation>Umm al-Qura</translation>
-    </message>
-    <message>
-        <source>Tabular (civil)</source>
-        <translatorcomment>The tabular Islamic calendar is the arithmetic one (hisab urfi): &quot;Aritmetik&quot; says so where the English &quot;tabular&quot; would read as a mere table.</translatorcomment>
-        <translation>Aritmetik (sivil)</translation>
-    </message>
     <message>
         <source>Never</source>
         <translation>Tidak sekali-kali</translation>
@@ -652,11 +735,6 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Click here to answer.</source>
         <translation>Klik di sini untuk menjawab.</translation>
-    </message>
-    <message>
-        <source>Month Start Not Recorded</source>
-        <extracomment>The heading when an answer to the sighting question cannot stand as a month start; the engine&apos;s reason follows.</extracomment>
-        <translation>Awal Bulan Tidak Direkodkan</translation>
     </message>
     <message>
         <source>Reminder</source>
@@ -1008,11 +1086,6 @@ Sekiranya masalah ini berterusan, sila laporkannya.</translation>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
         <translation>diketepikan: %1</translation>
-    </message>
-    <message>
-        <source>Month Start Not Recorded</source>
-        <extracomment>The heading when a month start cannot stand; the reason follows.</extracomment>
-        <translation>Awal Bulan Tidak Direkodkan</translation>
     </message>
 </context>
 <context>

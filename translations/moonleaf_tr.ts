@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>AnnouncedStarts</name>
+    <message>
+        <source>Month Start Not Recorded</source>
+        <extracomment>The heading when a month start (typed, or an answer to the sighting question) cannot stand; the reason follows.</extracomment>
+        <translation>Ay Başlangıcı Kaydedilmedi</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Veruz Ididadoz is already running!<byte value="xd"/>
@@ -287,6 +295,31 @@
         <extracomment>Why a month start is refused: %5 months from %1 would have %6 days; they have %7 to %8.</extracomment>
         <translation>%1, %2 tarihinde ve %3, %4 tarihinde başlarsa %1 ayından başlayan %5 ay toplam %6 gün sürer; bu kadar ay %7 ile %8 gün arası sürer</translation>
     </message>
+    <message>
+        <source>INPUT RANGE ERROR!</source>
+        <extracomment>A refused conversion: the date would leave the years 1..9999.</extracomment>
+        <translation>HATA: TARİH ARALIK DIŞINDA!</translation>
+    </message>
+    <message>
+        <source>OFFSET RANGE ERROR. HIJRI ADJUSTMENT CANNOT EXCEED +/- 2 DAYS!</source>
+        <extracomment>A refused conversion: the stored correction is outside -2..+2 days.</extracomment>
+        <translation>HATA: DÜZELTME ARALIK DIŞINDA. HİCRİ TARİH DÜZELTMESİ +/- 2 GÜNÜ AŞAMAZ!</translation>
+    </message>
+    <message>
+        <source>Umm al-Qura</source>
+        <extracomment>Saudi Arabia&apos;s official calendar, a calculation method&apos;s name.</extracomment>
+        <translation>Ümmü&apos;l-Kurâ</translation>
+    </message>
+    <message>
+        <source>Tabular (civil)</source>
+        <extracomment>The arithmetic (tabular) Islamic calendar, a calculation method&apos;s name.</extracomment>
+        <translation>Aritmetik (sivil)</translation>
+    </message>
+    <message>
+        <source>Calculated</source>
+        <extracomment>The program&apos;s own calendar from the Moon&apos;s age, a calculation method&apos;s name.</extracomment>
+        <translation>Hesaplama</translation>
+    </message>
 </context>
 <context>
     <name>HijriTodayText</name>
@@ -471,6 +504,35 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     </message>
 </context>
 <context>
+    <name>Place</name>
+    <message>
+        <source>expected LAT,LON in decimal degrees, such as 21.4225,39.8262</source>
+        <extracomment>What a place looks like; the digits are typed as they stand (Western, a dot for the decimals), so they stay so in a translation.</extracomment>
+        <translatorcomment>ENLEM,BOYLAM instead of LAT,LON: the Turkish help of moonleaf-date names the --place value ENLEM,BOYLAM and the field is labelled &quot;Enlem, boylam:&quot;; the example stays as typed.</translatorcomment>
+        <translation>ondalık derece olarak ENLEM,BOYLAM bekleniyor; örneğin 21.4225,39.8262</translation>
+    </message>
+    <message>
+        <source>no place given: %1</source>
+        <extracomment>A place refused; %1 says what a place looks like.</extracomment>
+        <translation>yer belirtilmedi: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a place: %2</source>
+        <extracomment>A place refused: %1 is what was typed, %2 says what a place looks like.</extracomment>
+        <translation>&apos;%1&apos; geçerli bir yer değil: %2</translation>
+    </message>
+    <message>
+        <source>latitude %1 is outside -90..90</source>
+        <extracomment>A place refused: %1 is the latitude typed.</extracomment>
+        <translation>enlem %1, -90..90 aralığının dışında</translation>
+    </message>
+    <message>
+        <source>longitude %1 is outside -180..180</source>
+        <extracomment>A place refused: %1 is the longitude typed.</extracomment>
+        <translation>boylam %1, -180..180 aralığının dışında</translation>
+    </message>
+</context>
+<context>
     <name>Reminder</name>
     <message>
         <source>Tomorrow: %1 (%2)</source>
@@ -500,6 +562,40 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
         <source>%1 — subject to the crescent being seen</source>
         <extracomment>After a reminder whose day depends on a month start nobody has announced.</extracomment>
         <translation>%1 — hilalin görülmesine bağlı</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to update the Registry!<byte value="xd"/>
+<byte value="xd"/>
+Please ensure you have sufficient privileges.</source>
+        <extracomment>Under &quot;Cannot Enable Windows StartUp!&quot;: the start-up entry could not be written.</extracomment>
+        <translation>Otomatik başlatma girdisi güncellenemedi!<byte value="xd"/>
+<byte value="xd"/>
+Lütfen yeterli yetkiniz olduğundan emin olun.</translation>
+    </message>
+    <message>
+        <source>Settings Not Saved!</source>
+        <extracomment>The heading when the settings file is too large to be rewritten.</extracomment>
+        <translation>Ayarlar Kaydedilmedi!</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 KiB. Only its beginning was read, and it is not overwritten, so that nothing beyond is lost.<byte value="xd"/>
+<byte value="xd"/>
+Your changes apply until the program ends. Shorten the file to save them.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the most it may hold in kibibytes.</extracomment>
+        <translation>%1 dosyası %2 KiB sınırını aşıyor. Yalnızca başı okundu ve ötesindeki hiçbir şey kaybolmasın diye dosyanın üzerine yazılmıyor.<byte value="xd"/>
+<byte value="xd"/>
+Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosyayı kısaltın.</translation>
+    </message>
+    <message>
+        <source>Cannot Enable Windows StartUp!</source>
+        <translation>Oturum Açılınca Başlatma Etkinleştirilemedi!</translation>
+    </message>
+    <message>
+        <source>Cannot Disable Windows StartUp!</source>
+        <translation>Oturum Açılınca Başlatma Devre Dışı Bırakılamadı!</translation>
     </message>
 </context>
 <context>
@@ -546,18 +642,6 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
 </context>
 <context>
     <name>TCalendarPrefsPage</name>
-    <message>
-        <source>Calculated</source>
-        <translation>Hesaplama</translation>
-    </message>
-    <message>
-        <source>Umm al-Qura</source>
-        <translation>Ümmü&apos;l-Kurâ</translation>
-    </message>
-    <message>
-        <source>Tabular (civil)</source>
-        <translation>Aritmetik (sivil)</translation>
-    </message>
     <message>
         <source>Never</source>
         <translation>Hiçbir zaman</translation>
@@ -639,11 +723,6 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Click here to answer.</source>
         <translation>Yanıtlamak için buraya tıklayın.</translation>
-    </message>
-    <message>
-        <source>Month Start Not Recorded</source>
-        <extracomment>The heading when an answer to the sighting question cannot stand as a month start; the engine&apos;s reason follows.</extracomment>
-        <translation>Ay Başlangıcı Kaydedilmedi</translation>
     </message>
     <message>
         <source>Reminder</source>
@@ -994,11 +1073,6 @@ Sorun sürerse lütfen bildirin.</translation>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
         <translation>kullanılmıyor: %1</translation>
-    </message>
-    <message>
-        <source>Month Start Not Recorded</source>
-        <extracomment>The heading when a month start cannot stand; the reason follows.</extracomment>
-        <translation>Ay Başlangıcı Kaydedilmedi</translation>
     </message>
 </context>
 <context>

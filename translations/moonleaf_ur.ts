@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ur_PK">
 <context>
+    <name>AnnouncedStarts</name>
+    <message>
+        <source>Month Start Not Recorded</source>
+        <extracomment>The heading when a month start (typed, or an answer to the sighting question) cannot stand; the reason follows.</extracomment>
+        <translation>مہینے کا آغاز درج نہیں ہوا</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Veruz Ididadoz is already running!<byte value="xd"/>
@@ -292,6 +300,31 @@
         <extracomment>Why a month start is refused: %5 months from %1 would have %6 days; they have %7 to %8.</extracomment>
         <translation>اگر %1 کا آغاز ⁦%2⁩ کو اور %3 کا ⁦%4⁩ کو ہو تو %1 سے شروع ہونے والے %5 مہینوں میں %6 دن ہوں گے؛ جبکہ ان میں %7 سے %8 دن ہوتے ہیں</translation>
     </message>
+    <message>
+        <source>INPUT RANGE ERROR!</source>
+        <extracomment>A refused conversion: the date would leave the years 1..9999.</extracomment>
+        <translation>خرابی: تاریخ حد سے باہر ہے!</translation>
+    </message>
+    <message>
+        <source>OFFSET RANGE ERROR. HIJRI ADJUSTMENT CANNOT EXCEED +/- 2 DAYS!</source>
+        <extracomment>A refused conversion: the stored correction is outside -2..+2 days.</extracomment>
+        <translation>خرابی: ہجری تاریخ کی تصحیح دو دن سے زیادہ (آگے یا پیچھے) نہیں ہو سکتی!</translation>
+    </message>
+    <message>
+        <source>Umm al-Qura</source>
+        <extracomment>Saudi Arabia&apos;s official calendar, a calculation method&apos;s name.</extracomment>
+        <translation>ام القریٰ</translation>
+    </message>
+    <message>
+        <source>Tabular (civil)</source>
+        <extracomment>The arithmetic (tabular) Islamic calendar, a calculation method&apos;s name.</extracomment>
+        <translation>جدولی (سول)</translation>
+    </message>
+    <message>
+        <source>Calculated</source>
+        <extracomment>The program&apos;s own calendar from the Moon&apos;s age, a calculation method&apos;s name.</extracomment>
+        <translation>حسابی</translation>
+    </message>
 </context>
 <context>
     <name>HijriTodayText</name>
@@ -476,6 +509,34 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     </message>
 </context>
 <context>
+    <name>Place</name>
+    <message>
+        <source>expected LAT,LON in decimal degrees, such as 21.4225,39.8262</source>
+        <extracomment>What a place looks like; the digits are typed as they stand (Western, a dot for the decimals), so they stay so in a translation.</extracomment>
+        <translation>مطلوبہ شکل: اعشاری درجوں میں ⁦LAT,LON⁩، جیسے ⁦21.4225,39.8262⁩</translation>
+    </message>
+    <message>
+        <source>no place given: %1</source>
+        <extracomment>A place refused; %1 says what a place looks like.</extracomment>
+        <translation>کوئی مقام درج نہیں کیا گیا: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a place: %2</source>
+        <extracomment>A place refused: %1 is what was typed, %2 says what a place looks like.</extracomment>
+        <translation>&quot;⁦%1⁩&quot; درست مقام نہیں ہے: %2</translation>
+    </message>
+    <message>
+        <source>latitude %1 is outside -90..90</source>
+        <extracomment>A place refused: %1 is the latitude typed.</extracomment>
+        <translation>عرض بلد ⁦%1⁩ حد ⁦-90..90⁩ سے باہر ہے</translation>
+    </message>
+    <message>
+        <source>longitude %1 is outside -180..180</source>
+        <extracomment>A place refused: %1 is the longitude typed.</extracomment>
+        <translation>طول بلد ⁦%1⁩ حد ⁦-180..180⁩ سے باہر ہے</translation>
+    </message>
+</context>
+<context>
     <name>Reminder</name>
     <message>
         <source>Tomorrow: %1 (%2)</source>
@@ -505,6 +566,40 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
         <source>%1 — subject to the crescent being seen</source>
         <extracomment>After a reminder whose day depends on a month start nobody has announced.</extracomment>
         <translation>%1 — بشرط رویت ہلال</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to update the Registry!<byte value="xd"/>
+<byte value="xd"/>
+Please ensure you have sufficient privileges.</source>
+        <extracomment>Under &quot;Cannot Enable Windows StartUp!&quot;: the start-up entry could not be written.</extracomment>
+        <translation>لاگ ان پر شروع کرنے کا اندراج اپ ڈیٹ نہیں ہو سکا!<byte value="xd"/>
+<byte value="xd"/>
+براہ کرم یقینی بنائیں کہ آپ کے پاس مناسب اختیارات ہیں۔</translation>
+    </message>
+    <message>
+        <source>Settings Not Saved!</source>
+        <extracomment>The heading when the settings file is too large to be rewritten.</extracomment>
+        <translation>ترتیبات محفوظ نہیں ہوئیں!</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 KiB. Only its beginning was read, and it is not overwritten, so that nothing beyond is lost.<byte value="xd"/>
+<byte value="xd"/>
+Your changes apply until the program ends. Shorten the file to save them.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the most it may hold in kibibytes.</extracomment>
+        <translation>فائل ⁦%1⁩ میں %2 KiB سے زیادہ مواد ہے۔ اس کا صرف ابتدائی حصہ پڑھا گیا ہے، اور اس پر دوبارہ نہیں لکھا جائے گا تاکہ آگے کا کچھ بھی ضائع نہ ہو۔<byte value="xd"/>
+<byte value="xd"/>
+آپ کی تبدیلیاں پروگرام بند ہونے تک نافذ رہیں گی۔ انہیں محفوظ کرنے کے لیے فائل کو مختصر کریں۔</translation>
+    </message>
+    <message>
+        <source>Cannot Enable Windows StartUp!</source>
+        <translation>لاگ ان پر شروع ہونا فعال نہیں کیا جا سکا!</translation>
+    </message>
+    <message>
+        <source>Cannot Disable Windows StartUp!</source>
+        <translation>لاگ ان پر شروع ہونا غیر فعال نہیں کیا جا سکا!</translation>
     </message>
 </context>
 <context>
@@ -551,18 +646,6 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
 </context>
 <context>
     <name>TCalendarPrefsPage</name>
-    <message>
-        <source>Calculated</source>
-        <translation>حسابی</translation>
-    </message>
-    <message>
-        <source>Umm al-Qura</source>
-        <translation>ام القریٰ</translation>
-    </message>
-    <message>
-        <source>Tabular (civil)</source>
-        <translation>جدولی (سول)</translation>
-    </message>
     <message>
         <source>Never</source>
         <translation>کبھی نہیں</translation>
@@ -644,11 +727,6 @@ The month of the obligatory fast (a row of the Sunnah fasting table, never shown
     <message>
         <source>Click here to answer.</source>
         <translation>جواب دینے کے لیے یہاں کلک کریں۔</translation>
-    </message>
-    <message>
-        <source>Month Start Not Recorded</source>
-        <extracomment>The heading when an answer to the sighting question cannot stand as a month start; the engine&apos;s reason follows.</extracomment>
-        <translation>مہینے کا آغاز درج نہیں ہوا</translation>
     </message>
     <message>
         <source>Reminder</source>
@@ -1000,11 +1078,6 @@ If this problem persists, please report it.</source>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
         <translation>شامل نہیں: %1</translation>
-    </message>
-    <message>
-        <source>Month Start Not Recorded</source>
-        <extracomment>The heading when a month start cannot stand; the reason follows.</extracomment>
-        <translation>مہینے کا آغاز درج نہیں ہوا</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,9 @@ void TK9VZodirOdoendar::PrepareTexts() {
                                      QPoint(labelsRight, GregLabelRect.bottom())));
     SetDesignGeometry(lblIslam, QRect(QPoint(labelsLeft, IslamLabelRect.top()),
                                       QPoint(labelsRight, IslamLabelRect.bottom())));
+    // Back at their design places; right to left they mirror again (the
+    // window, which sees a change of language first, mirrored them before).
+    MirrorChildren(this);
     FFirstDay = TextStyle().FirstDayOfWeek;
     for (int c = 0; c < GridCols; ++c)
         grdMain->SetCell(c, 0, WeekdayShortText(WeekdayOfColumn(c, FFirstDay)));

@@ -287,9 +287,12 @@ QDateTime Moment(const TOptions& Options) {
     return now;
 }
 
-std::optional<TPlace> ChosenPlace(const TOptions& Options, const TSettings& Stored) {
+// The place is read only where the day begins at sunset (tzdata's tables are
+// no cost of a day from midnight); a typed one is checked whatever.
+std::optional<TPlace> ChosenPlace(const TOptions& Options, const TSettings& Stored,
+                                  bool FromSunset) {
     if (!Options.Place)
-        return PlaceInForce(Stored.Calendar);
+        return FromSunset ? PlaceInForce(Stored.Calendar) : std::nullopt;
     TPlace place;
     QString error;
     if (!ParsePlace(QString::fromStdString(*Options.Place), place, error))
@@ -415,7 +418,7 @@ std::string StandInLine(const THijriCalendar& Calendar) {
     //: %1 is a calculation method's name ("Umm al-Qura"), %2 and %3 Hijri years.
     return S(QCoreApplication::translate("moonleaf-date",
                                          "%1 covers %2..%3 A.H.: the calculated calendar is shown")
-                 .arg(QString::fromUtf8(MethodName(Calendar.Method())),
+                 .arg(MethodText(Calendar.Method()),
                       LocalDigits(QString::number(FirstUmmAlQuraYear)),
                       LocalDigits(QString::number(LastUmmAlQuraYear))));
 }
@@ -429,14 +432,9 @@ std::string DayText(const THijriCalendar& Calendar, const TDay& Day) {
         text = S(TodayTip(Calendar, *Day.Now));
         for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
             text.erase(at, 1);
-    } else if (auto const notes = DayNotes(Day.Told); !notes.isEmpty()) {
-        text = S(QCoreApplication::translate("DateTexts", "%1 = %2")
-                     .arg(WithNotes(HijriDateText(Day.Told.Hijri), notes),
-                          GregorianDateText(Day.Gregorian)));
     } else {
-        text = S(BothCalendarsText(Day.Told.Hijri, Day.Gregorian));
-    }
-    if (!Day.Now) {
+        text = S(BothCalendarsText(WithNotes(HijriDateText(Day.Told.Hijri), DayNotes(Day.Told)),
+                                   Day.Gregorian));
         if (Calendar.Correction() != 0)
             text += "\n" + S(CorrectionText(Calendar.Correction()));
         auto const description = S(HolyDayDescriptionOf(Day.Told.Hijri));
@@ -591,7 +589,9 @@ TDatePack GregorianMonth(const std::string& Text) {
 constexpr int PageWidth = 20; // seven columns of two digits and a blank between
 
 std::string Centred(const std::string& Text) {
-    auto const margin = Text.size() < PageWidth ? (PageWidth - Text.size()) / 2 : 0;
+    // Characters, not the bytes of their UTF-8: an Arabic letter takes two.
+    auto const width = static_cast<std::size_t>(QString::fromStdString(Text).size());
+    auto const margin = width < PageWidth ? (PageWidth - width) / 2 : 0;
     return std::string(margin, ' ') + Text;
 }
 
@@ -778,7 +778,8 @@ int Run(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostre
     auto const options = ParseArguments(Arguments);
     // Every text below in the language of the settings file, else the
     // user's; the keys of --json and the ISO dates stay as they are.
-    ApplyLanguage(StoredSettings().Language);
+    auto const stored = StoredSettings();
+    ApplyLanguage(stored.Language);
     if (options.Help) {
         Out << Tr(UsageSource);
         return ExitSuccess;
@@ -788,13 +789,12 @@ int Run(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostre
         return ExitSuccess;
     }
 
-    auto const stored = StoredSettings();
     auto const calendar = ChosenCalendar(options, stored, Err);
     std::string report;
     switch (options.Mode) {
     case TMode::Today: {
         auto const fromSunset = options.FromSunset || stored.Calendar.DayFromSunset;
-        auto const place = ChosenPlace(options, stored);
+        auto const place = ChosenPlace(options, stored, fromSunset);
         auto const now = TellToday(calendar, Moment(options), fromSunset, place);
         auto day = FromGregorian(calendar, now.Gregorian, true);
         day.Now = now;

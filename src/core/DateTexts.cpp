@@ -251,8 +251,12 @@ QString HijriDateText(const TDatePack& D) {
 }
 
 QString BothCalendarsText(const TDatePack& Hijri, const TDatePack& Gregorian) {
+    return BothCalendarsText(HijriDateText(Hijri), Gregorian);
+}
+
+QString BothCalendarsText(const QString& HijriText, const TDatePack& Gregorian) {
     //: One day in both calendars: the Hijri date = the Gregorian date.
-    return DateTexts::tr("%1 = %2").arg(HijriDateText(Hijri), GregorianDateText(Gregorian));
+    return DateTexts::tr("%1 = %2").arg(HijriText, GregorianDateText(Gregorian));
 }
 
 QString CorrectionText(int Correction) {
@@ -330,14 +334,32 @@ QString PageHijriCaption(const THijriCalendar& Calendar, int32_t Year, int32_t M
         .arg(months, LocalDigits(QString::number(last.Hijri.Year)));
 }
 
-QString MethodText(TCalculationMethod Method) {
-    auto const name = MethodName(Method);
-    return QCoreApplication::translate("TCalendarPrefsPage", std::string(name).c_str());
+QString ConversionRefusalText(TConversionStatus Status) {
+    // The engine's own texts (it holds no Qt), named here for the translators.
+    //: A refused conversion: the date would leave the years 1..9999.
+    [[maybe_unused]] static constexpr const char* Texts[] = {
+        QT_TRANSLATE_NOOP("DateTexts", "INPUT RANGE ERROR!"),
+        //: A refused conversion: the stored correction is outside -2..+2 days.
+        QT_TRANSLATE_NOOP("DateTexts",
+                          "OFFSET RANGE ERROR. HIJRI ADJUSTMENT CANNOT EXCEED +/- 2 DAYS!"),
+    };
+    return DateTexts::tr(ConversionStatusText(Status));
 }
 
-namespace {
-
-} // namespace
+QString MethodText(TCalculationMethod Method) {
+    switch (Method) {
+    case TCalculationMethod::UmmAlQura:
+        //: Saudi Arabia's official calendar, a calculation method's name.
+        return DateTexts::tr("Umm al-Qura");
+    case TCalculationMethod::Civil:
+        //: The arithmetic (tabular) Islamic calendar, a calculation method's name.
+        return DateTexts::tr("Tabular (civil)");
+    case TCalculationMethod::Calculated:
+        break;
+    }
+    //: The program's own calendar from the Moon's age, a calculation method's name.
+    return DateTexts::tr("Calculated");
+}
 
 QString HijriMonthOfYearText(THijriMonth Month) {
     auto const month = HijriYearMonth(Month);
@@ -385,7 +407,8 @@ QString StartRefusalText(const TStartCheck& Check, TCalculationMethod Method) {
                              "have %6 days; they have %7 to %8")
             .arg(earlier, IsoText(Check.FirstDay), HijriMonthOfYearText(Check.LaterMonth),
                  IsoText(Check.LaterFirstDay), LocalNumber(months), LocalNumber(Check.Days),
-                 LocalNumber(29 * qint64(months)), LocalNumber(30 * qint64(months)));
+                 LocalNumber(ShortestMonth * qint64(months)),
+                 LocalNumber(LongestMonth * qint64(months)));
     }
     case TStartVerdict::NotAMonth:
     case TStartVerdict::NotADate:

@@ -47,6 +47,8 @@ QString DayOrdinalText(int Day);
 QString GregorianDateText(const TDatePack& D);
 QString HijriDateText(const TDatePack& D);
 QString BothCalendarsText(const TDatePack& Hijri, const TDatePack& Gregorian);
+// The same with the Hijri date's text as given (with notes after it).
+QString BothCalendarsText(const QString& HijriText, const TDatePack& Gregorian);
 // "Hijri Date Adjusted by N day(s)".
 QString CorrectionText(int Correction);
 
@@ -66,6 +68,9 @@ QString PageHijriCaption(const THijriCalendar& Calendar, int32_t Year, int32_t M
 
 // "Ramadhan 1447": a month of the Hijri months' count.
 QString HijriMonthOfYearText(THijriMonth Month);
+// The engine's text of a refused conversion, in the language in force;
+// empty for Converted.
+QString ConversionRefusalText(TConversionStatus Status);
 // A calculation method's name as the Calendar page lists it.
 QString MethodText(TCalculationMethod Method);
 // Why an announced month start cannot stand, in the language in force; in

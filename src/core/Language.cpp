@@ -19,10 +19,6 @@ std::unique_ptr<QTranslator> OwnTranslator;
 std::unique_ptr<QTranslator> QtTranslator;
 
 // "ar_SA", "ar-SA" and "ar" all speak "ar".
-QString LanguagePart(const QString& Code) {
-    auto const end = Code.indexOf(QRegularExpression(QStringLiteral("[-_.@]")));
-    return (end < 0 ? Code : Code.left(end)).toLower();
-}
 
 void Uninstall(std::unique_ptr<QTranslator>& Translator) {
     if (Translator && QCoreApplication::instance())
@@ -38,6 +34,11 @@ std::unique_ptr<QTranslator> Load(const QString& File, const QString& Folder) {
 }
 
 } // namespace
+
+QString LanguagePart(const QString& Code) {
+    auto const end = Code.indexOf(QRegularExpression(QStringLiteral("[-_.@]")));
+    return (end < 0 ? Code : Code.left(end)).toLower();
+}
 
 QStringList ShippedLanguages() {
     // A language whose translation has no finished text yet is not offered:

@@ -1,5 +1,6 @@
 #include "notices/SightingQuestion.h"
 
+#include "core/DateTexts.h"
 #include "notices/ShortHijriDate.h"
 #include "sunset/HijriToday.h"
 #include "sunset/LocalTime.h"
@@ -13,6 +14,8 @@ constexpr int32_t Ramadhan = 9;
 constexpr int32_t Shawwal = 10;
 constexpr int32_t DhuAlHijjah = 12;
 constexpr int32_t LastDayAsked = 29;
+// The hour of the next morning that ends the evening's question.
+constexpr int QuestionEndHour = 6;
 
 QString Tr(const char* Text) {
     return QCoreApplication::translate("SightingQuestion", Text);
@@ -50,8 +53,7 @@ std::optional<TSightingQuestion> QuestionOf(const THijriCalendar& Calendar, QDat
     return question;
 }
 
-} // namespace
-
+// Whether Choice asks before the month NextMonth (1..12) begins.
 bool AsksBefore(TSightingChoice Choice, int32_t NextMonth) {
     switch (Choice) {
     case TSightingChoice::Never:
@@ -63,6 +65,8 @@ bool AsksBefore(TSightingChoice Choice, int32_t NextMonth) {
     }
     return false;
 }
+
+} // namespace
 
 std::optional<TSightingQuestion> SightingQuestionAt(const THijriCalendar& Calendar,
                                                     const TCalendarSettings& Settings,
@@ -117,6 +121,5 @@ QString SightingBodyText(const TSightingQuestion& Question) {
     //: begins tomorrow or the day after, "Ramadhan 1447".
     return Tr(QT_TRANSLATE_NOOP("SightingQuestion",
                                 "Your answer sets the first day of %1 in the calendar."))
-        .arg(QString::fromStdString(
-            HijriMonthText(HijriMonthNumber(Question.IfSeen.Year, Question.IfSeen.Month))));
+        .arg(HijriMonthOfYearText(HijriMonthNumber(Question.IfSeen.Year, Question.IfSeen.Month)));
 }

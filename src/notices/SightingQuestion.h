@@ -21,12 +21,6 @@ struct TSightingQuestion {
     bool operator==(const TSightingQuestion&) const = default;
 };
 
-// The hour of the next morning that ends the evening's question.
-constexpr int QuestionEndHour = 6;
-
-// Whether Choice asks before the month NextMonth (1..12) begins.
-bool AsksBefore(TSightingChoice Choice, int32_t NextMonth);
-
 // The question to ask at Moment, if any: Moment lies in the evening (From..
 // Until) after a day that Calendar tells as the 29th of a month; the month
 // that would begin next is one Settings.SightingQuestion asks about; this

@@ -1,18 +1,26 @@
 #include "settings/Settings.h"
 
+#include "core/DateTexts.h"
 #include "core/IniFile.h"
 #include "widgets/DlgMsg.h"
 
-#include <QLocale>
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
 
-const QString StartUpFailureText = QStringLiteral(
-    "Unable to update the Registry!\r\n\r\nPlease ensure you have sufficient privileges.");
+QString Tr(const char* Text) {
+    return QCoreApplication::translate("Settings", Text);
+}
 
 void ShowStartUpFailure(const QString& Heading) {
-    ShowMsgDlg(nullptr, mkError, MsgHeightSmall, true, Heading, StartUpFailureText, mbOK);
+    //: Under "Cannot Enable Windows StartUp!": the start-up entry could not be written.
+    ShowMsgDlg(
+        nullptr, mkError, MsgHeightSmall, true, Heading,
+        Tr(QT_TRANSLATE_NOOP(
+            "Settings", "Unable to update the Registry!\r\n\r\nPlease ensure you have sufficient "
+                        "privileges.")),
+        mbOK);
 }
 
 // Said at the first refused save of a run, not at start: the refusal is what
@@ -24,13 +32,15 @@ void ShowFileTooLargeOnce() {
     if (std::exchange(shown, true))
         return;
     constexpr qsizetype BytesPerKiB = 1024;
-    ShowMsgDlg(nullptr, mkWarning, MsgHeightMedium, true, QStringLiteral("Settings Not Saved!"),
-               QStringLiteral("%1 holds more than %2 KiB. Only its beginning was read, and it is "
-                              "not overwritten, so that nothing beyond is lost.\r\n\r\nYour "
-                              "changes apply until the program ends. Shorten the file to save "
-                              "them.")
-                   .arg(SettingsFilePath(), QLocale().toString(MaxIniFileBytes / BytesPerKiB)),
-               mbOK);
+    //: The heading when the settings file is too large to be rewritten.
+    auto const heading = Tr(QT_TRANSLATE_NOOP("Settings", "Settings Not Saved!"));
+    //: %1 is the settings file's path, %2 the most it may hold in kibibytes.
+    auto const text = Tr(QT_TRANSLATE_NOOP(
+        "Settings", "%1 holds more than %2 KiB. Only its beginning was read, and it is not "
+                    "overwritten, so that nothing beyond is lost.\r\n\r\nYour changes apply "
+                    "until the program ends. Shorten the file to save them."));
+    ShowMsgDlg(nullptr, mkWarning, MsgHeightMedium, true, heading,
+               text.arg(SettingsFilePath(), LocalNumber(MaxIniFileBytes / BytesPerKiB)), mbOK);
 }
 
 } // namespace
@@ -50,10 +60,10 @@ void ReportSave(TSettingsSaveStatus Status) {
         ShowFileTooLargeOnce();
         break;
     case TSettingsSaveStatus::StartUpNotEnabled:
-        ShowStartUpFailure(QStringLiteral("Cannot Enable Windows StartUp!"));
+        ShowStartUpFailure(Tr(QT_TRANSLATE_NOOP("Settings", "Cannot Enable Windows StartUp!")));
         break;
     case TSettingsSaveStatus::StartUpNotDisabled:
-        ShowStartUpFailure(QStringLiteral("Cannot Disable Windows StartUp!"));
+        ShowStartUpFailure(Tr(QT_TRANSLATE_NOOP("Settings", "Cannot Disable Windows StartUp!")));
         break;
     }
 }

@@ -1,5 +1,7 @@
 #include "settings/TCalendarPrefsPage.h"
 
+#include "core/DateTexts.h"
+#include "core/Language.h"
 #include "sunset/Place.h"
 #include "sunset/PlaceInForce.h"
 #include "widgets/FormKit.h"
@@ -23,12 +25,7 @@ constexpr int Indent = 20;
 constexpr int CoordinateDecimals = 4;
 constexpr QRgb ProblemColor = 0xFFFFC040; // amber on black
 
-// The methods as the list offers them, in the order of TCalculationMethod.
-constexpr const char* MethodNames[] = {
-    QT_TRANSLATE_NOOP("TCalendarPrefsPage", "Calculated"),
-    QT_TRANSLATE_NOOP("TCalendarPrefsPage", "Umm al-Qura"),
-    QT_TRANSLATE_NOOP("TCalendarPrefsPage", "Tabular (civil)"),
-};
+// The methods as the list offers them.
 constexpr TCalculationMethod Methods[] = {TCalculationMethod::Calculated,
                                           TCalculationMethod::UmmAlQura, TCalculationMethod::Civil};
 // When the sighting question is asked, in the order of TSightingChoice.
@@ -43,7 +40,7 @@ constexpr TSightingChoice Sightings[] = {TSightingChoice::Never, TSightingChoice
 QString Degrees(double Value, const char* Positive, const char* Negative) {
     //: A coordinate: the number of degrees (%1) and N, S, E or W (%2).
     return QCoreApplication::translate("TCalendarPrefsPage", "%1° %2")
-        .arg(QLocale().toString(qAbs(Value), 'f', 2),
+        .arg(DigitsLocale().toString(qAbs(Value), 'f', 2),
              QCoreApplication::translate("TCalendarPrefsPage", Value < 0 ? Negative : Positive));
 }
 
@@ -122,14 +119,16 @@ void TCalendarPrefsPage::CreateControls() {
 void TCalendarPrefsPage::RetranslateUi() {
     lblMethod->setText(tr("Calculation method:"));
     lblSighting->setText(tr("Ask on the evening of the 29th whether the new crescent was seen:"));
-    for (auto [combo, names] : {std::pair{cbxMethod, std::data(MethodNames)},
-                                std::pair{cbxSighting, std::data(SightingNames)}}) {
-        auto const chosen = combo->currentIndex();
-        combo->clear();
-        for (int i = 0; i < 3; ++i)
-            combo->addItem(tr(names[i]));
-        combo->setCurrentIndex(chosen);
-    }
+    auto const method = cbxMethod->currentIndex();
+    cbxMethod->clear();
+    for (auto const each : Methods)
+        cbxMethod->addItem(MethodText(each));
+    cbxMethod->setCurrentIndex(method);
+    auto const sighting = cbxSighting->currentIndex();
+    cbxSighting->clear();
+    for (auto const* name : SightingNames)
+        cbxSighting->addItem(tr(name));
+    cbxSighting->setCurrentIndex(sighting);
     chkHolyDayReminders->setText(tr("Remind me of the holy days the evening before"));
     chkFastingDays->setText(tr("Mark the Sunnah fasting days and remind me of them"));
     chkDayFromSunset->setText(tr("Begin the Hijri day at sunset"));

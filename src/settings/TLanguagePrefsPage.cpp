@@ -106,13 +106,17 @@ QString TLanguagePrefsPage::Title() const {
 }
 
 void TLanguagePrefsPage::LoadControls(const TSettings& S) {
-    SelectData(cbxLanguage, S.Language.Language);
+    // A regional code the file may hold ("ar_SA") shows as its language.
+    SelectData(cbxLanguage, LanguagePart(S.Language.Language));
     SelectData(cbxDigits, int(S.Language.Digits));
     SelectData(cbxFirstDay, S.Language.FirstDayOfWeek);
 }
 
 void TLanguagePrefsPage::ReadControls(TSettings& S) const {
-    S.Language.Language = cbxLanguage->currentData().toString();
+    // Left as it is, the file's regional code stays as written.
+    if (auto const chosen = cbxLanguage->currentData().toString();
+        chosen != LanguagePart(S.Language.Language))
+        S.Language.Language = chosen;
     S.Language.Digits = static_cast<TDigits>(cbxDigits->currentData().toInt());
     S.Language.FirstDayOfWeek = cbxFirstDay->currentData().toInt();
 }

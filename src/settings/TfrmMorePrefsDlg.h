@@ -28,7 +28,6 @@ public:
 
     // Adds a page as the last tab; the dialog owns it.
     void AddPage(TPrefsPage* Page);
-    const QList<TPrefsPage*>& Pages() const { return FPages; }
 
     QTabWidget* tabPages = nullptr;
     QFrame* pnlRightBtns = nullptr;

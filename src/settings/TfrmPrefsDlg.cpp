@@ -121,6 +121,9 @@ void TfrmPrefsDlg::RetranslateUi() {
     // wraps within it.
     auto const room = NeedsScriptRoom(Label4->text()) ? ScriptInkRoom : 0;
     Label4->setContentsMargins(room, room, room, room);
+    // Measured unwrapped: a wrapping label's size hint is squeezed, and an
+    // earlier translation may have left it wrapping.
+    Label4->setWordWrap(false);
     auto note = CorrectionNoteRect;
     auto const noteRoom = ClientWidth - ButtonColumnWidth - NoteGap - note.left();
     note.setWidth(qBound(note.width(), Label4->sizeHint().width(), noteRoom));

@@ -1,9 +1,12 @@
 #include "shell/AnnouncedStarts.h"
 
+#include "core/DateTexts.h"
 #include "methods/Methods.h"
 #include "settings/Settings.h"
 #include "shell/Application.h"
+#include "widgets/DlgMsg.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 TStartCheck AnnounceMonthStart(const TMonthStart& Start) {
@@ -30,4 +33,12 @@ bool WithdrawMonthStart(int32_t Year, int32_t Month) {
         return false;
     SaveCalendarSettings();
     return true;
+}
+
+void ShowStartRefusal(const TStartCheck& Check, TCalculationMethod Method) {
+    //: The heading when a month start (typed, or an answer to the sighting
+    //: question) cannot stand; the reason follows.
+    ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true,
+               QCoreApplication::translate("AnnouncedStarts", "Month Start Not Recorded"),
+               StartRefusalText(Check, Method), mbOK);
 }

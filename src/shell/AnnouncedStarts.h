@@ -10,5 +10,9 @@
 // that cannot be written throws ESettingsWriteError after Settings changed.
 TStartCheck AnnounceMonthStart(const TMonthStart& Start);
 
+// Tells the user why Check refused a start: the refusal's reason in the
+// language in force, measured against Method.
+void ShowStartRefusal(const TStartCheck& Check, TCalculationMethod Method);
+
 // Takes back the announced start of a month and saves; false when there was none.
 bool WithdrawMonthStart(int32_t Year, int32_t Month);

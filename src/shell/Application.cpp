@@ -142,12 +142,15 @@ bool ApplicationTerminated() {
 
 void ShowConversionRefusal(TConversionStatus Status) {
     if (Status != TConversionStatus::Converted)
-        ShowMessage(QString::fromLatin1(ConversionStatusText(Status)));
+        ShowMessage(ConversionRefusalText(Status));
+}
+
+THijriCalendar CalendarOf(const TSettings& S) {
+    return MakeHijriCalendar(S.Calendar.Method, S.HijriOffSet, S.Calendar.MonthStarts);
 }
 
 THijriCalendar CalendarInForce() {
-    return MakeHijriCalendar(Settings.Calendar.Method, Settings.HijriOffSet,
-                             Settings.Calendar.MonthStarts);
+    return CalendarOf(Settings);
 }
 
 int RunMoonleaf(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LanguageSettings.h"
+#include "core/SettingsFile.h"
 #include "engine/HijriCalendar.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@ bool ApplicationTerminated();
 // The calendar in force: the settings record's method, correction and
 // announced month starts at the moment of the call.
 THijriCalendar CalendarInForce();
+// The calendar a settings record asks for.
+THijriCalendar CalendarOf(const TSettings& S);
 // A refusal of the engine ("INPUT RANGE ERROR!", "OFFSET RANGE ERROR. ...")
 // as the plain message box titled "Moonleaf" that the engine's range
 // messages have always been; nothing for Converted.

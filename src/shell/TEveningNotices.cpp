@@ -1,7 +1,6 @@
 #include "shell/TEveningNotices.h"
 
 #include "core/Clock.h"
-#include "core/DateTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/Notifications.h"
 #include "platform/Tray.h"
@@ -11,7 +10,6 @@
 #include "shell/TfrmNoticeDlg.h"
 #include "sunset/HijriToday.h"
 #include "sunset/PlaceInForce.h"
-#include "widgets/DlgMsg.h"
 
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -163,16 +161,15 @@ void TEveningNotices::Answer(const QString& Key) {
         TMoonleafApplication::ReportException(QString::fromUtf8(Error.what()));
     }
     if (!check.Accepted()) {
-        //: The heading when an answer to the sighting question cannot stand as
-        //: a month start; the engine's reason follows.
-        ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, tr("Month Start Not Recorded"),
-                   StartRefusalText(check, FCalendar().Method()), mbOK);
+        ShowStartRefusal(check, FCalendar().Method());
         return;
     }
+    // Tomorrow may now be a holy day to remind of: the owner's calendar
+    // change checks again, else this does.
     if (OnCalendarChanged)
         OnCalendarChanged();
-    // Tomorrow may now be a holy day to remind of.
-    Check();
+    else
+        Check();
 }
 
 void TEveningNotices::Remind(const TReminder& Reminder) {

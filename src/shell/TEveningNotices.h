@@ -45,7 +45,8 @@ public:
                     QObject* Parent = nullptr);
     ~TEveningNotices() override;
 
-    // Called once an answer has changed the announced starts in Settings.
+    // Called once an answer has changed the announced starts in Settings;
+    // it checks what is due under the new calendar (else the answer does).
     std::function<void()> OnCalendarChanged;
 
     // Looks now what is due, gives it, and sets the timer to the next moment.

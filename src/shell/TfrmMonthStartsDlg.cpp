@@ -1,12 +1,12 @@
 #include "shell/TfrmMonthStartsDlg.h"
 
 #include "core/DateTexts.h"
+#include "core/Language.h"
 #include "engine/Ranges.h"
 #include "platform/DesignFonts.h"
 #include "settings/Settings.h"
 #include "shell/AnnouncedStarts.h"
 #include "shell/TodayInForce.h"
-#include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 
@@ -59,6 +59,7 @@ void TfrmMonthStartsDlg::CreateControls() {
     lblHeading = new QLabel(tr("ANNOUNCED MONTH STARTS"), this);
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
     lblHeading->setFont(PixelFont(VerdanaFamily, TenPointPixels, true));
+    GiveInkRoom(lblHeading);
     layout->addWidget(lblHeading);
 
     lblNote = new QLabel(tr("The first day of a Hijri month as it was announced. The months "
@@ -68,6 +69,7 @@ void TfrmMonthStartsDlg::CreateControls() {
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblNote->setWordWrap(true);
     lblNote->setFixedWidth(ListWidth);
+    GiveInkRoom(lblNote);
     layout->addWidget(lblNote);
 
     lstStarts = new QTreeWidget(this);
@@ -85,7 +87,12 @@ void TfrmMonthStartsDlg::CreateControls() {
 
     auto* editor = new QGridLayout();
     editor->setHorizontalSpacing(Spacing);
-    editor->addWidget(new QLabel(tr("Hijri month:"), this), 0, 0);
+    auto const caption = [this](const QString& Text) {
+        auto* label = new QLabel(Text, this);
+        GiveInkRoom(label);
+        return label;
+    };
+    editor->addWidget(caption(tr("Hijri month:")), 0, 0);
     cbxMonth = new QComboBox(this);
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
     for (int month = 1; month <= 12; ++month)
@@ -96,15 +103,17 @@ void TfrmMonthStartsDlg::CreateControls() {
     spnYear->setObjectName(QStringLiteral("spnYear"));
     spnYear->setRange(FirstHijriYear, LastHijriYear);
     spnYear->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    spnYear->setLocale(DigitsLocale()); // the digits in force, as the list has them
     KeepToolkitColours(spnYear);
     editor->addWidget(spnYear, 0, 2);
     //: The Gregorian date a Hijri month was announced to begin on.
-    editor->addWidget(new QLabel(tr("begins on:"), this), 1, 0);
+    editor->addWidget(caption(tr("begins on:")), 1, 0);
     edtFirstDay = new QDateEdit(this);
     edtFirstDay->setObjectName(QStringLiteral("edtFirstDay"));
     edtFirstDay->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     edtFirstDay->setDateRange(QDate(FirstShownYear, 1, 1), QDate(LastShownYear, 12, 31));
     edtFirstDay->setCalendarPopup(true);
+    edtFirstDay->setLocale(DigitsLocale());
     KeepToolkitColours(edtFirstDay);
     editor->addWidget(edtFirstDay, 1, 1, 1, 2);
     layout->addLayout(editor);
@@ -170,8 +179,9 @@ void TfrmMonthStartsDlg::FillList() {
         for (auto const& refused : calendar.Refused())
             if (refused.Start == start) {
                 //: Beside an announced start the calendar cannot use; %1 says why.
-                item->setText(ColNote,
-                              tr("left out: %1").arg(StartRefusalText(refused.Check, calendar.Method())));
+                item->setText(
+                    ColNote,
+                    tr("left out: %1").arg(StartRefusalText(refused.Check, calendar.Method())));
                 // The whole reason where the column cuts it.
                 item->setToolTip(ColNote, item->text(ColNote));
             }
@@ -212,9 +222,7 @@ bool TfrmMonthStartsDlg::btnSetClick() {
         throw;
     }
     if (!check.Accepted()) {
-        //: The heading when a month start cannot stand; the reason follows.
-        ShowMsgDlg(nullptr, mkWarning, MsgHeightSmall, true, tr("Month Start Not Recorded"),
-                   StartRefusalText(check, FCalendar().Method()), mbOK);
+        ShowStartRefusal(check, FCalendar().Method());
         return false;
     }
     Changed();

@@ -57,6 +57,8 @@ void TfrmNoticeDlg::ShowNotice(const QString& Heading, const QString& Text,
                                const QList<TNotifications::TAction>& Answers) {
     lblHeading->setText(Heading);
     lblText->setText(Text);
+    GiveInkRoom(lblHeading);
+    GiveInkRoom(lblText);
     lblText->setVisible(!Text.isEmpty());
     qDeleteAll(Buttons);
     Buttons.clear();

@@ -1,5 +1,6 @@
 #include "sunset/Place.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -12,7 +13,16 @@ constexpr double MaxLatitude = 90;
 constexpr double MaxLongitude = 180;
 constexpr double MinutesPerDegree = 60;
 constexpr double SecondsPerDegree = 3600;
-constexpr auto PlaceExample = "expected LAT,LON in decimal degrees, such as 21.4225,39.8262";
+QString Tr(const char* Text) {
+    return QCoreApplication::translate("Place", Text);
+}
+
+QString PlaceExample() {
+    //: What a place looks like; the digits are typed as they stand (Western, a dot
+    //: for the decimals), so they stay so in a translation.
+    return Tr(
+        QT_TRANSLATE_NOOP("Place", "expected LAT,LON in decimal degrees, such as 21.4225,39.8262"));
+}
 
 bool InRange(double Value, double Limit) {
     // NaN fails both comparisons; infinities fail one.
@@ -85,21 +95,28 @@ bool ParsePlace(const QString& Text, TPlace& Place, QString& Error) {
         R"(^\s*([+-]?(?:\d+(?:\.\d*)?|\.\d+))\s*,\s*([+-]?(?:\d+(?:\.\d*)?|\.\d+))\s*$)"));
     auto const trimmed = Text.trimmed();
     if (trimmed.isEmpty()) {
-        Error = QStringLiteral("no place given: %1").arg(QLatin1String(PlaceExample));
+        //: A place refused; %1 says what a place looks like.
+        Error = Tr(QT_TRANSLATE_NOOP("Place", "no place given: %1")).arg(PlaceExample());
         return false;
     }
     auto const match = pattern.match(trimmed);
     if (!match.hasMatch()) {
-        Error = QStringLiteral("'%1' is not a place: %2").arg(trimmed, QLatin1String(PlaceExample));
+        //: A place refused: %1 is what was typed, %2 says what a place looks like.
+        Error =
+            Tr(QT_TRANSLATE_NOOP("Place", "'%1' is not a place: %2")).arg(trimmed, PlaceExample());
         return false;
     }
     auto const place = TPlace{match.captured(1).toDouble(), match.captured(2).toDouble()};
     if (!InRange(place.Latitude, MaxLatitude)) {
-        Error = QStringLiteral("latitude %1 is outside -90..90").arg(match.captured(1));
+        //: A place refused: %1 is the latitude typed.
+        Error =
+            Tr(QT_TRANSLATE_NOOP("Place", "latitude %1 is outside -90..90")).arg(match.captured(1));
         return false;
     }
     if (!InRange(place.Longitude, MaxLongitude)) {
-        Error = QStringLiteral("longitude %1 is outside -180..180").arg(match.captured(2));
+        //: A place refused: %1 is the longitude typed.
+        Error = Tr(QT_TRANSLATE_NOOP("Place", "longitude %1 is outside -180..180"))
+                    .arg(match.captured(2));
         return false;
     }
     Place = place;

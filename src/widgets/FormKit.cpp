@@ -124,6 +124,12 @@ void SizeToText(QLabel* Label) {
     Label->move(Label->x(), top - room);
 }
 
+void GiveInkRoom(QLabel* Label) {
+    auto const room = NeedsScriptRoom(Label->text()) ? ScriptInkRoom : 0;
+    // Above, twice: a hamza and its vowel mark stack.
+    Label->setContentsMargins(1, 2 * room, 1, room);
+}
+
 void SetDesignGeometry(QWidget* Control, const QRect& Geometry) {
     Control->setProperty(DesignLeftProperty, QVariant());
     Control->setGeometry(Geometry);

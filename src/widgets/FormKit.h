@@ -105,6 +105,13 @@ void KeepMirrored(QWidget* Window);
 void SizeToText(QLabel* Label);
 // The room Arabic script needs beyond a Latin font's line, each side.
 constexpr int ScriptInkRoom = 3;
+
+// Room inside a label that a layout places for the ink that leaves its
+// text's box: Arabic-script marks above (stacked, twice the room) and below
+// the lines, and a pixel at
+// each side for a glyph that leans out of its advance ("J"). Call again
+// after the text changes.
+void GiveInkRoom(QLabel* Label);
 // Whether Text holds right-to-left script (Arabic, Hebrew), which needs it.
 bool NeedsScriptRoom(const QString& Text);
 

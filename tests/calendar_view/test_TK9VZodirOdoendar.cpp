@@ -5,6 +5,7 @@
 #include "core/DateTexts.h"
 #include "engine/Engine.h"
 #include "engine/MonthPage.h"
+#include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
 
 #include <QAccessible>
@@ -811,6 +812,14 @@ void TestTK9VZodirOdoendar::rightToLeftWithSaturdayFirst() {
     QVERIFY(!inkIn(QRect(cell.left(), cell.top(), 20, 18), TK9VZodirOdoendar::DayNumberColor));
     QVERIFY(
         inkIn(QRect(cell.left(), cell.top() + 16, 20, 20), TK9VZodirOdoendar::HijriNumberColor));
+
+    // "<< Prev" at the right, as its window mirrors it, and still there after
+    // a change of language, which the window sees before its calendar does.
+    MirrorChildren(calendar.get());
+    QVERIFY(calendar->btnPrev->x() > calendar->btnNext->x());
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(calendar.get(), &change);
+    QVERIFY(calendar->btnPrev->x() > calendar->btnNext->x());
 }
 
 int main(int argc, char** argv) {

@@ -235,8 +235,9 @@ private slots:
                              "بداية شهر رمضان - أول أيام الصيام.\n");
         QTest::newRow("English") << "en"
                                  << "en_US.UTF-8" << QByteArray() << english;
-        QTest::newRow("German, a language we do not have") << "de"
-                                                           << "de_DE.UTF-8" << QByteArray() << english;
+        QTest::newRow("German, a language we do not have")
+            << "de"
+            << "de_DE.UTF-8" << QByteArray() << english;
         QTest::newRow("Turkish") << "tr"
                                  << "tr_TR.UTF-8" << QByteArray()
                                  << QStringLiteral("1 Ramazan 1445 H. = 11 Mart 2024 M.\n"
@@ -286,7 +287,8 @@ private slots:
         auto const page =
             RunProgram({"--month", "2024-03"}, {}, {}, {}, ProcessTimeoutMs, false, arabic);
         auto const lines = page.Out.split('\n');
-        QCOMPARE(lines.value(0).trimmed(), QStringLiteral("مارس ٢٠٢٤ م"));
+        // Centred by its characters, not by the bytes of their UTF-8.
+        QCOMPARE(lines.value(0), QStringLiteral("    مارس ٢٠٢٤ م"));
         QCOMPARE(lines.value(2), QStringLiteral(" س  ح  ن  ث  ر  خ  ج"));
         QCOMPARE(lines.value(3), QStringLiteral("                   ١")); // Friday the 1st
         auto const json =

@@ -107,10 +107,13 @@ private slots:
         QCOMPARE(DefaultFirstDayOfWeek(QLocale(locale)), firstDay);
     }
 
-    // The system's own country counts when it speaks the language chosen.
+    // The system's own country counts when it speaks the language chosen;
+    // else the language's most likely country, not CLDR's "world" variant.
     void languageLocale() {
         QCOMPARE(LanguageLocale("ar", QLocale("ar_MA")).territory(), QLocale::Morocco);
-        QCOMPARE(LanguageLocale("ar", QLocale("fr_FR")).language(), QLocale::Arabic);
+        auto const arabic = LanguageLocale("ar", QLocale("fr_FR"));
+        QCOMPARE(arabic.language(), QLocale::Arabic);
+        QCOMPARE(arabic.territory(), QLocale::Egypt);
     }
 };
 

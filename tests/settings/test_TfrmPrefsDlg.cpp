@@ -1,5 +1,6 @@
 #include "ConfigFolder.h"
 #include "settings/Settings.h"
+#include "settings/TLanguagePrefsPage.h"
 #include "settings/TPrefsPage.h"
 #include "settings/TfrmMorePrefsDlg.h"
 #include "settings/TfrmPrefsDlg.h"
@@ -448,6 +449,22 @@ private slots:
         QCOMPARE(Settings.Calendar.MonthStarts, std::vector<TMonthStart>{seen});
         QCOMPARE(Settings.Calendar.LastReminded, (TDatePack{19, 3, 2026}));
         QVERIFY(ConfigHome.ReadSettings().contains("1447-09=2026-02-17"));
+    }
+
+    // A regional code the file holds shows as its language, and a page left
+    // as it was keeps the code as written; another choice replaces it.
+    void languagePageKeepsARegionalCode() {
+        TLanguagePrefsPage page;
+        TSettings stored;
+        stored.Language.Language = QStringLiteral("ar_SA");
+        page.LoadControls(stored);
+        QCOMPARE(page.cbxLanguage->currentData().toString(), QStringLiteral("ar"));
+        auto read = stored;
+        page.ReadControls(read);
+        QCOMPARE(read.Language.Language, QStringLiteral("ar_SA"));
+        page.cbxLanguage->setCurrentIndex(page.cbxLanguage->findData(QStringLiteral("tr")));
+        page.ReadControls(read);
+        QCOMPARE(read.Language.Language, QStringLiteral("tr"));
     }
 
     void look() {

@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "core/Language.h"
 #include "news/TfrmNews.h"
+#include "notices/SightingQuestion.h"
 #include "platform/FontSubstitutes.h"
 #include "platform/Tray.h"
 #include "settings/TfrmMorePrefsDlg.h"
@@ -13,6 +14,8 @@
 #include "shell/TfrmAboutDlg.h"
 #include "shell/TfrmHijriSelectDlg.h"
 #include "shell/TfrmMain.h"
+#include "shell/TfrmMonthStartsDlg.h"
+#include "shell/TfrmNoticeDlg.h"
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/ScaledPicture.h"
@@ -189,8 +192,19 @@ private slots:
         TfrmHijriSelectDlg hijri(CalendarInForce);
         TfrmWaitDlg wait;
         TfrmPrefsDlg prefs;
+        TfrmMonthStartsDlg starts(CalendarInForce);
+        // The evening's question, with the longest month names it can hold.
+        TSightingQuestion question;
+        question.Month = {1447, 11};
+        question.IfSeen = {1447, 12, TDatePack{18, 5, 2026}};
+        question.IfNotSeen = {1447, 12, TDatePack{19, 5, 2026}};
+        TfrmNoticeDlg notice;
+        notice.ShowNotice(SightingQuestionText(), SightingBodyText(question),
+                          {{QStringLiteral("yes"), SightingYesText(question)},
+                           {QStringLiteral("no"), SightingNoText(question)},
+                           {QStringLiteral("later"), SightingLaterText()}});
         std::initializer_list<QWidget*> const windows = {
-            &main, &news, &about, &hijri, &wait, &prefs, prefs.MorePreferences()};
+            &main, &news, &about, &hijri, &wait, &prefs, prefs.MorePreferences(), &starts, &notice};
         QStringList cut;
         for (auto* window : windows) {
             window->show();

@@ -61,9 +61,18 @@ private slots:
         THijriDay day;
         calendar.DayOf(TDatePack{10, 3, 2024}, day);
         QCOMPARE(day.Hijri, (TDatePack{30, 8, 1445}));
-        // A conversion that went through shows nothing.
+        // A conversion that went through shows nothing: a box it showed
+        // would be found, and closed, by the timer.
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
         ShowConversionRefusal(TConversionStatus::Converted);
-        QVERIFY(!QApplication::activeModalWidget());
+        QCoreApplication::processEvents();
+        QCOMPARE(shown, QString());
     }
 
     // The windows ask for fonts by their old names and get the free ones

@@ -7,6 +7,8 @@
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "core/Clock.h"
 #include "news/TfrmNews.h"
+#include "notices/SightingQuestion.h"
+#include "platform/MessageBox.h"
 #include "platform/Tray.h"
 #include "settings/TfrmMorePrefsDlg.h"
 #include "settings/TfrmPrefsDlg.h"
@@ -16,6 +18,7 @@
 #include "shell/TfrmHijriSelectDlg.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmMonthStartsDlg.h"
+#include "shell/TfrmNoticeDlg.h"
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
 
@@ -74,7 +77,9 @@ void Check(QStringList& Found, const QObject* Owner, const QString& What, const 
 
 // Every text of a window and of its menus.
 void CheckWindow(QStringList& Found, QWidget* Window) {
-    Check(Found, Window, QStringLiteral("title"), Window->windowTitle());
+    // The product's name, which a window may bear as its title, is a name.
+    if (Window->windowTitle() != QLatin1String(ApplicationTitle))
+        Check(Found, Window, QStringLiteral("title"), Window->windowTitle());
     for (auto* label : Window->findChildren<QLabel*>())
         Check(Found, label, QStringLiteral("text"), label->text());
     for (auto* button : Window->findChildren<QAbstractButton*>())
@@ -158,6 +163,24 @@ private slots:
         for (QWidget* window : std::initializer_list<QWidget*>{
                  frmMain, News, frmAboutDlg, frmHijriSelectDlg, frmWaitDlg, frmPrefsDlg, more})
             CheckWindow(found, window);
+        // The evening's question in the program's own window, and a place
+        // the Calendar page refuses.
+        TSightingQuestion question;
+        question.Month = {1447, 8};
+        question.IfSeen = {1447, 9, TDatePack{18, 2, 2026}};
+        question.IfNotSeen = {1447, 9, TDatePack{19, 2, 2026}};
+        TfrmNoticeDlg notice;
+        notice.ShowNotice(SightingQuestionText(), SightingBodyText(question),
+                          {{QStringLiteral("yes"), SightingYesText(question)},
+                           {QStringLiteral("no"), SightingNoText(question)},
+                           {QStringLiteral("later"), SightingLaterText()}});
+        CheckWindow(found, &notice);
+        for (auto const& typed : {QString(), QStringLiteral("x"), QStringLiteral("95,0")}) {
+            TPlace place;
+            QString error;
+            QVERIFY(!ParsePlace(typed, place, error));
+            Check(found, &notice, QStringLiteral("place refused"), error);
+        }
         Check(found, frmMain, QStringLiteral("tray tip"), frmMain->TipText());
         Check(found, frmMain, QStringLiteral("day"), frmMain->lblDescr->text());
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));

@@ -34,10 +34,7 @@ const QRegularExpression MonthKey(QStringLiteral(R"(^(\d{1,5})-(\d{2})$)"));
 const QRegularExpression DateValue(QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})$)"));
 
 QString DateText(const TDatePack& Date) {
-    return QStringLiteral("%1-%2-%3")
-        .arg(Date.Year, 4, 10, QLatin1Char('0'))
-        .arg(Date.Month, 2, 10, QLatin1Char('0'))
-        .arg(Date.Day, 2, 10, QLatin1Char('0'));
+    return QString::fromStdString(IsoDateText(Date));
 }
 
 std::optional<TDatePack> ParseDateValue(const QString& Value) {
@@ -70,12 +67,12 @@ void WriteBoolIfChosen(TIniFile& File, const QString& Key, bool Value, bool Defa
         File.WriteBool(SectionCalendar, Key, Value);
 }
 
-} // namespace
-
+// "1447-09", the key of a month's line.
 QString MonthStartKey(int32_t Year, int32_t Month) {
     return QStringLiteral("%1-%2").arg(Year).arg(Month, 2, 10, QLatin1Char('0'));
 }
 
+// The month start of a line, or nothing for a line that is not one.
 std::optional<TMonthStart> ParseMonthStart(const QString& Key, const QString& Value) {
     auto const month = ParseMonthKey(Key);
     auto const firstDay = ParseDateValue(Value);
@@ -84,6 +81,8 @@ std::optional<TMonthStart> ParseMonthStart(const QString& Key, const QString& Va
     return TMonthStart{month->Year, month->Month, *firstDay};
 }
 
+// The settings file's name of a sighting choice, and back (nothing for an
+// unknown one).
 QString SightingChoiceId(TSightingChoice Choice) {
     for (auto const& entry : SightingChoiceIds)
         if (entry.Choice == Choice)
@@ -97,6 +96,8 @@ std::optional<TSightingChoice> SightingChoiceFromId(const QString& Id) {
             return entry.Choice;
     return std::nullopt;
 }
+
+} // namespace
 
 void TakeCalendarRecords(TCalendarSettings& Working, const TCalendarSettings& InForce) {
     Working.MonthStarts = InForce.MonthStarts;

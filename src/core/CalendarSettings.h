@@ -67,13 +67,3 @@ void WriteCalendarSettings(TIniFile& File, const TCalendarSettings& S);
 // records events rather than choices, from the record in force: an answer
 // given or a start announced while the dialog was open is not undone by it.
 void TakeCalendarRecords(TCalendarSettings& Working, const TCalendarSettings& InForce);
-
-// "1447-09", the key of a month's line.
-QString MonthStartKey(int32_t Year, int32_t Month);
-// The month of a key, or nothing for a key that is not one.
-std::optional<TMonthStart> ParseMonthStart(const QString& Key, const QString& Value);
-
-// The settings file's name of a sighting choice, and back (nothing for an
-// unknown one).
-QString SightingChoiceId(TSightingChoice Choice);
-std::optional<TSightingChoice> SightingChoiceFromId(const QString& Id);

@@ -57,6 +57,17 @@ void LoadSettings() {
     Settings = loaded;
 }
 
+namespace {
+
+// A file read only in part is never written back: what lay beyond would be lost.
+TSettingsSaveStatus UpdateSettingsFile(TIniFile& File) {
+    if (File.ReadStatus() == TFileReadStatus::TooLarge)
+        return TSettingsSaveStatus::FileTooLarge;
+    return File.UpdateFile() ? TSettingsSaveStatus::Saved : TSettingsSaveStatus::FileNotWritten;
+}
+
+} // namespace
+
 TSettingsSaveStatus WriteSettings() {
     TIniFile file(QString::fromLatin1(SettingsFileName));
     // All five keys go out in one write, so a failure leaves the old file as
@@ -68,10 +79,8 @@ TSettingsSaveStatus WriteSettings() {
     file.WriteInteger(SectionColorScheme, KeyColorWordHL, Settings.ColorWordHL);
     WriteCalendarSettings(file, Settings.Calendar);
     WriteLanguageSettings(file, Settings.Language);
-    if (file.ReadStatus() == TFileReadStatus::TooLarge)
-        return TSettingsSaveStatus::FileTooLarge;
-    if (!file.UpdateFile())
-        return TSettingsSaveStatus::FileNotWritten;
+    if (auto const saved = UpdateSettingsFile(file); saved != TSettingsSaveStatus::Saved)
+        return saved;
 
     auto const name = QString::fromLatin1(StartUpValueName);
     if (Settings.Maximise)
@@ -85,9 +94,7 @@ TSettingsSaveStatus WriteSettings() {
 TSettingsSaveStatus WriteCalendarSettingsFile() {
     TIniFile file(QString::fromLatin1(SettingsFileName));
     WriteCalendarSettings(file, Settings.Calendar);
-    if (file.ReadStatus() == TFileReadStatus::TooLarge)
-        return TSettingsSaveStatus::FileTooLarge;
-    return file.UpdateFile() ? TSettingsSaveStatus::Saved : TSettingsSaveStatus::FileNotWritten;
+    return UpdateSettingsFile(file);
 }
 
 QString SettingsFilePath() {

@@ -29,18 +29,11 @@ THijriCalendar::THijriCalendar(const TMonthTable& Months, int Correction,
     std::stable_sort(sorted.begin(), sorted.end(), [](const TMonthStart& A, const TMonthStart& B) {
         return MonthOfStart(A) < MonthOfStart(B);
     });
-    for (auto const& start : sorted) {
-        auto check = CheckMonthStart(Months, FStarts, start);
-        if (!check.Accepted()) {
+    // In order, so that the later of two entries for one month replaces the
+    // earlier.
+    for (auto const& start : sorted)
+        if (auto check = AddMonthStart(Months, FStarts, start); !check.Accepted())
             FRefused.push_back({start, std::move(check)});
-            continue;
-        }
-        // The later of two entries for one month replaces the earlier.
-        if (!FStarts.empty() && MonthOfStart(FStarts.back()) == MonthOfStart(start))
-            FStarts.back() = start;
-        else
-            FStarts.push_back(start);
-    }
     if (FStarts.empty())
         return;
     std::vector<TFixedStart> fixed;

@@ -14,10 +14,6 @@ class TNotifications : public QObject {
 public:
     // A server the bus starts on demand may take a moment to answer.
     static constexpr int CallTimeoutMs = 5000;
-    // NotificationClosed's reasons.
-    static constexpr uint ClosedExpired = 1;
-    static constexpr uint ClosedDismissed = 2;
-    static constexpr uint ClosedByCall = 3;
 
     struct TAction {
         QString Key;

@@ -42,8 +42,6 @@ public:
     // The main window's scheme, which the title strip paints from.
     void SetScheme(TepScheme* Scheme);
 
-    // Whether OK's look-up runs.
-    bool Searching() const { return FSearching; }
     // The Gregorian date that the last OK found.
     TDatePack GregDate{};
 

@@ -485,17 +485,21 @@ void TfrmMain::ApplyPreferences(TSettings S) {
         FNews->SetShowAtStartUp(S.NewsOnStart);
         FNews->SetScheme(Scheme);
     }
-    auto const calendar =
-        MakeHijriCalendar(S.Calendar.Method, S.HijriOffSet, S.Calendar.MonthStarts);
+    spnlMain->update();
+    ApplyCalendar(S);
+}
+
+void TfrmMain::ApplyCalendar(const TSettings& S) {
+    auto const calendar = CalendarOf(S);
     // Only a record filled by hand can hold such a correction: the file's is
     // checked when read and the preferences offer -2..+2.
     ShowConversionRefusal(calendar.CorrectionStatus());
     Lunex->SetCalendar(calendar);
     Lunex->SetHijriOffSet(S.HijriOffSet);
     Lunex->SetFastingMarks(S.Calendar.FastingDays);
-    spnlMain->update();
     Lunex->RefreshMonth();
-    // A new choice of reminders or place may make something due now.
+    // A new choice of reminders or place, or a month begun on another day,
+    // may make something due now.
     if (FNotices)
         FNotices->Check();
 }
@@ -531,7 +535,7 @@ void TfrmMain::btnOptionsClick() {
 void TfrmMain::MonthStarts1Click() {
     if (!FMonthStartsDlg) {
         FMonthStartsDlg = new TfrmMonthStartsDlg(FCalendar, this);
-        FMonthStartsDlg->OnChanged = [this] { ApplyPreferences(Settings); };
+        FMonthStartsDlg->OnChanged = [this] { ApplyCalendar(Settings); };
     }
     FMonthStartsDlg->ShowMonthStarts();
 }
@@ -606,7 +610,7 @@ void TfrmMain::tmrHintTimer() {
 TEveningNotices* TfrmMain::EveningNotices() {
     if (!FNotices) {
         FNotices = new TEveningNotices(FCalendar, TrayIcon, this, this);
-        FNotices->OnCalendarChanged = [this] { ApplyPreferences(Settings); };
+        FNotices->OnCalendarChanged = [this] { ApplyCalendar(Settings); };
     }
     return FNotices;
 }

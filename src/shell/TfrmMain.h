@@ -56,6 +56,8 @@ public:
     ~TfrmMain() override;
 
     void ApplyPreferences(TSettings S);
+    // The calendar part of it alone: after a month start was announced.
+    void ApplyCalendar(const TSettings& S);
     // Takes the news window made after the main window: its start-up
     // choice is stored from now on, and it gets the preferences' colours.
     void AttachNews(INewsWindow* News);

@@ -6,8 +6,6 @@
 #include "sunset/HijriToday.h"
 #include "sunset/PlaceInForce.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 // The place is read only where the day begins at sunset: tzdata's tables
@@ -42,8 +40,5 @@ QString DayDescription(const THijriCalendar& Page, const TDatePack& HDate, const
     }
     if (!HolyDayDescriptionOf(HDate).isEmpty())
         return WithNotes(HDateStr, notes); // a holy day: its description says it all
-    if (notes.isEmpty())
-        return BothCalendarsText(HDate, GDate);
-    return QCoreApplication::translate("DateTexts", "%1 = %2")
-        .arg(WithNotes(HijriDateText(HDate), notes), GregorianDateText(GDate));
+    return BothCalendarsText(WithNotes(HijriDateText(HDate), notes), GDate);
 }

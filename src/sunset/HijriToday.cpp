@@ -4,12 +4,28 @@
 #include "sunset/LocalTime.h"
 #include "sunset/Sunset.h"
 
-QDateTime HijriDayChangeOn(QDate Date, const std::optional<TPlace>& Place, const QTimeZone& Zone) {
+namespace {
+
+struct TChange {
+    QDateTime At;
+    bool AtSunset = false;
+};
+
+TChange ChangeOn(QDate Date, const std::optional<TPlace>& Place, const QTimeZone& Zone) {
     if (Place) {
-        if (auto const sunset = SunsetOn(Date, *Place, Zone))
-            return sunset->date() == Date ? *sunset : StartOfLocalDay(Date.addDays(1), Zone);
+        if (auto const sunset = SunsetOn(Date, *Place, Zone)) {
+            if (sunset->date() == Date)
+                return {*sunset, true};
+            return {StartOfLocalDay(Date.addDays(1), Zone)};
+        }
     }
-    return LocalMoment(Date, QTime(ObservationHour, ObservationMinute), Zone);
+    return {LocalMoment(Date, QTime(ObservationHour, ObservationMinute), Zone)};
+}
+
+} // namespace
+
+QDateTime HijriDayChangeOn(QDate Date, const std::optional<TPlace>& Place, const QTimeZone& Zone) {
+    return ChangeOn(Date, Place, Zone).At;
 }
 
 THijriToday HijriTodayAt(const QDateTime& Moment, bool FromSunset,
@@ -19,7 +35,8 @@ THijriToday HijriTodayAt(const QDateTime& Moment, bool FromSunset,
     auto const next = date.addDays(1);
     if (!FromSunset)
         return {date, StartOfLocalDay(next, zone)};
-    if (auto const change = HijriDayChangeOn(date, Place, zone); Moment < change)
-        return {date, change};
-    return {next, HijriDayChangeOn(next, Place, zone)};
+    auto const change = ChangeOn(date, Place, zone);
+    if (Moment < change.At)
+        return {date, change.At};
+    return {next, HijriDayChangeOn(next, Place, zone), change.AtSunset};
 }

@@ -19,6 +19,9 @@ QDateTime HijriDayChangeOn(QDate Date, const std::optional<TPlace>& Place,
 struct THijriToday {
     QDate Gregorian;      // the Gregorian date whose Hijri date is today's
     QDateTime NextChange; // the next moment Gregorian changes, always after the moment asked about
+    // Gregorian is the next date since this evening's sunset (not since
+    // 19:30, nor since a midnight the Sun set after).
+    bool AtSunset = false;
 };
 
 // Which Gregorian date's Hijri date is "today" at Moment, a local date and

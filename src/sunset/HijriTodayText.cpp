@@ -2,8 +2,6 @@
 
 #include "core/DateTexts.h"
 #include "sunset/HijriToday.h"
-#include "sunset/LocalTime.h"
-#include "sunset/Sunset.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -28,12 +26,7 @@ TToldToday TellToday(const THijriCalendar& Calendar, const QDateTime& Moment, bo
     today.Gregorian = DatePackOf(hijriToday.Gregorian);
     today.NextChange = hijriToday.NextChange;
     today.SinceEvening = hijriToday.Gregorian != today.Clock;
-    if (today.SinceEvening && Place) {
-        // The change was at sunset only where the Sun set on the clock's
-        // own date; else it came at 19:30.
-        auto const sunset = SunsetOn(today.Clock, *Place, ZoneOfMoment(Moment));
-        today.AtSunset = sunset && sunset->date() == today.Clock;
-    }
+    today.AtSunset = hijriToday.AtSunset;
     if (Calendar.DayOf(today.Gregorian, today.Told) == TConversionStatus::OutOfRange)
         today.Told = THijriDay{};
     return today;

@@ -1,5 +1,7 @@
 #include "sunset/Sunset.h"
 
+#include "engine/VectorState.h"
+
 #include <cmath>
 #include <itl/astro.h>
 #include <limits>
@@ -44,17 +46,6 @@ struct TItlDay {
     std::optional<double> Sunset;
 };
 
-// Qt's time zone code returns with the upper halves of the AVX registers in
-// use; libitl, built for plain SSE, then runs about ten times slower on Intel
-// processors, each of its steps waiting on that stale state. One instruction
-// clears it.
-void ClearUpperVectorState() {
-#if defined(__x86_64__) || defined(__i386__)
-    if (__builtin_cpu_supports("avx"))
-        __asm__ __volatile__("vzeroupper");
-#endif
-}
-
 TItlDay ItlDay(double EpochJd, const TPlace& Place) {
     Location location{};
     location.degreeLong = Place.Longitude;
@@ -66,6 +57,8 @@ TItlDay ItlDay(double EpochJd, const TPlace& Place) {
     Astro cache{};
     cache.jd = std::numeric_limits<double>::quiet_NaN();
     Astro topocentric{};
+    // Qt's time zone code returns with the upper halves of the AVX registers
+    // in use; libitl, built for plain SSE, then runs about ten times slower.
     ClearUpperVectorState();
     getAstroValuesByDay(EpochJd, &location, &cache, &topocentric);
 

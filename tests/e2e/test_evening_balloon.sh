@@ -51,7 +51,6 @@ wait_for 10 grep -qx "1447-09=2026-02-17" "$settings" || fail "the answer was no
 echo "-- Exit from the tray menu ends the program with status 0"
 icon=$(tray_icon "$name")
 tray_command 5
-wait_for 10 process_ended "$program_pid" || fail "Exit did not end the program"
-wait "$program_pid" || fail "the program ended with status $?"
+ended_cleanly "$program_pid" 10 "Exit"
 
 echo "evening notices as the tray's balloon: all checks passed"

@@ -86,8 +86,7 @@ grep -q "LastReminded=2026-02-17" "$settings" || fail "the reminder was not reco
 
 echo "-- Exit from the tray ends the program with status 0"
 sni click "Exit Veruz Ididadoz"
-wait_for 10 process_ended "$program_pid" || fail "Exit did not end the program"
-wait "$program_pid" || fail "the program ended with status $?"
+ended_cleanly "$program_pid" 10 "Exit"
 
 echo "-- a restart the same evening asks and reminds no more"
 export MOONLEAF_NOW="2026-02-16 19:45"
@@ -97,7 +96,6 @@ sleep 5 # past the first ticks of the two-second timer
 counted "$question" 1 || fail "asked again: $(cat "$notices")"
 counted "$reminder" 1 || fail "reminded again: $(cat "$notices")"
 sni click "Exit Veruz Ididadoz"
-wait_for 10 process_ended "$program_pid" || fail "Exit did not end the restarted program"
-wait "$program_pid" || fail "the restarted program ended with status $?"
+ended_cleanly "$program_pid" 10 "Exit of the restarted program"
 
 echo "evening notices: all checks passed"

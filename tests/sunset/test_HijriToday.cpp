@@ -151,14 +151,14 @@ private slots:
         auto today = HijriTodayAt(moment, fromSunset, place);
         QCOMPARE(today.Gregorian, first);
         while (today.Gregorian.year() < 2026) {
-            auto const where = qPrintable(moment.toString(Qt::ISODate));
-            QVERIFY2(today.NextChange > moment, where);
+            auto const where = moment.toString(Qt::ISODate).toLocal8Bit();
+            QVERIFY2(today.NextChange > moment, where.constData());
             QCOMPARE(ZoneOfMoment(today.NextChange), timeZone);
             QCOMPARE(HijriTodayAt(today.NextChange.addMSecs(-1), fromSunset, place).Gregorian,
                      today.Gregorian);
             moment = today.NextChange;
             auto const next = HijriTodayAt(moment, fromSunset, place);
-            QVERIFY2(next.Gregorian == today.Gregorian.addDays(1), where);
+            QVERIFY2(next.Gregorian == today.Gregorian.addDays(1), where.constData());
             today = next;
         }
     }

@@ -82,8 +82,8 @@ private slots:
         for (auto date = QDate(2024, 1, 1); date.year() == 2024; date = date.addDays(1)) {
             auto const sunset = SunsetOn(date, TPlace{latitude, longitude}, timeZone);
             auto const expected = NoaaSunset(date, latitude, longitude);
-            auto const where = qPrintable(date.toString(Qt::ISODate));
-            QVERIFY2(sunset && expected, where);
+            auto const where = date.toString(Qt::ISODate).toLocal8Bit();
+            QVERIFY2(sunset && expected, where.constData());
             QVERIFY2(std::abs(sunset->secsTo(*expected)) <= 60,
                      qPrintable(date.toString(Qt::ISODate) + ": libitl " +
                                 sunset->toString(Qt::ISODate) + ", NOAA " +

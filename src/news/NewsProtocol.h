@@ -45,9 +45,11 @@ inline constexpr int NodeImageItem = 1;       // sheet with lines
 inline constexpr int NodeImageSitesGroup = 2; // globe with a golden ring
 inline constexpr int NodeImageFailure = 3;    // unlit torch
 
-// Where a tree item keeps its tag and its image index.
+// Where a tree item keeps its tag and its image index; the failure node
+// whether the server answered busy.
 inline constexpr int NodeTagRole = Qt::UserRole;
 inline constexpr int NodeImageRole = Qt::UserRole + 1;
+inline constexpr int NodeBusyRole = Qt::UserRole + 2;
 
 // The environment variable that points the program at another news server:
 // "host" or "host:port".

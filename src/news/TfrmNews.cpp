@@ -184,7 +184,7 @@ void TfrmNews::RetranslateUi() {
     for (int i = 0; i < trvNews->topLevelItemCount(); ++i) {
         auto* node = trvNews->topLevelItem(i);
         node->setText(0, NodeText(node->data(0, NodeTagRole).toInt(),
-                                  FNewsManager && FNewsManager->ServerBusy()));
+                                  node->data(0, NodeBusyRole).toBool()));
     }
     if (FUpdating)
         StatusBar->showMessage(tr("Connecting to Orvanta Server"));
@@ -296,8 +296,12 @@ void TfrmNews::FillTree() {
         for (const auto& site : FNewsManager->SiteItems())
             AddNode(new QTreeWidgetItem(sites), site.Name, NodeTagSite, NodeImageItem);
     } else {
-        AddNode(new QTreeWidgetItem(trvNews), NodeText(NodeTagNone, FNewsManager->ServerBusy()),
-                NodeTagNone, NodeImageFailure);
+        auto const busy = FNewsManager->ServerBusy();
+        // Kept in the node: a change of language retells it after the next
+        // request has begun and the manager's answer no longer holds.
+        AddNode(new QTreeWidgetItem(trvNews), NodeText(NodeTagNone, busy), NodeTagNone,
+                NodeImageFailure)
+            ->setData(0, NodeBusyRole, busy);
     }
     trvNews->expandAll();
     ScrollToTop(trvNews);

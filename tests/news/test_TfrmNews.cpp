@@ -260,6 +260,13 @@ void TestNewsWindow::treeShowsWhatTheRepliesWere() {
     // A second update replaces the nodes, it does not add to them.
     QVERIFY(ClickUpdate(form));
     QCOMPARE(TreeOf(*Tree(form)), tree);
+    // Retold in a new language while the next update waits, the nodes still
+    // say what the last one found.
+    FServer->SetSilent(NewsPath);
+    QTest::mouseClick(UpdateButton(form), Qt::LeftButton);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&form, &change);
+    QCOMPARE(TreeOf(*Tree(form)), tree);
 }
 
 void TestNewsWindow::updateRestartsTheTimer() {

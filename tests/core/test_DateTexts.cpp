@@ -7,6 +7,7 @@
 #include "engine/CalendarNames.h"
 #include "engine/FastingDays.h"
 #include "engine/HijriEvents.h"
+#include "engine/MonthStarts.h"
 #include "engine/TodayText.h"
 
 #include <QTest>
@@ -126,6 +127,31 @@ private slots:
                  QStringLiteral("١ رمضان ١٤٤٥ هـ الموافق ١١ مارس ٢٠٢٤ م"));
         QCOMPARE(HolyDayNameOf({10, 12, 1445}), QStringLiteral("عيد الأضحى"));
         QCOMPARE(HijriDateText({29, 12, -1}), QStringLiteral("٢٩ ذو الحجة ١ قبل الهجرة"));
+    }
+
+    // Why a month start is refused, in English word for word the engine's
+    // reason, and in Arabic in Arabic with the figures in its digits.
+    void startRefusals() {
+        auto const& months = CalculatedMonths();
+        auto const first = HijriYearMonth(months.FirstMonth());
+        // 1 Ramadhan 1447 falls on 18 February 2026 by the calculated calendar.
+        std::vector<TMonthStart> const announced{{1447, 9, TDatePack{18, 2, 2026}}};
+        std::vector<TStartCheck> checks = {
+            CheckMonthStart(months, {}, {1447, 9, TDatePack{25, 2, 2026}}),             // too far
+            CheckMonthStart(months, {}, {first.Year, first.Month, TDatePack{1, 1, 1}}), // outside
+            CheckMonthStart(months, announced, {1447, 10, TDatePack{16, 3, 2026}}),     // 26 days
+            CheckMonthStart(months, announced, {1447, 12, TDatePack{20, 5, 2026}}),     // 3 months
+        };
+        QCOMPARE(checks[0].Verdict, TStartVerdict::TooFar);
+        QCOMPARE(checks[1].Verdict, TStartVerdict::OutOfRange);
+        QCOMPARE(checks[2].Verdict, TStartVerdict::DoesNotFit);
+        QCOMPARE(checks[3].Verdict, TStartVerdict::DoesNotFit);
+        for (auto const& check : checks) {
+            QCOMPARE(StartRefusalText(check, TCalculationMethod::Calculated), Q(check.Reason));
+        }
+        ApplyLanguage({QStringLiteral("ar"), TDigits::AsLanguage, 0}, {}, QLocale("ar_EG"));
+        auto const arabic = StartRefusalText(checks[0], TCalculationMethod::Calculated);
+        QVERIFY2(arabic.contains(QStringLiteral("رمضان ١٤٤٧")), qPrintable(arabic));
     }
 
     // A language we do not have, or English, keeps today's texts, digits

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int ShortMonth = 29;
-constexpr int LongMonth = 30;
 constexpr int MiddleOfMonth = 14; // the 15th day is the first plus 14
 
 // 1 Muharram 1 A.H. by the mean reckoning: 16 July 622 of the Julian
@@ -38,10 +36,10 @@ int64_t RunStart(int64_t Day) {
 }
 
 int64_t NextRunStart(int64_t Start) {
-    auto const day30 = Start + ShortMonth;
+    auto const day30 = Start + ShortestMonth;
     // Past the last convertible day the length no longer matters.
     if (day30 > LastConvertibleDay())
-        return Start + LongMonth;
+        return Start + LongestMonth;
     return Convert(day30).Day == 1 ? day30 : day30 + 1;
 }
 

@@ -17,8 +17,6 @@ struct TMonthStart {
     bool operator==(const TMonthStart&) const = default;
 };
 
-constexpr int ShortestMonth = 29;
-constexpr int LongestMonth = 30;
 // How far an announced first day may lie from the method's own: a sighting
 // comes a day or two either side of any calculation, and the user's
 // correction (up to two days) may stand on top of that.

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int MonthsPerYear = 12;
+constexpr int MonthsPerYear = HijriMonthsPerYear;
 
 } // namespace
 

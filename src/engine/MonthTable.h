@@ -12,6 +12,10 @@
 // Hijri months counted on from Muharram 1 A.H. (month 0); Muharram 1 B.H.
 // is month -12, as there is no year 0.
 using THijriMonth = int64_t;
+constexpr int HijriMonthsPerYear = 12;
+// A Hijri month's days, whatever the method.
+constexpr int ShortestMonth = 29;
+constexpr int LongestMonth = 30;
 
 // Month is 1..12; a Year of 0 counts as 1 B.H.
 THijriMonth HijriMonthNumber(int32_t Year, int32_t Month);
@@ -74,7 +78,7 @@ public:
     THijriMonth MonthOf(int64_t Day) const;
 
 private:
-    static constexpr int MonthsPerYear = 12;
+    static constexpr int MonthsPerYear = HijriMonthsPerYear;
     struct TYear {
         std::once_flag Built;
         std::array<int32_t, MonthsPerYear> FirstDays{};

@@ -16,7 +16,7 @@ constexpr int64_t JulianDayOfDayZero = 1721425;
 // 1 January 1970, where ICU's milliseconds count from, as a day number.
 constexpr int64_t UnixEpochDay = 719163;
 constexpr double MillisecondsPerDay = 86400000.0;
-constexpr int MonthsPerYear = 12;
+constexpr int MonthsPerYear = HijriMonthsPerYear;
 
 void Check(UErrorCode Status, const char* What) {
     if (U_FAILURE(Status))

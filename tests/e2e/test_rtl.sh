@@ -5,9 +5,9 @@
 # The month grid runs from the right: the week's first day (Saturday, as
 # Arabic of Egypt has it) in the rightmost column, the day after a chosen
 # day to its left, and the arrow keys move the way a right-to-left reader
-# looks. The main window, Preferences, About, the news window and the Hijri
-# month dialog open in Arabic (screenshots rtl-<window>.png when a folder is
-# given) and the program ends with exit status 0.
+# looks. The main window, Preferences, About, the news window, the Hijri
+# month dialog and the message box open in Arabic (screenshots
+# rtl-<window>.png when a folder is given) and the program ends with exit status 0.
 set -euo pipefail
 
 skip() {
@@ -164,7 +164,41 @@ close_with "$news" "Orvanta Direct" alt+F4
 
 open_by "menu item" "عرض تاريخ هجري" "اختيار تاريخ هجري" hijri
 shot "$hijri" hijri-dialog
-close_with "$hijri" "اختيار تاريخ هجري"
+# The message box: OK on the year 1215 shows its Muharram's page, near the
+# calendar's first one; "<< Prev" pages back until it refuses.
+/usr/bin/python3 - "$program_pid" <<'PY' || fail "the Hijri month dialog could not be filled in"
+import sys
+
+import pyatspi
+
+pid = int(sys.argv[1])
+
+
+def walk(node, depth=0):
+    if node is None or depth > 40:
+        return
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+
+
+app = next(a for a in pyatspi.Registry.getDesktop(0) if a and a.get_process_id() == pid)
+dialog = next(n for n in walk(app)
+              if n.getRole() == pyatspi.ROLE_DIALOG and n.name == "اختيار تاريخ هجري")
+next(n for n in walk(dialog)
+     if n.getRole() == pyatspi.ROLE_SPIN_BUTTON).queryValue().currentValue = 1215
+PY
+/usr/bin/python3 "$act" "$program_pid" "push button" "موافق" "اختيار تاريخ هجري" ||
+    fail "no OK in the Hijri month dialog"
+wait_for 10 eval '! has_visible_window "اختيار تاريخ هجري"' || fail "OK did not close the dialog"
+for _ in $(seq 12); do
+    /usr/bin/python3 "$act" "$program_pid" "push button" "<< السابق" "Veruz Ididadoz" \
+        >>"$e2e_work/act.log" 2>&1 &
+    wait_for 2 has_visible_window " خطأ!" && break
+done
+await_window message " خطأ!" "paging before 1800"
+shot "$message" message
+close_with "$message" " خطأ!" Return
 
 echo "-- Exit from the main window's File menu"
 /usr/bin/python3 "$act" "$program_pid" "menu item" "إغلاق Moonleaf" || fail "no Close item"

@@ -3,6 +3,7 @@
 // message and the tray tip is walked, and no letter may stand outside a
 // wrapped text.
 #include "ConfigFolder.h"
+#include "calendar_view/EDateTimeError.h"
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "core/Clock.h"
@@ -196,10 +197,13 @@ private slots:
         });
         TfrmMain::AppEventsException(QStringLiteral("⟦an error's own text⟧"));
         QVERIFY(!frmMain->QueryEndSession());
-        // A Hijri month past the calendar's last day.
-        frmHijriSelectDlg->spnYear->setValue(6060);
-        frmHijriSelectDlg->cbxMonth->setCurrentIndex(11);
-        frmHijriSelectDlg->btnOKClick();
+        // A page before the calendar's first: the refusal, in the error box.
+        try {
+            frmMain->Lunex->ShowMonth(1799, 12);
+            found << QStringLiteral("a page of 1799 was shown");
+        } catch (const EDateTimeError& Error) {
+            TfrmMain::AppEventsException(QString::fromStdString(Error.what()));
+        }
         SetMsgDlgHook([](TfrmMsgDlg&) { return mrOk; });
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }

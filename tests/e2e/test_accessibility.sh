@@ -22,6 +22,8 @@ if [[ -z ${MOONLEAF_A11Y_SESSION:-} ]]; then
 fi
 
 source "$(dirname "$0")/desktop.sh"
+# The shared AT-SPI helpers beside this script.
+export PYTHONPATH=$(dirname "$0")
 program=$1
 # Refused at once: the start-up news check fails fast and shows nothing.
 export MOONLEAF_NEWS_SERVER=127.0.0.1:1
@@ -60,42 +62,16 @@ import time
 
 import pyatspi
 
+from atspi_tree import check, find, program_app
+
 pid = int(sys.argv[1])
-
-
-def walk(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from walk(node.getChildAtIndex(i), depth + 1)
-
-
-def find(root, test):
-    return [node for node in walk(root) if test(node)]
-
-
-def program_app():
-    deadline = time.time() + 30
-    while time.time() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                return app
-        time.sleep(0.5)
-    sys.exit("the program did not appear on the accessibility bus")
 
 
 def day_name(day):
     return f"{day.strftime('%A')} {day.day} {day.strftime('%B')} {day.year}, "
 
 
-def check(condition, message):
-    if not condition:
-        sys.exit(message)
-    print("ok:", message)
-
-
-app = program_app()
+app = program_app(pid)
 frames = find(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME and n.name == "Veruz Ididadoz")
 check(len(frames) == 1, "one frame named Veruz Ididadoz")
 window = frames[0]

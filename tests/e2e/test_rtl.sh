@@ -23,6 +23,8 @@ if [[ -z ${MOONLEAF_A11Y_SESSION:-} ]]; then
 fi
 
 source "$(dirname "$0")/desktop.sh"
+# The shared AT-SPI helpers beside this script.
+export PYTHONPATH=$(dirname "$0")
 program=$1
 shots=${2:-}
 act=$(dirname "$0")/atspi_act.py
@@ -69,30 +71,10 @@ import time
 
 import pyatspi
 
+from atspi_tree import check, program_app, walk
+
 pid = int(sys.argv[1])
-
-
-def walk(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from walk(node.getChildAtIndex(i), depth + 1)
-
-
-def check(condition, message):
-    if not condition:
-        sys.exit(message)
-    print("ok:", message)
-
-
-deadline = time.time() + 30
-app = None
-while app is None and time.time() < deadline:
-    app = next((a for a in pyatspi.Registry.getDesktop(0)
-                if a is not None and a.get_process_id() == pid), None)
-    time.sleep(0.2)
-check(app is not None, "the program is on the accessibility bus")
+app = program_app(pid)
 table = next(n for n in walk(app) if n.getRole() == pyatspi.ROLE_TABLE)
 grid = table.queryTable()
 check(grid.getColumnDescription(0) == "السبت", "the week begins on Saturday (السبت)")
@@ -171,20 +153,9 @@ import sys
 
 import pyatspi
 
-pid = int(sys.argv[1])
+from atspi_tree import program_app, walk, window
 
-
-def walk(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from walk(node.getChildAtIndex(i), depth + 1)
-
-
-app = next(a for a in pyatspi.Registry.getDesktop(0) if a and a.get_process_id() == pid)
-dialog = next(n for n in walk(app)
-              if n.getRole() == pyatspi.ROLE_DIALOG and n.name == "اختيار تاريخ هجري")
+dialog = window(program_app(int(sys.argv[1])), "اختيار تاريخ هجري")
 next(n for n in walk(dialog)
      if n.getRole() == pyatspi.ROLE_SPIN_BUTTON).queryValue().currentValue = 1215
 PY

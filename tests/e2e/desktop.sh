@@ -220,6 +220,38 @@ own_session_bus() {
     fi
 }
 
+# start_a11y_desktop SCRIPT ARGS...: for a test that reads the program as a
+# screen reader does. Runs the calling test again on a session bus of its own
+# (skipped where dbus-run-session or pyatspi is missing, or the bus starts no
+# accessibility bus), then starts X and a window manager, no tray, with the
+# program told to speak AT-SPI at once and the AT-SPI helpers beside this
+# file on Python's path.
+start_a11y_desktop() {
+    if [[ -z ${MOONLEAF_A11Y_SESSION:-} ]]; then
+        command -v dbus-run-session >/dev/null ||
+            skip "dbus-run-session is not installed (Debian dbus)"
+        /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+            skip "pyatspi is not installed (Debian python3-pyatspi)"
+        rm -rf "$e2e_work"
+        MOONLEAF_A11Y_SESSION=1 exec dbus-run-session -- "$@"
+    fi
+    # Started on the session bus's demand; a host without it cannot run
+    # such a test at all.
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >"$e2e_work/a11y-bus" 2>&1 ||
+        skip "the accessibility bus does not start here: $(cat "$e2e_work/a11y-bus")"
+    private_fonts
+    start_x11
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    export XDG_RUNTIME_DIR=$e2e_work/run
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    # Qt otherwise waits for a screen reader to announce itself.
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    export PYTHONPATH=$(dirname "${BASH_SOURCE[0]}")
+}
+
 # installed_icon: the program's icon in a hicolor theme of its own, as a
 # package installs it, so that it can be found by name.
 installed_icon() {

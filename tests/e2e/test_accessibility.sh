@@ -9,41 +9,12 @@
 # and hears the focus event a move with Right sends.
 set -euo pipefail
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-
-if [[ -z ${MOONLEAF_A11Y_SESSION:-} ]]; then
-    command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (Debian dbus)"
-    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-        skip "pyatspi is not installed (Debian python3-pyatspi)"
-    MOONLEAF_A11Y_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
-
 source "$(dirname "$0")/desktop.sh"
-# The shared AT-SPI helpers beside this script.
-export PYTHONPATH=$(dirname "$0")
+# X and a window manager, no tray: this test reads the program over AT-SPI.
+start_a11y_desktop "$0" "$@"
 program=$1
 # Refused at once: the start-up news check fails fast and shows nothing.
 export MOONLEAF_NEWS_SERVER=127.0.0.1:1
-
-# The accessibility bus is started on the session bus's demand; a host
-# without it cannot run this test at all.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >"$e2e_work/a11y-bus" 2>&1 ||
-    skip "the accessibility bus does not start here: $(cat "$e2e_work/a11y-bus")"
-
-# X and a window manager; no tray, which this test does not need.
-private_fonts
-start_x11
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$e2e_work/run
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-# Qt otherwise waits for a screen reader to announce itself.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 fresh_config
 printf '%s\n' "[General]" "Maximise=0" "NewsOnStart=0" >"$XDG_CONFIG_HOME/Moonleaf.ini"
@@ -66,10 +37,8 @@ from atspi_tree import check, find, program_app
 
 pid = int(sys.argv[1])
 
-
 def day_name(day):
     return f"{day.strftime('%A')} {day.day} {day.strftime('%B')} {day.year}, "
-
 
 app = program_app(pid)
 frames = find(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME and n.name == "Veruz Ididadoz")
@@ -124,22 +93,18 @@ from gi.repository import GLib
 
 heard = []
 
-
 def on_focus(event):
     source = event.source
     if event.detail1 == 1 and source is not None and source.getRole() == pyatspi.ROLE_TABLE_CELL:
         heard.append(source.name)
 
-
 def press_right():
     subprocess.run(["xdotool", "key", "Right"], check=True)
     return False
 
-
 def stop():
     pyatspi.Registry.stop()
     return False
-
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 GLib.timeout_add(500, press_right)

@@ -10,21 +10,9 @@
 # rtl-<window>.png when a folder is given) and the program ends with exit status 0.
 set -euo pipefail
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-
-if [[ -z ${MOONLEAF_A11Y_SESSION:-} ]]; then
-    command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (Debian dbus)"
-    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-        skip "pyatspi is not installed (Debian python3-pyatspi)"
-    MOONLEAF_A11Y_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
-
 source "$(dirname "$0")/desktop.sh"
-# The shared AT-SPI helpers beside this script.
-export PYTHONPATH=$(dirname "$0")
+# X and a window manager, no tray: this test reads the program over AT-SPI.
+start_a11y_desktop "$0" "$@"
 program=$1
 shots=${2:-}
 act=$(dirname "$0")/atspi_act.py
@@ -32,26 +20,12 @@ act=$(dirname "$0")/atspi_act.py
 export MOONLEAF_NEWS_SERVER=127.0.0.1:1
 # A Wednesday: the days either side of it lie in the same week row.
 export MOONLEAF_NOW="2024-03-13 12:00"
-
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >"$e2e_work/a11y-bus" 2>&1 ||
-    skip "the accessibility bus does not start here: $(cat "$e2e_work/a11y-bus")"
-
-private_fonts
-start_x11
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$e2e_work/run
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The user's language from the settings file, whatever the system's.
 export LANG=C.UTF-8 LANGUAGE= LC_ALL=
 
 fresh_config
 printf '%s\n' "[General]" "Maximise=0" "NewsOnStart=0" "[Language]" "Language=ar" \
     >"$XDG_CONFIG_HOME/Moonleaf.ini"
-cp "$XDG_CONFIG_HOME/Moonleaf.ini" "$e2e_work/settings-before"
 start_program rtl.log "$program"
 wait_for 60 has_visible_window "Veruz Ididadoz" ||
     fail "the main window did not show; program log: $(cat "$e2e_work/rtl.log")"
@@ -79,10 +53,8 @@ table = next(n for n in walk(app) if n.getRole() == pyatspi.ROLE_TABLE)
 grid = table.queryTable()
 check(grid.getColumnDescription(0) == "السبت", "the week begins on Saturday (السبت)")
 
-
 def x_of(cell):
     return cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x
-
 
 check(x_of(grid.getAccessibleAt(0, 0)) > x_of(grid.getAccessibleAt(0, 6)),
       "the week's first day is the rightmost column")
@@ -97,7 +69,6 @@ subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Veruz Ididadoz
 check(table.queryComponent().grabFocus(), "the grid takes the focus")
 time.sleep(0.5)
 
-
 def press(key, weekday, side):
     subprocess.run(["xdotool", "key", key], check=True)
     deadline = time.time() + 10
@@ -110,7 +81,6 @@ def press(key, weekday, side):
         name = focused[0].name if focused else ""
         time.sleep(0.2)
     sys.exit(f"{key} did not move to {weekday}: {name!r}")
-
 
 after = press("Left", "الخميس ١٤", "left")
 check(x_of(after) < today_x, "Left moves to the next day, which stands to the left")

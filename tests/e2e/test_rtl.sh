@@ -26,6 +26,7 @@ export LANG=C.UTF-8 LANGUAGE= LC_ALL=
 fresh_config
 printf '%s\n' "[General]" "Maximise=0" "NewsOnStart=0" "[Language]" "Language=ar" \
     >"$XDG_CONFIG_HOME/Moonleaf.ini"
+cp "$XDG_CONFIG_HOME/Moonleaf.ini" "$e2e_work/settings-before"
 start_program rtl.log "$program"
 wait_for 60 has_visible_window "Veruz Ididadoz" ||
     fail "the main window did not show; program log: $(cat "$e2e_work/rtl.log")"

@@ -456,6 +456,7 @@ private slots:
     void languagePageKeepsARegionalCode() {
         TLanguagePrefsPage page;
         TSettings stored;
+        DefaultSettings(stored);
         stored.Language.Language = QStringLiteral("ar_SA");
         page.LoadControls(stored);
         QCOMPARE(page.cbxLanguage->currentData().toString(), QStringLiteral("ar"));

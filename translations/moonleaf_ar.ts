@@ -778,6 +778,11 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <extracomment>Read out after a day&apos;s dates where the calendar marks the Sunnah fasting days; %1 names the fast (&quot;Monday&quot;, &quot;The White Days&quot;).</extracomment>
         <translation>، صيام مسنون: %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two texts a screen reader reads as one: the grid&apos;s Gregorian and Hijri captions, the legend&apos;s two lines.</extracomment>
+        <translation>%1، %2</translation>
+    </message>
 </context>
 <context>
     <name>TLanguagePrefsPage</name>
@@ -897,6 +902,16 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
     <message>
         <source>Hijri Date Out of Range</source>
         <translation>التاريخ الهجري خارج النطاق</translation>
+    </message>
+    <message>
+        <source>Hijri month</source>
+        <extracomment>What a screen reader calls the list of Hijri months (it is not shown).</extracomment>
+        <translation>الشهر الهجري</translation>
+    </message>
+    <message>
+        <source>Hijri year</source>
+        <extracomment>What a screen reader calls the Hijri year field (it is not shown).</extracomment>
+        <translation>السنة الهجرية</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1039,16 @@ If this problem persists, please report it.</source>
         <extracomment>Options menu: the list of month starts the user&apos;s authority announced.</extracomment>
         <translation>بدايات الشهور</translation>
     </message>
+    <message>
+        <source>Month</source>
+        <extracomment>What a screen reader calls the list of months beside the year (it is not shown).</extracomment>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>What a screen reader calls the year field beside the month list (it is not shown).</extracomment>
+        <translation>السنة</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMonthStartsDlg</name>
@@ -1077,6 +1102,11 @@ If this problem persists, please report it.</source>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
         <translation>مُستبعَد: %1</translation>
+    </message>
+    <message>
+        <source>Hijri year</source>
+        <extracomment>What a screen reader calls the year field beside the month list (it is not shown).</extracomment>
+        <translation>السنة الهجرية</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1216,11 @@ If this problem persists, please report it.</source>
         <extracomment>Status bar text while the news is fetched; &quot;Orvanta&quot; is the publisher&apos;s name.</extracomment>
         <translation>جارٍ الاتصال بخادم Orvanta</translation>
     </message>
+    <message>
+        <source>News</source>
+        <extracomment>What a screen reader calls the tree of news and sites (it is not shown).</extracomment>
+        <translation>الأخبار</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrefsDlg</name>
@@ -1256,6 +1291,30 @@ If this problem persists, please report it.</source>
 may be adjusted to match local time.</source>
         <translation>لاحتمال الخطأ بيوم أو يومين، يمكن تعديل<byte value="xd"/>
 التاريخ الهجري ليوافق الرؤية المحلية.</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>ذهبي</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>فيروزي</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>فضي</translation>
     </message>
 </context>
 <context>

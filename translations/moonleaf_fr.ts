@@ -774,6 +774,11 @@ Vos modifications restent en vigueur jusqu&apos;à la fermeture du programme. Ra
         <extracomment>Read out after a day&apos;s dates where the calendar marks the Sunnah fasting days; %1 names the fast (&quot;Monday&quot;, &quot;The White Days&quot;).</extracomment>
         <translation>, jeûne surérogatoire : %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two texts a screen reader reads as one: the grid&apos;s Gregorian and Hijri captions, the legend&apos;s two lines.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TLanguagePrefsPage</name>
@@ -893,6 +898,16 @@ Vos modifications restent en vigueur jusqu&apos;à la fermeture du programme. Ra
     <message>
         <source>Hijri Date Out of Range</source>
         <translation>Date hégirienne hors limites</translation>
+    </message>
+    <message>
+        <source>Hijri month</source>
+        <extracomment>What a screen reader calls the list of Hijri months (it is not shown).</extracomment>
+        <translation>Mois hégirien</translation>
+    </message>
+    <message>
+        <source>Hijri year</source>
+        <extracomment>What a screen reader calls the Hijri year field (it is not shown).</extracomment>
+        <translation>Année hégirienne</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1035,16 @@ Si le problème persiste, veuillez le signaler.</translation>
         <extracomment>Options menu: the list of month starts the user&apos;s authority announced.</extracomment>
         <translation>Débuts de mois</translation>
     </message>
+    <message>
+        <source>Month</source>
+        <extracomment>What a screen reader calls the list of months beside the year (it is not shown).</extracomment>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>What a screen reader calls the year field beside the month list (it is not shown).</extracomment>
+        <translation>Année</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMonthStartsDlg</name>
@@ -1073,6 +1098,11 @@ Si le problème persiste, veuillez le signaler.</translation>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
         <translation>écarté : %1</translation>
+    </message>
+    <message>
+        <source>Hijri year</source>
+        <extracomment>What a screen reader calls the year field beside the month list (it is not shown).</extracomment>
+        <translation>Année hégirienne</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1212,11 @@ Si le problème persiste, veuillez le signaler.</translation>
         <extracomment>Status bar text while the news is fetched; &quot;Orvanta&quot; is the publisher&apos;s name.</extracomment>
         <translation>Connexion au serveur Orvanta</translation>
     </message>
+    <message>
+        <source>News</source>
+        <extracomment>What a screen reader calls the tree of news and sites (it is not shown).</extracomment>
+        <translation>Actualités</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrefsDlg</name>
@@ -1252,6 +1287,30 @@ la date hégirienne peut être ajustée localement.</translation>
     <message>
         <source>News on startup (if connected)</source>
         <translation>Actualités au démarrage (si en ligne)</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Turquoise</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
     </message>
 </context>
 <context>

@@ -773,6 +773,11 @@ Perubahan Anda berlaku sampai program ditutup. Perpendek berkas itu untuk menyim
         <extracomment>Read out after a day&apos;s dates where the calendar marks the Sunnah fasting days; %1 names the fast (&quot;Monday&quot;, &quot;The White Days&quot;).</extracomment>
         <translation>, puasa sunah: %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two texts a screen reader reads as one: the grid&apos;s Gregorian and Hijri captions, the legend&apos;s two lines.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TLanguagePrefsPage</name>
@@ -894,6 +899,16 @@ Perubahan Anda berlaku sampai program ditutup. Perpendek berkas itu untuk menyim
     <message>
         <source>Hijri Date Out of Range</source>
         <translation>Tanggal Hijriah di Luar Jangkauan</translation>
+    </message>
+    <message>
+        <source>Hijri month</source>
+        <extracomment>What a screen reader calls the list of Hijri months (it is not shown).</extracomment>
+        <translation>Bulan Hijriah</translation>
+    </message>
+    <message>
+        <source>Hijri year</source>
+        <extracomment>What a screen reader calls the Hijri year field (it is not shown).</extracomment>
+        <translation>Tahun Hijriah</translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1036,16 @@ Bila masalah ini terus terjadi, mohon laporkan.</translation>
         <extracomment>Options menu: the list of month starts the user&apos;s authority announced.</extracomment>
         <translation>Awal Bulan</translation>
     </message>
+    <message>
+        <source>Month</source>
+        <extracomment>What a screen reader calls the list of months beside the year (it is not shown).</extracomment>
+        <translation>Bulan</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>What a screen reader calls the year field beside the month list (it is not shown).</extracomment>
+        <translation>Tahun</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMonthStartsDlg</name>
@@ -1074,6 +1099,11 @@ Bila masalah ini terus terjadi, mohon laporkan.</translation>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
         <translation>tidak dipakai: %1</translation>
+    </message>
+    <message>
+        <source>Hijri year</source>
+        <extracomment>What a screen reader calls the year field beside the month list (it is not shown).</extracomment>
+        <translation>Tahun Hijriah</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1213,11 @@ Bila masalah ini terus terjadi, mohon laporkan.</translation>
         <extracomment>Status bar text while the news is fetched; &quot;Orvanta&quot; is the publisher&apos;s name.</extracomment>
         <translation>Menghubungkan ke server Orvanta</translation>
     </message>
+    <message>
+        <source>News</source>
+        <extracomment>What a screen reader calls the tree of news and sites (it is not shown).</extracomment>
+        <translation>Berita</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrefsDlg</name>
@@ -1253,6 +1288,30 @@ dapat disesuaikan dengan waktu lokal.</translation>
     <message>
         <source>News on startup (if connected)</source>
         <translation>Berita saat mulai (jika terhubung)</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Hijau</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Emas</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Biru toska</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Biru</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Ungu</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Perak</translation>
     </message>
 </context>
 <context>

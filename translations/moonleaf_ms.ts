@@ -786,6 +786,11 @@ Perubahan anda berkuat kuasa sehingga program ditutup. Pendekkan fail itu untuk 
         <extracomment>Read out after a day&apos;s dates where the calendar marks the Sunnah fasting days; %1 names the fast (&quot;Monday&quot;, &quot;The White Days&quot;).</extracomment>
         <translation>, puasa sunat: %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two texts a screen reader reads as one: the grid&apos;s Gregorian and Hijri captions, the legend&apos;s two lines.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TLanguagePrefsPage</name>
@@ -906,6 +911,16 @@ Perubahan anda berkuat kuasa sehingga program ditutup. Pendekkan fail itu untuk 
     <message>
         <source>Hijri Date Out of Range</source>
         <translation>Tarikh Hijrah Di Luar Julat</translation>
+    </message>
+    <message>
+        <source>Hijri month</source>
+        <extracomment>What a screen reader calls the list of Hijri months (it is not shown).</extracomment>
+        <translation>Bulan Hijrah</translation>
+    </message>
+    <message>
+        <source>Hijri year</source>
+        <extracomment>What a screen reader calls the Hijri year field (it is not shown).</extracomment>
+        <translation>Tahun Hijrah</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1048,16 @@ Sekiranya masalah ini berterusan, sila laporkannya.</translation>
         <extracomment>Options menu: the list of month starts the user&apos;s authority announced.</extracomment>
         <translation>Awal Bulan</translation>
     </message>
+    <message>
+        <source>Month</source>
+        <extracomment>What a screen reader calls the list of months beside the year (it is not shown).</extracomment>
+        <translation>Bulan</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>What a screen reader calls the year field beside the month list (it is not shown).</extracomment>
+        <translation>Tahun</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMonthStartsDlg</name>
@@ -1086,6 +1111,11 @@ Sekiranya masalah ini berterusan, sila laporkannya.</translation>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
         <translation>diketepikan: %1</translation>
+    </message>
+    <message>
+        <source>Hijri year</source>
+        <extracomment>What a screen reader calls the year field beside the month list (it is not shown).</extracomment>
+        <translation>Tahun Hijrah</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1225,11 @@ Sekiranya masalah ini berterusan, sila laporkannya.</translation>
         <extracomment>Status bar text while the news is fetched; &quot;Orvanta&quot; is the publisher&apos;s name.</extracomment>
         <translation>Menyambung ke Pelayan Orvanta</translation>
     </message>
+    <message>
+        <source>News</source>
+        <extracomment>What a screen reader calls the tree of news and sites (it is not shown).</extracomment>
+        <translation>Berita</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrefsDlg</name>
@@ -1265,6 +1300,30 @@ boleh dilaraskan mengikut takwim tempatan.</translation>
     <message>
         <source>News on startup (if connected)</source>
         <translation>Berita ketika mula (jika bersambung)</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Hijau</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Emas</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Biru kehijauan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Biru</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Ungu</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Perak</translation>
     </message>
 </context>
 <context>

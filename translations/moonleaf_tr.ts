@@ -774,6 +774,11 @@ Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosy
         <extracomment>Read out after a day&apos;s dates where the calendar marks the Sunnah fasting days; %1 names the fast (&quot;Monday&quot;, &quot;The White Days&quot;).</extracomment>
         <translation>, sünnet oruç: %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two texts a screen reader reads as one: the grid&apos;s Gregorian and Hijri captions, the legend&apos;s two lines.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TLanguagePrefsPage</name>
@@ -893,6 +898,16 @@ Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosy
     <message>
         <source>Hijri Date Out of Range</source>
         <translation>Hicri Tarih Aralık Dışında</translation>
+    </message>
+    <message>
+        <source>Hijri month</source>
+        <extracomment>What a screen reader calls the list of Hijri months (it is not shown).</extracomment>
+        <translation>Hicri ay</translation>
+    </message>
+    <message>
+        <source>Hijri year</source>
+        <extracomment>What a screen reader calls the Hijri year field (it is not shown).</extracomment>
+        <translation>Hicri yıl</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1035,16 @@ Sorun sürerse lütfen bildirin.</translation>
         <extracomment>Options menu: the list of month starts the user&apos;s authority announced.</extracomment>
         <translation>Ay Başlangıçları</translation>
     </message>
+    <message>
+        <source>Month</source>
+        <extracomment>What a screen reader calls the list of months beside the year (it is not shown).</extracomment>
+        <translation>Ay</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>What a screen reader calls the year field beside the month list (it is not shown).</extracomment>
+        <translation>Yıl</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMonthStartsDlg</name>
@@ -1073,6 +1098,11 @@ Sorun sürerse lütfen bildirin.</translation>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
         <translation>kullanılmıyor: %1</translation>
+    </message>
+    <message>
+        <source>Hijri year</source>
+        <extracomment>What a screen reader calls the year field beside the month list (it is not shown).</extracomment>
+        <translation>Hicri yıl</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1212,11 @@ Sorun sürerse lütfen bildirin.</translation>
         <extracomment>Status bar text while the news is fetched; &quot;Orvanta&quot; is the publisher&apos;s name.</extracomment>
         <translation>Orvanta sunucusuna bağlanılıyor</translation>
     </message>
+    <message>
+        <source>News</source>
+        <extracomment>What a screen reader calls the tree of news and sites (it is not shown).</extracomment>
+        <translation>Haberler</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrefsDlg</name>
@@ -1252,6 +1287,30 @@ yerel takvime uyacak biçimde düzeltilebilir.</translation>
     <message>
         <source>News on startup (if connected)</source>
         <translation>Açılışta haberler (bağlıysa)</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Yeşil</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Altın</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Turkuaz</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Mavi</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Mor</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Gümüş</translation>
     </message>
 </context>
 <context>

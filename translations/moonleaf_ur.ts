@@ -778,6 +778,11 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <extracomment>Read out after a day&apos;s dates where the calendar marks the Sunnah fasting days; %1 names the fast (&quot;Monday&quot;, &quot;The White Days&quot;).</extracomment>
         <translation>، سنت روزہ: %1</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two texts a screen reader reads as one: the grid&apos;s Gregorian and Hijri captions, the legend&apos;s two lines.</extracomment>
+        <translation>%1، %2</translation>
+    </message>
 </context>
 <context>
     <name>TLanguagePrefsPage</name>
@@ -898,6 +903,16 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
     <message>
         <source>Hijri Date Out of Range</source>
         <translation>ہجری تاریخ حد سے باہر</translation>
+    </message>
+    <message>
+        <source>Hijri month</source>
+        <extracomment>What a screen reader calls the list of Hijri months (it is not shown).</extracomment>
+        <translation>ہجری مہینہ</translation>
+    </message>
+    <message>
+        <source>Hijri year</source>
+        <extracomment>What a screen reader calls the Hijri year field (it is not shown).</extracomment>
+        <translation>ہجری سال</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1040,16 @@ If this problem persists, please report it.</source>
         <extracomment>Options menu: the list of month starts the user&apos;s authority announced.</extracomment>
         <translation>مہینوں کا آغاز</translation>
     </message>
+    <message>
+        <source>Month</source>
+        <extracomment>What a screen reader calls the list of months beside the year (it is not shown).</extracomment>
+        <translation>مہینہ</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>What a screen reader calls the year field beside the month list (it is not shown).</extracomment>
+        <translation>سال</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMonthStartsDlg</name>
@@ -1078,6 +1103,11 @@ If this problem persists, please report it.</source>
         <source>left out: %1</source>
         <extracomment>Beside an announced start the calendar cannot use; %1 says why.</extracomment>
         <translation>شامل نہیں: %1</translation>
+    </message>
+    <message>
+        <source>Hijri year</source>
+        <extracomment>What a screen reader calls the year field beside the month list (it is not shown).</extracomment>
+        <translation>ہجری سال</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1217,11 @@ If this problem persists, please report it.</source>
         <extracomment>Status bar text while the news is fetched; &quot;Orvanta&quot; is the publisher&apos;s name.</extracomment>
         <translation>Orvanta سرور سے رابطہ کیا جا رہا ہے</translation>
     </message>
+    <message>
+        <source>News</source>
+        <extracomment>What a screen reader calls the tree of news and sites (it is not shown).</extracomment>
+        <translation>خبریں</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrefsDlg</name>
@@ -1257,6 +1292,30 @@ may be adjusted to match local time.</source>
     <message>
         <source>News on startup (if connected)</source>
         <translation>آغاز پر خبریں (کنکشن ہو تو)</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>سبز</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>سنہرا</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>فیروزی</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>نیلا</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>جامنی</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>چاندی</translation>
     </message>
 </context>
 <context>

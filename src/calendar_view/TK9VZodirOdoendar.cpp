@@ -9,6 +9,7 @@
 #include "platform/DesignFonts.h"
 #include "widgets/FormKit.h"
 #include "widgets/ScaledPicture.h"
+#include "widgets/TK9VAccessible.h"
 #include "widgets/TK9VButton.h"
 
 #include <QCoreApplication>
@@ -307,6 +308,14 @@ void TK9VZodirOdoendar::ShowMonth(int32_t Year, int32_t Month) {
     FPage.DayOf({days, Month, Year}, last);
     FStandIn = first.StandIn || last.StandIn;
     lblGreg->setText(PageGregorianCaption(Year, Month));
+    // The table is named by the page it shows, and the legend, which is only
+    // painted, is what a screen reader reads as its description.
+    //: Joins two texts a screen reader reads as one: the grid's Gregorian and Hijri
+    //: captions, the legend's two lines.
+    auto const pair = tr("%1, %2");
+    grdMain->setAccessibleName(SpokenText(pair.arg(lblGreg->text(), lblIslam->text())));
+    grdMain->setAccessibleDescription(
+        pair.arg(FGregorianLegend.text(), (FStandIn ? FStandInLegend : FHijriLegend).text()));
     grdMain->update();
 }
 

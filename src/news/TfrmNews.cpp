@@ -4,6 +4,7 @@
 #include "news/TNewsManager.h"
 #include "platform/DesignFonts.h"
 #include "widgets/FormKit.h"
+#include "widgets/TK9VAccessible.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VTreeView.h"
 #include "widgets/TepSchemePanel.h"
@@ -175,6 +176,11 @@ void TfrmNews::RetranslateUi() {
         SetDesignGeometry(lblWinName, WinNameRect);
     }
     btnUpdate->setText(tr("Update"));
+    // The tree shows no header, but a screen reader reads its one column's.
+    //: What a screen reader calls the tree of news and sites (it is not shown).
+    auto const newsName = tr("News");
+    trvNews->setHeaderLabel(newsName);
+    NameAfter(trvNews, newsName);
     chkStartUp->setText(tr("In Future, Show News at startup, if connection found"));
     // A longer translation takes the room up to the window's right edge.
     auto startUp = StartUpRect;
@@ -183,8 +189,8 @@ void TfrmNews::RetranslateUi() {
     // The window's own nodes; the server's stay as it sent them.
     for (int i = 0; i < trvNews->topLevelItemCount(); ++i) {
         auto* node = trvNews->topLevelItem(i);
-        node->setText(0, NodeText(node->data(0, NodeTagRole).toInt(),
-                                  node->data(0, NodeBusyRole).toBool()));
+        node->setText(
+            0, NodeText(node->data(0, NodeTagRole).toInt(), node->data(0, NodeBusyRole).toBool()));
     }
     if (FUpdating)
         StatusBar->showMessage(tr("Connecting to Orvanta Server"));

@@ -5,6 +5,7 @@
 #include "sunset/Place.h"
 #include "sunset/PlaceInForce.h"
 #include "widgets/FormKit.h"
+#include "widgets/TK9VAccessible.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,6 +148,10 @@ void TCalendarPrefsPage::RetranslateUi() {
         //: The system's time zone (%1) names no place: the day changes at 19:30.
         rbZonePlace->setText(tr("The time zone's place: %1 has none (19:30 is used)").arg(zone));
     rbTypedPlace->setText(tr("Latitude, longitude:"));
+    // Each field is named after the text that introduces it.
+    NameAfter(cbxMethod, lblMethod->text());
+    NameAfter(cbxSighting, lblSighting->text());
+    NameAfter(edtPlace, rbTypedPlace->text());
     edtPlace->setPlaceholderText(
         QStringLiteral("%1,%2").arg(QLocale::c().toString(21.4225, 'f', CoordinateDecimals),
                                     QLocale::c().toString(39.8262, 'f', CoordinateDecimals)));

@@ -9,6 +9,7 @@
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
 #include "widgets/Schemes.h"
+#include "widgets/TK9VAccessible.h"
 #include "widgets/TK9VButton.h"
 
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -54,6 +56,16 @@ constexpr TSchemeSwatch SchemeSwatches[] = {
 constexpr const char* SwatchOrder[] = {"Shape2", "Shape3", "Shape4", "Shape5", "Shape6", "Shape7"};
 constexpr const char* RadioOrder[] = {"rbGold", "rbGrn", "rbAqua", "rbSilver", "rbPrpl", "rbBlue"};
 constexpr const char* InitiallyChecked = "rbGold";
+// What a screen reader calls each scheme's button: the buttons carry no text,
+// their swatches show the colour.
+constexpr std::pair<const char*, const char*> SchemeNames[] = {
+    {"rbGrn", QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Green")},
+    {"rbGold", QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Gold")},
+    {"rbAqua", QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Aqua")},
+    {"rbBlue", QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Blue")},
+    {"rbPrpl", QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Purple")},
+    {"rbSilver", QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Silver")},
+};
 
 constexpr int CheckItemHeight = 13;
 constexpr QRgb CheckBoxOutline = qRgb(192, 192, 192); // silver
@@ -137,6 +149,15 @@ void TfrmPrefsDlg::RetranslateUi() {
     }
     for (int i = 0; i < cbxHijriOffSet->count(); ++i)
         cbxHijriOffSet->setItemText(i, CorrectionItemText(cbxHijriOffSet->itemData(i).toInt()));
+    // The lists have no buddy: each is named after the heading above it.
+    NameAfter(chklbxGen, Label1->text());
+    NameAfter(pnlColorScheme, Label2->text());
+    NameAfter(cbxHijriOffSet, Label3->text());
+    for (auto* radio : FSchemeButtons) {
+        for (auto const& [button, scheme] : SchemeNames)
+            if (radio->objectName() == QLatin1String(button))
+                NameAfter(radio, tr(scheme));
+    }
     MirrorChildren(this);
 }
 

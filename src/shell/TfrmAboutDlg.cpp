@@ -5,6 +5,7 @@
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
 #include "widgets/ScaledPicture.h"
+#include "widgets/TK9VAccessible.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VURLLabel.h"
 
@@ -140,6 +141,8 @@ void TfrmAboutDlg::RetranslateUi() {
         SetDesignGeometry(label, {CreditRight - width, CreditTops[i], width, CreditHeight});
     }
     btnOK->setText(tr("OK"));
+    // The banner pictures the program's name.
+    NameAfter(Image2, creditLines[0]);
     setWindowTitle(AboutTitle());
     MirrorChildren(this);
 }

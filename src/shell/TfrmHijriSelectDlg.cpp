@@ -7,6 +7,7 @@
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
+#include "widgets/TK9VAccessible.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TepSchemePanel.h"
 
@@ -70,6 +71,10 @@ void TfrmHijriSelectDlg::RetranslateUi() {
         cbxMonth->setCurrentIndex(month);
     }
     spnYear->setLocale(DigitsLocale());
+    //: What a screen reader calls the list of Hijri months (it is not shown).
+    NameAfter(cbxMonth, tr("Hijri month"));
+    //: What a screen reader calls the Hijri year field (it is not shown).
+    NameAfter(spnYear, tr("Hijri year"));
     MirrorChildren(this);
 }
 

@@ -22,6 +22,7 @@
 #include "widgets/FormKit.h"
 #include "widgets/Schemes.h"
 #include "widgets/TAppReqFonts.h"
+#include "widgets/TK9VAccessible.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VMainMenuStyle.h"
 #include "widgets/TK9VPopUpMenuStyle.h"
@@ -140,6 +141,10 @@ void TfrmMain::RetranslateUi() {
         cbxMonth->setItemText(i, GregorianMonthText(i + 1));
     cbxMonth->setCurrentIndex(month);
     spnYear->setLocale(DigitsLocale());
+    //: What a screen reader calls the list of months beside the year (it is not shown).
+    NameAfter(cbxMonth, tr("Month"));
+    //: What a screen reader calls the year field beside the month list (it is not shown).
+    NameAfter(spnYear, tr("Year"));
     //: The "Go" button jumps to the month and year typed beside it.
     K9VButton1->setText(tr("Go"));
     K9VButton2->setText(tr("Today"));

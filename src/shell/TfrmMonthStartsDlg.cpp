@@ -8,6 +8,7 @@
 #include "shell/AnnouncedStarts.h"
 #include "shell/TodayInForce.h"
 #include "widgets/FormKit.h"
+#include "widgets/TK9VAccessible.h"
 #include "widgets/TK9VButton.h"
 
 #include <QComboBox>
@@ -74,6 +75,7 @@ void TfrmMonthStartsDlg::CreateControls() {
 
     lstStarts = new QTreeWidget(this);
     lstStarts->setObjectName(QStringLiteral("lstStarts"));
+    NameAfter(lstStarts, windowTitle());
     lstStarts->setColumnCount(ColumnCount);
     lstStarts->setHeaderLabels({tr("Month"), tr("First day"), tr("Note")});
     lstStarts->setRootIsDecorated(false);
@@ -95,12 +97,15 @@ void TfrmMonthStartsDlg::CreateControls() {
     editor->addWidget(caption(tr("Hijri month:")), 0, 0);
     cbxMonth = new QComboBox(this);
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
+    NameAfter(cbxMonth, tr("Hijri month:"));
     for (int month = 1; month <= 12; ++month)
         cbxMonth->addItem(HijriMonthText(month));
     KeepToolkitColours(cbxMonth);
     editor->addWidget(cbxMonth, 0, 1);
     spnYear = new QSpinBox(this);
     spnYear->setObjectName(QStringLiteral("spnYear"));
+    //: What a screen reader calls the year field beside the month list (it is not shown).
+    NameAfter(spnYear, tr("Hijri year"));
     spnYear->setRange(FirstHijriYear, LastHijriYear);
     spnYear->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     spnYear->setLocale(DigitsLocale()); // the digits in force, as the list has them
@@ -110,6 +115,7 @@ void TfrmMonthStartsDlg::CreateControls() {
     editor->addWidget(caption(tr("begins on:")), 1, 0);
     edtFirstDay = new QDateEdit(this);
     edtFirstDay->setObjectName(QStringLiteral("edtFirstDay"));
+    NameAfter(edtFirstDay, tr("begins on:"));
     edtFirstDay->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     edtFirstDay->setDateRange(QDate(FirstShownYear, 1, 1), QDate(LastShownYear, 12, 31));
     edtFirstDay->setCalendarPopup(true);

@@ -2,19 +2,88 @@
 
 #include "widgets/TK9VURLLabel.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QFocusFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextDocument>
+#include <QWindow>
+
 namespace {
+// The menu or menu bar an item stands in: where it is drawn and what it
+// belongs to for a screen reader.
+QWidget* MenuOwner(QAction* Action) {
+    for (QObject* owner : Action->associatedObjects()) {
+        if (qobject_cast<QMenu*>(owner) || qobject_cast<QMenuBar*>(owner))
+            return static_cast<QWidget*>(owner);
+    }
+    return nullptr;
+}
+
 QAccessibleInterface* WidgetFactory(const QString& ClassName, QObject* Object) {
+    if (ClassName == QLatin1String("QAction")) {
+        auto* action = qobject_cast<QAction*>(Object);
+        QWidget* owner = action ? MenuOwner(action) : nullptr;
+        return owner ? new TK9VMenuItemAccessible(action, owner) : nullptr;
+    }
+    if (!Object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(Object);
     if (ClassName == QLatin1String("TK9VURLLabel")) {
         if (auto* label = qobject_cast<TK9VURLLabel*>(Object))
             return new TK9VURLLabelAccessible(label);
     }
     // Known by name: the message dialog is built from the flat buttons,
     // which install this factory before it can be asked for.
-    if (ClassName == QLatin1String("TfrmMsgDlg") && Object->isWidgetType())
-        return new TK9VMessageDialogAccessible(static_cast<QWidget*>(Object));
+    if (ClassName == QLatin1String("TfrmMsgDlg"))
+        return new TK9VMessageDialogAccessible(widget);
+    if (ClassName == QLatin1String("QLabel"))
+        return new TK9VLabelAccessible(widget);
+    if (ClassName == QLatin1String("QComboBox"))
+        return new TK9VComboBoxAccessible(static_cast<QComboBox*>(widget));
+    if (ClassName == QLatin1String("QDialog"))
+        return new TK9VContainerAccessible(widget, QAccessible::Dialog);
+    // The pages of a tab widget behind the one shown are hidden.
+    if (ClassName == QLatin1String("QStackedWidget"))
+        return new TK9VContainerAccessible(widget, QAccessible::LayeredPane);
+    // Plain frames and widgets are the forms' panels and strips, or a window
+    // of its own (the news window): the toolkit reads a panel as a frame,
+    // which a screen reader announces like a window, and a window as a filler.
+    if (ClassName == QLatin1String("QFrame") || ClassName == QLatin1String("QWidget")) {
+        if (widget->isWindow())
+            return new TK9VContainerAccessible(widget, QAccessible::Window);
+        return new TK9VContainerAccessible(widget, QAccessible::Client);
+    }
     return nullptr;
 }
 } // namespace
+
+QString SpokenText(const QString& Text) {
+    QString spoken;
+    spoken.reserve(Text.size());
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (Text[i] == u'&') {
+            // "&&" shows one ampersand; a lone "&" marks the next letter.
+            if (i + 1 < Text.size() && Text[i + 1] == u'&')
+                spoken += Text[++i];
+            continue;
+        }
+        spoken += Text[i];
+    }
+    // A line laid out for the eye reads on across its breaks.
+    spoken.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    spoken.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return spoken.trimmed();
+}
+
+void NameAfter(QWidget* Control, const QString& Text) {
+    Control->setAccessibleName(SpokenText(Text));
+}
 
 void InstallWidgetAccessibility() {
     static const bool installed = [] {
@@ -61,12 +130,258 @@ void TK9VURLLabelAccessible::doAction(const QString& ActionName) {
 }
 
 TK9VMessageDialogAccessible::TK9VMessageDialogAccessible(QWidget* Dialog)
-    : QAccessibleWidget(Dialog, QAccessible::AlertMessage) {}
+    : TK9VContainerAccessible(Dialog, QAccessible::AlertMessage) {}
 
 QString TK9VMessageDialogAccessible::text(QAccessible::Text Type) const {
     // The captions start with blanks (" Warning!") that would only be read
     // as a pause.
     if (Type == QAccessible::Name && widget()->accessibleName().isEmpty())
         return widget()->windowTitle().trimmed();
+    return TK9VContainerAccessible::text(Type);
+}
+
+TK9VContainerAccessible::TK9VContainerAccessible(QWidget* Widget, QAccessible::Role Role)
+    : QAccessibleWidget(Widget, Role) {}
+
+QString TK9VContainerAccessible::text(QAccessible::Text Type) const {
+    if (Type == QAccessible::Name)
+        return SpokenText(QAccessibleWidget::text(Type));
     return QAccessibleWidget::text(Type);
+}
+
+QList<QWidget*> TK9VContainerAccessible::ShownChildren() const {
+    QList<QWidget*> shown;
+    for (QObject* child : widget()->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        // Hidden by the form, not merely not yet shown with its window.
+        if (!control || control->isWindow() || control->isHidden() ||
+            qobject_cast<QFocusFrame*>(control) || qobject_cast<QMenu*>(control) ||
+            control->objectName() == QLatin1String("qt_rubberband"))
+            continue;
+        shown.append(control);
+    }
+    return shown;
+}
+
+QAccessible::Role TK9VContainerAccessible::role() const {
+    // A panel given a name groups what it holds (the scheme buttons).
+    auto const role = QAccessibleWidget::role();
+    if (role == QAccessible::Client && !widget()->accessibleName().isEmpty())
+        return QAccessible::Pane;
+    return role;
+}
+
+int TK9VContainerAccessible::childCount() const {
+    return int(ShownChildren().size());
+}
+
+QAccessibleInterface* TK9VContainerAccessible::child(int Index) const {
+    auto const shown = ShownChildren();
+    if (Index < 0 || Index >= shown.size())
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(shown.at(Index));
+}
+
+int TK9VContainerAccessible::indexOfChild(const QAccessibleInterface* Child) const {
+    if (!Child)
+        return -1;
+    return int(ShownChildren().indexOf(qobject_cast<QWidget*>(Child->object())));
+}
+
+TK9VLabelAccessible::TK9VLabelAccessible(QWidget* Label)
+    : QAccessibleWidget(Label, QAccessible::StaticText) {}
+
+QAccessible::Role TK9VLabelAccessible::role() const {
+    auto const* label = static_cast<const QLabel*>(widget());
+    return label->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+}
+
+QString TK9VLabelAccessible::text(QAccessible::Text Type) const {
+    if (Type != QAccessible::Name)
+        return QAccessibleWidget::text(Type);
+    auto const* label = static_cast<const QLabel*>(widget());
+    if (!label->accessibleName().isEmpty())
+        return SpokenText(label->accessibleName());
+    QString shown = label->text();
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(shown))) {
+        QTextDocument document;
+        document.setHtml(shown);
+        shown = document.toPlainText();
+    } else if (!label->buddy()) {
+        // Without a buddy the label shows its ampersands as they are.
+        shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    }
+    return SpokenText(shown);
+}
+
+TK9VComboBoxAccessible::TK9VComboBoxAccessible(QComboBox* Box)
+    : QAccessibleWidget(Box, QAccessible::ComboBox) {
+    addControllingSignal(QLatin1String("activated(int)"));
+}
+
+QComboBox* TK9VComboBoxAccessible::Box() const {
+    return static_cast<QComboBox*>(widget());
+}
+
+QString TK9VComboBoxAccessible::text(QAccessible::Text Type) const {
+    switch (Type) {
+    case QAccessible::Name: {
+        // Its own name, else its buddy label's; the current choice only
+        // where neither says what the list is for.
+        auto const named = SpokenText(QAccessibleWidget::text(Type));
+        return named.isEmpty() ? Box()->currentText() : named;
+    }
+    case QAccessible::Value:
+        return Box()->isEditable() ? Box()->lineEdit()->text() : Box()->currentText();
+    default:
+        return QAccessibleWidget::text(Type);
+    }
+}
+
+int TK9VComboBoxAccessible::childCount() const {
+    return Box()->view() ? 1 : 0;
+}
+
+QAccessibleInterface* TK9VComboBoxAccessible::child(int Index) const {
+    if (Index == 0 && Box()->view())
+        return QAccessible::queryAccessibleInterface(Box()->view());
+    return nullptr;
+}
+
+int TK9VComboBoxAccessible::indexOfChild(const QAccessibleInterface* Child) const {
+    return Child && Box()->view() && Child->object() == Box()->view() ? 0 : -1;
+}
+
+QStringList TK9VComboBoxAccessible::actionNames() const {
+    return QStringList{showMenuAction(), pressAction()};
+}
+
+void TK9VComboBoxAccessible::doAction(const QString& ActionName) {
+    if (ActionName == showMenuAction() || ActionName == pressAction()) {
+        if (Box()->view()->isVisible())
+            Box()->hidePopup();
+        else
+            Box()->showPopup();
+        return;
+    }
+    QAccessibleWidget::doAction(ActionName);
+}
+
+TK9VMenuItemAccessible::TK9VMenuItemAccessible(QAction* Action, QWidget* Owner)
+    : FAction(Action), FOwner(Owner) {}
+
+void* TK9VMenuItemAccessible::interface_cast(QAccessible::InterfaceType Type) {
+    if (Type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+}
+
+bool TK9VMenuItemAccessible::isValid() const {
+    return FAction && FOwner;
+}
+
+QObject* TK9VMenuItemAccessible::object() const {
+    return FAction;
+}
+
+QWindow* TK9VMenuItemAccessible::window() const {
+    return FOwner ? FOwner->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* TK9VMenuItemAccessible::childAt(int X, int Y) const {
+    QAccessibleInterface* menu = childCount() ? child(0) : nullptr;
+    return menu && menu->rect().contains(X, Y) ? menu : nullptr;
+}
+
+QAccessibleInterface* TK9VMenuItemAccessible::parent() const {
+    return QAccessible::queryAccessibleInterface(FOwner);
+}
+
+QAccessibleInterface* TK9VMenuItemAccessible::child(int Index) const {
+    if (Index == 0 && FAction->menu())
+        return QAccessible::queryAccessibleInterface(FAction->menu());
+    return nullptr;
+}
+
+int TK9VMenuItemAccessible::childCount() const {
+    return FAction->menu() ? 1 : 0;
+}
+
+int TK9VMenuItemAccessible::indexOfChild(const QAccessibleInterface* Child) const {
+    return Child && FAction->menu() && Child->object() == FAction->menu() ? 0 : -1;
+}
+
+QString TK9VMenuItemAccessible::text(QAccessible::Text Type) const {
+    switch (Type) {
+    case QAccessible::Name:
+        return FAction->isSeparator() ? QString() : SpokenText(FAction->text());
+    case QAccessible::Accelerator:
+        return FAction->shortcut().toString(QKeySequence::NativeText);
+    default:
+        return {};
+    }
+}
+
+QRect TK9VMenuItemAccessible::rect() const {
+    if (auto* bar = qobject_cast<QMenuBar*>(FOwner))
+        return bar->actionGeometry(FAction).translated(bar->mapToGlobal(QPoint(0, 0)));
+    auto* menu = static_cast<QMenu*>(FOwner.data());
+    return menu->actionGeometry(FAction).translated(menu->mapToGlobal(QPoint(0, 0)));
+}
+
+QAccessible::Role TK9VMenuItemAccessible::role() const {
+    return FAction->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+}
+
+QAccessible::State TK9VMenuItemAccessible::state() const {
+    QAccessible::State state;
+    if (!FOwner->isVisible() || !FAction->isVisible())
+        state.invisible = true;
+    if (!FAction->isEnabled())
+        state.disabled = true;
+    if (FAction->isSeparator())
+        return state;
+    state.focusable = true;
+    QAction* active = nullptr;
+    if (auto* bar = qobject_cast<QMenuBar*>(FOwner))
+        active = bar->activeAction();
+    else
+        active = static_cast<QMenu*>(FOwner.data())->activeAction();
+    if (active == FAction) {
+        state.focused = FOwner->isActiveWindow() || qobject_cast<QMenu*>(FOwner);
+        state.hotTracked = true;
+    }
+    if (FAction->menu())
+        state.hasPopup = true;
+    if (FAction->isCheckable()) {
+        state.checkable = true;
+        state.checked = FAction->isChecked();
+    }
+    return state;
+}
+
+QStringList TK9VMenuItemAccessible::actionNames() const {
+    if (FAction->isSeparator() || !FAction->isEnabled())
+        return {};
+    return FAction->menu() ? QStringList{showMenuAction()} : QStringList{pressAction()};
+}
+
+void TK9VMenuItemAccessible::doAction(const QString& ActionName) {
+    if (!FAction->isEnabled())
+        return;
+    if (ActionName == pressAction()) {
+        FAction->trigger();
+    } else if (ActionName == showMenuAction()) {
+        if (auto* bar = qobject_cast<QMenuBar*>(FOwner))
+            bar->setActiveAction(FAction);
+        else
+            static_cast<QMenu*>(FOwner.data())->setActiveAction(FAction);
+    }
+}
+
+QStringList TK9VMenuItemAccessible::keyBindingsForAction(const QString& ActionName) const {
+    if (ActionName == pressAction() && !FAction->shortcut().isEmpty())
+        return {FAction->shortcut().toString(QKeySequence::NativeText)};
+    return {};
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
+class QAction;
+class QComboBox;
 class TK9VURLLabel;
 
 // What a screen reader hears of the program's own widgets where the host's
@@ -21,12 +24,94 @@ private:
     TK9VURLLabel* Label() const;
 };
 
-class TK9VMessageDialogAccessible : public QAccessibleWidget {
+// A window or a panel that holds controls. Its hidden children are left out:
+// the forms keep buttons and notes they do not need hidden, and a screen
+// reader's user must not meet what nobody else can see or reach. A panel
+// without a name is a filler, which a screen reader passes through silently.
+class TK9VContainerAccessible : public QAccessibleWidget {
+public:
+    TK9VContainerAccessible(QWidget* Widget, QAccessible::Role Role);
+
+    QString text(QAccessible::Text Type) const override;
+    QAccessible::Role role() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int Index) const override;
+    int indexOfChild(const QAccessibleInterface* Child) const override;
+
+private:
+    QList<QWidget*> ShownChildren() const;
+};
+
+class TK9VMessageDialogAccessible : public TK9VContainerAccessible {
 public:
     explicit TK9VMessageDialogAccessible(QWidget* Dialog);
 
     QString text(QAccessible::Text Type) const override;
 };
+
+// A label read as one line: the line breaks of a text laid out for the eye
+// and its mnemonic markers are not part of what it says.
+class TK9VLabelAccessible : public QAccessibleWidget {
+public:
+    explicit TK9VLabelAccessible(QWidget* Label);
+
+    QString text(QAccessible::Text Type) const override;
+    QAccessible::Role role() const override;
+};
+
+// A list of choices named by what it chooses; its current choice is its
+// value. The toolkit's own reading names it by the current choice alone,
+// which tells the user the value but never what it is for.
+class TK9VComboBoxAccessible : public QAccessibleWidget {
+public:
+    explicit TK9VComboBoxAccessible(QComboBox* Box);
+
+    QString text(QAccessible::Text Type) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int Index) const override;
+    int indexOfChild(const QAccessibleInterface* Child) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& ActionName) override;
+
+private:
+    QComboBox* Box() const;
+};
+
+// A menu item named by its text without the blanks that pad it in the menu
+// (a menu's width is designed with them) and without its mnemonic marker.
+class TK9VMenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TK9VMenuItemAccessible(QAction* Action, QWidget* Owner);
+
+    void* interface_cast(QAccessible::InterfaceType Type) override;
+    bool isValid() const override;
+    QObject* object() const override;
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int X, int Y) const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int Index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* Child) const override;
+    QString text(QAccessible::Text Type) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& ActionName) override;
+    QStringList keyBindingsForAction(const QString& ActionName) const override;
+
+private:
+    QPointer<QAction> FAction;
+    QPointer<QWidget> FOwner;
+};
+
+// A text as a screen reader should say it: mnemonic markers removed ("&&"
+// stays one "&"), line breaks read as a blank, blanks at either end dropped.
+QString SpokenText(const QString& Text);
+// Names a control after a text a user reads, such as its label's.
+void NameAfter(QWidget* Control, const QString& Text);
 
 // Lets Qt build the interfaces above; does nothing the second time. The
 // widgets call it when they are made, so that no start-up step can forget it.

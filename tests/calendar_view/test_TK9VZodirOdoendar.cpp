@@ -508,6 +508,13 @@ void TestTK9VZodirOdoendar::readsAsATable() {
     QCOMPARE(std::pair(grid->rowCount(), grid->columnCount()), std::pair(6, 7));
     QCOMPARE(table->childCount(), 42);
     QCOMPARE(grid->columnDescription(4), QStringLiteral("Thursday")); // not "Thur"
+    // Named by the page's captions; the painted legend is its description.
+    QCOMPARE(table->text(QAccessible::Name),
+             calendar->lblGreg->text() + QStringLiteral(", ") + calendar->lblIslam->text());
+    QVERIFY(table->text(QAccessible::Name).startsWith(QStringLiteral("December, 2026, ")));
+    QCOMPARE(table->text(QAccessible::Description),
+             QStringLiteral("Gregorian (Christian) Date, Hijri Date (small probability of 1-2 day "
+                            "error)"));
 
     // The chosen day, read without the page having been painted.
     const TCellPos pos = DayCellOf(2026, 12, 13);

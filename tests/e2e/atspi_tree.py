@@ -1,5 +1,6 @@
 """The program's accessible tree as a screen reader reads it over AT-SPI:
 the helpers every desktop test that reads it shares."""
+import re
 import sys
 import time
 
@@ -44,3 +45,47 @@ def check(condition, message):
     if not condition:
         sys.exit(message)
     print("ok:", message)
+
+
+# Containers a screen reader passes through: no name needed while they take
+# no focus. Blank table cells and separators say nothing by design.
+SILENT_ROLES = (pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL, pyatspi.ROLE_SEPARATOR,
+                pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_LABEL)
+# Closed menus and a closed list's choices are there to be opened.
+CLOSED_ROLES = (pyatspi.ROLE_MENU, pyatspi.ROLE_COMBO_BOX)
+# A widget's object name read out: "btnR2", "Label3", "pnlTop", "K9VButton1".
+OBJECT_NAME = re.compile(r"[a-z]+[A-Z0-9]\w*|[A-Z]\w*\d")
+
+
+def audit(window):
+    """What a screen reader's user would stumble on in window: a showing node
+    without a role or a name, a name that is an object name or has blanks or
+    line breaks at its ends or inside, a hidden node in the tree."""
+    problems = []
+
+    def visit(node, depth, closed):
+        if node is None or depth > 40:
+            return
+        role, name = node.getRole(), node.name or ""
+        state = node.getState()
+        where = f"{node.getRoleName()} {name!r}"
+        if not state.contains(pyatspi.STATE_SHOWING) and not closed and role != pyatspi.ROLE_MENU:
+            problems.append(f"hidden {where} is exposed")
+        if role in (pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN) or not node.getRoleName():
+            problems.append(f"{where} has no role")
+        if not name and role not in SILENT_ROLES and not closed:
+            problems.append(f"{where} has no name")
+        if not name and role in SILENT_ROLES and state.contains(pyatspi.STATE_FOCUSABLE) \
+                and role != pyatspi.ROLE_TABLE_CELL:
+            problems.append(f"{where} takes the focus but has no name")
+        if name != name.strip() or "\r" in name or "\n" in name:
+            problems.append(f"{where} has blanks or line breaks in its name")
+        if OBJECT_NAME.fullmatch(name):
+            problems.append(f"{where} is named by its object name")
+        closed = closed or role in CLOSED_ROLES and (role == pyatspi.ROLE_COMBO_BOX or
+                                                   not state.contains(pyatspi.STATE_SHOWING))
+        for i in range(node.childCount):
+            visit(node.getChildAtIndex(i), depth + 1, closed)
+
+    visit(window, 0, False)
+    return problems

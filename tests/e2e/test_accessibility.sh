@@ -6,7 +6,11 @@
 # columns whose chosen cell names today in full, blank cells say nothing, the
 # flat buttons are push buttons and the publisher's address is a link; then
 # moves the chosen day with the Down key and reads the newly focused cell,
-# and hears the focus event a move with Right sends.
+# and hears the focus event a move with Right sends. Then opens every window
+# as a screen reader's user would (each page of Preferences, the news window,
+# the message box) and reads each: every control showing has a role and a
+# name, no name is an object name or carries blanks or line breaks, nothing
+# hidden is in the tree; and the program ends with exit status 0.
 set -euo pipefail
 
 source "$(dirname "$0")/desktop.sh"
@@ -114,4 +118,89 @@ next_day = later + datetime.timedelta(days=1)
 check(any(n.startswith(day_name(next_day)) for n in heard),
       f"Right announces the next day's cell: {heard!r}")
 PY
+
+act=$(dirname "$0")/atspi_act.py
+audit() { # audit TITLE [ROLE=NAME...]
+    /usr/bin/python3 "$(dirname "$0")/atspi_audit.py" "$program_pid" "$@" ||
+        fail "\"$1\" is not named for a screen reader"
+}
+# open_by ROLE NAME TITLE VAR [WINDOW]: opens a window through a control's
+# action (in the background: a modal window answers when it closes) and
+# waits for its title.
+open_by() {
+    /usr/bin/python3 "$act" "$program_pid" "$1" "$2" ${5:+"$5"} >>"$e2e_work/act.log" 2>&1 &
+    await_window "$4" "$3" "\"$2\" ($(cat "$e2e_work/act.log"))"
+}
+
+echo "-- every window named for a screen reader"
+audit "Veruz Ididadoz" "combo box=Month" "spin button=Year" "menu item=Close Moonleaf"
+/usr/bin/python3 - "$program_pid" <<'PY' || fail "the legend is not read"
+import sys
+
+import pyatspi
+
+from atspi_tree import check, find, program_app, window
+
+main = window(program_app(int(sys.argv[1])), "Veruz Ididadoz")
+table = find(main, lambda n: n.getRole() == pyatspi.ROLE_TABLE)[0]
+check(table.description.startswith("Gregorian (Christian) Date, Hijri Date ("),
+      f"the grid's description reads the legend: {table.description!r}")
+PY
+
+open_by "menu item" "Preferences" "Preferences" prefs
+schemes=()
+for scheme in Green Gold Aqua Blue Purple Silver; do schemes+=("radio button=$scheme"); done
+audit "Preferences" "${schemes[@]}" "combo box=Hijri Date Correction" "list=General Options"
+open_by "push button" "More..." "More Preferences" more "Preferences"
+audit "More Preferences" "combo box=Language" "combo box=Digits"
+/usr/bin/python3 "$act" "$program_pid" "page tab" "Calendar" "More Preferences" ||
+    fail "no Calendar page"
+audit "More Preferences" "combo box=Calculation method:" "check box=Begin the Hijri day at sunset"
+close_with "$more" "More Preferences"
+close_with "$prefs" "Preferences"
+
+open_by "menu item" "Month Starts" "Month Starts" starts
+audit "Month Starts" "combo box=Hijri month:" "spin button=Hijri year"
+close_with "$starts" "Month Starts"
+
+open_by "menu item" "About Moonleaf" "Moonleaf Islamic Calendar  - Version 1.4" about
+audit "Moonleaf Islamic Calendar  - Version 1.4"
+close_with "$about" "Moonleaf Islamic Calendar  - Version 1.4"
+
+open_by "menu item" "Orvanta Direct (News)" "Orvanta Direct" news
+# The refused connection reported in the tree, read as it stands then.
+sleep 1.5
+audit "Orvanta Direct" "tree=News"
+close_with "$news" "Orvanta Direct" alt+F4
+
+open_by "menu item" "View Hijri Date" "Select Hijri date" hijri
+audit "Select Hijri date" "combo box=Hijri month" "spin button=Hijri year"
+# The message box: OK on the year 1215 shows a page near the calendar's
+# first one; "<< Prev" pages back until it refuses.
+/usr/bin/python3 - "$program_pid" <<'PY' || fail "the Hijri month dialog could not be filled in"
+import sys
+
+import pyatspi
+
+from atspi_tree import program_app, walk, window
+
+dialog = window(program_app(int(sys.argv[1])), "Select Hijri date")
+next(n for n in walk(dialog)
+     if n.getRole() == pyatspi.ROLE_SPIN_BUTTON).queryValue().currentValue = 1215
+PY
+/usr/bin/python3 "$act" "$program_pid" "push button" "OK" "Select Hijri date" ||
+    fail "no OK in the Hijri month dialog"
+wait_for 10 eval '! has_visible_window "Select Hijri date"' || fail "OK did not close the dialog"
+for _ in $(seq 12); do
+    /usr/bin/python3 "$act" "$program_pid" "push button" "<< Prev" "Veruz Ididadoz" \
+        >>"$e2e_work/act.log" 2>&1 &
+    wait_for 2 has_visible_window " Error!" && break
+done
+await_window message " Error!" "paging before 1800"
+audit "Error!" "push button=OK"
+close_with "$message" " Error!" Return
+
+echo "-- Close in the File menu ends the program"
+/usr/bin/python3 "$act" "$program_pid" "menu item" "Close Moonleaf" || fail "no Close item"
+ended_cleanly "$program_pid" 20 "Close"
 echo "PASS"

@@ -7,6 +7,7 @@
 #include "widgets/DlgMsg.h"
 #include "widgets/TK9VButton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -131,6 +132,32 @@ private slots:
                                    << "-1 Day" << 1;
         QTest::newRow("a correction outside the list") << Make(true, false, 3, 1) << "rbGold"
                                                        << "No Correction" << 0;
+    }
+
+    // What a screen reader says of the controls whose meaning the eye takes
+    // from a swatch or a heading: each by what it is for, the list's choice
+    // as its value, the two-line note as one line.
+    void controlsAreNamedForAScreenReader() {
+        auto const name = [](QWidget* Control) {
+            return QAccessible::queryAccessibleInterface(Control)->text(QAccessible::Name);
+        };
+        const std::pair<const char*, const char*> schemes[] = {
+            {"rbGrn", "Green"}, {"rbGold", "Gold"},   {"rbAqua", "Aqua"},
+            {"rbBlue", "Blue"}, {"rbPrpl", "Purple"}, {"rbSilver", "Silver"}};
+        for (auto const& [radio, scheme] : schemes)
+            QCOMPARE(name(Dlg->findChild<QRadioButton*>(radio)), QString::fromLatin1(scheme));
+
+        auto* correction = Dlg->findChild<QComboBox*>("cbxHijriOffSet");
+        correction->addItem(QStringLiteral("+1 Days"));
+        correction->setCurrentIndex(correction->count() - 1);
+        auto* list = QAccessible::queryAccessibleInterface(correction);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Hijri Date Correction"));
+        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("+1 Days"));
+        QCOMPARE(name(Dlg->findChild<QListWidget*>("chklbxGen")),
+                 QStringLiteral("General Options"));
+        QCOMPARE(name(Dlg->findChild<QLabel*>("Label4")),
+                 QStringLiteral("Due to possibility of 1-2 day error, Hijri-date may be adjusted "
+                                "to match local time."));
     }
 
     void openingFillsTheControls() {

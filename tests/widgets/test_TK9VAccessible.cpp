@@ -1,12 +1,19 @@
 #include "widgets/DlgMsg.h"
+#include "widgets/TK9VAccessible.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VTreeView.h"
 #include "widgets/TK9VURLLabel.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidgetItem>
+#include <functional>
 
 // What a screen reader is told about the program's own widgets: each is
 // asked through the same interfaces an assistive-technology bridge uses.
@@ -18,6 +25,11 @@ private slots:
     void linkLabelIsALink();
     void treeReadsItsItems();
     void messageDialogIsAnAlert();
+    void spokenText_data();
+    void spokenText();
+    void menuItemsAreNamedWithoutPadding();
+    void listIsNamedForWhatItChooses();
+    void panelsAreSilentAndHiddenControlsAbsent();
 };
 
 void TestTK9VAccessible::flatButtonIsAPushButton() {
@@ -90,11 +102,104 @@ void TestTK9VAccessible::messageDialogIsAnAlert() {
     QCOMPARE(face->role(), QAccessible::AlertMessage);
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Warning!"));
 
-    // Its buttons are read by their captions.
+    // Its buttons are read by their captions; the ones a message leaves
+    // hidden are not in its tree, where their object names would be read.
     dialog.btnR1->setText(QStringLiteral("Yes"));
     QAccessibleInterface* yes = QAccessible::queryAccessibleInterface(dialog.btnR1);
     QCOMPARE(yes->role(), QAccessible::Button);
     QCOMPARE(yes->text(QAccessible::Name), QStringLiteral("Yes"));
+    dialog.btnR2->hide();
+    dialog.btnR3->hide();
+    QStringList buttons;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* Node) {
+        if (Node->role() == QAccessible::Button)
+            buttons << Node->text(QAccessible::Name);
+        for (int i = 0; i < Node->childCount(); ++i)
+            walk(Node->child(i));
+    };
+    walk(face);
+    QCOMPARE(buttons, QStringList{QStringLiteral("Yes")});
+}
+
+void TestTK9VAccessible::spokenText_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("a menu's padding") << "View Hijri Date    "
+                                      << "View Hijri Date";
+    QTest::newRow("mnemonic") << "&Options"
+                              << "Options";
+    QTest::newRow("an ampersand shown") << "Q&&A"
+                                        << "Q&A";
+    QTest::newRow("two lines") << "Hijri-date\r\nmay be adjusted"
+                               << "Hijri-date may be adjusted";
+    QTest::newRow("a caption's leading blank") << " Warning!"
+                                               << "Warning!";
+}
+
+void TestTK9VAccessible::spokenText() {
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(SpokenText(shown), spoken);
+}
+
+void TestTK9VAccessible::menuItemsAreNamedWithoutPadding() {
+    QMainWindow window;
+    TK9VButton button(&window); // the program's widgets install their reading
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* close = file->addAction(QStringLiteral("Close Moonleaf    "));
+    file->addSeparator();
+    QSignalSpy triggered(close, &QAction::triggered);
+
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window.menuBar());
+    QAccessibleInterface* title = bar->child(0);
+    QCOMPARE(title->text(QAccessible::Name), QStringLiteral("File"));
+    QCOMPARE(title->role(), QAccessible::MenuItem);
+    QAccessibleInterface* menu = title->child(0);
+    QCOMPARE(menu->object(), file);
+    QCOMPARE(menu->childCount(), 2);
+    QAccessibleInterface* item = menu->child(0);
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Close Moonleaf"));
+    QCOMPARE(item->parent()->object(), file);
+    QCOMPARE(menu->indexOfChild(item), 0);
+    QCOMPARE(menu->child(1)->role(), QAccessible::Separator);
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(triggered.count(), 1);
+}
+
+void TestTK9VAccessible::listIsNamedForWhatItChooses() {
+    QWidget form;
+    TK9VButton button(&form);
+    auto* month = new QComboBox(&form);
+    month->addItems({QStringLiteral("January"), QStringLiteral("February")});
+    month->setCurrentIndex(1);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(month);
+    // Unnamed, it still says something: its choice.
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("February"));
+    NameAfter(month, QStringLiteral("&Month"));
+    QCOMPARE(face->role(), QAccessible::ComboBox);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Month"));
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("February"));
+    QCOMPARE(face->childCount(), 1); // the list it opens
+    QCOMPARE(face->indexOfChild(face->child(0)), 0);
+}
+
+void TestTK9VAccessible::panelsAreSilentAndHiddenControlsAbsent() {
+    QWidget form;
+    TK9VButton button(&form);
+    auto* panel = new QFrame(&form);
+    auto* shown = new QLabel(QStringLiteral("Due to possibility\r\nof error"), panel);
+    auto* hidden = new QLabel(QStringLiteral("hidden note"), panel);
+    hidden->hide();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(panel);
+    QCOMPARE(face->role(), QAccessible::Client); // a filler, not a frame
+    QCOMPARE(face->childCount(), 1);
+    QCOMPARE(face->child(0)->object(), shown);
+    QCOMPARE(face->child(0)->text(QAccessible::Name),
+             QStringLiteral("Due to possibility of error"));
+    QCOMPARE(face->indexOfChild(QAccessible::queryAccessibleInterface(hidden)), -1);
+    NameAfter(panel, QStringLiteral("Colour Scheme"));
+    QCOMPARE(face->role(), QAccessible::Pane); // a named group
 }
 
 QTEST_MAIN(TestTK9VAccessible)

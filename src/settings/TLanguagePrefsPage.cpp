@@ -4,6 +4,7 @@
 #include "core/Language.h"
 #include "platform/DesignFonts.h"
 #include "widgets/FormKit.h"
+#include "widgets/TK9VAccessible.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -68,6 +69,9 @@ void TLanguagePrefsPage::RetranslateUi() {
     lblLanguage->setText(tr("Language"));
     lblDigits->setText(tr("Digits"));
     lblFirstDay->setText(tr("First day of the week"));
+    NameAfter(cbxLanguage, lblLanguage->text());
+    NameAfter(cbxDigits, lblDigits->text());
+    NameAfter(cbxFirstDay, lblFirstDay->text());
 
     // Refilled keeping the choice: the texts follow the language in force.
     auto const language = cbxLanguage->currentData();

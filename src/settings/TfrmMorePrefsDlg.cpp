@@ -3,6 +3,7 @@
 #include "settings/TPrefsPage.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
+#include "widgets/TK9VAccessible.h"
 #include "widgets/TK9VButton.h"
 
 #include <QEvent>
@@ -77,6 +78,8 @@ void TfrmMorePrefsDlg::RetranslateUi() {
     btnCancel->setText(tr("Cancel"));
     for (int i = 0; i < FPages.size(); ++i)
         tabPages->setTabText(i, FPages[i]->Title());
+    // The tabs are the dialog's pages: the bar is named after it.
+    NameAfter(tabPages->tabBar(), windowTitle());
     MirrorChildren(this);
 }
 

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSizeGrip>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTextDocument>
 #include <QWindow>
 
@@ -49,7 +52,11 @@ QAccessibleInterface* WidgetFactory(const QString& ClassName, QObject* Object) {
         return new TK9VContainerAccessible(widget, QAccessible::Dialog);
     // The pages of a tab widget behind the one shown are hidden.
     if (ClassName == QLatin1String("QStackedWidget"))
-        return new TK9VContainerAccessible(widget, QAccessible::LayeredPane);
+        return new TK9VContainerAccessible(widget, QAccessible::Client);
+    if (ClassName == QLatin1String("QStatusBar"))
+        return new TK9VContainerAccessible(widget, QAccessible::StatusBar);
+    if (ClassName == QLatin1String("QTabBar"))
+        return new TK9VTabBarAccessible(static_cast<QTabBar*>(widget));
     // Plain frames and widgets are the forms' panels and strips, or a window
     // of its own (the news window): the toolkit reads a panel as a frame,
     // which a screen reader announces like a window, and a window as a filler.
@@ -144,9 +151,13 @@ TK9VContainerAccessible::TK9VContainerAccessible(QWidget* Widget, QAccessible::R
     : QAccessibleWidget(Widget, Role) {}
 
 QString TK9VContainerAccessible::text(QAccessible::Text Type) const {
-    if (Type == QAccessible::Name)
-        return SpokenText(QAccessibleWidget::text(Type));
-    return QAccessibleWidget::text(Type);
+    if (Type != QAccessible::Name)
+        return QAccessibleWidget::text(Type);
+    // A status bar says the message it shows.
+    auto const* bar = qobject_cast<const QStatusBar*>(widget());
+    if (bar && widget()->accessibleName().isEmpty())
+        return SpokenText(bar->currentMessage());
+    return SpokenText(QAccessibleWidget::text(Type));
 }
 
 QList<QWidget*> TK9VContainerAccessible::ShownChildren() const {
@@ -156,6 +167,8 @@ QList<QWidget*> TK9VContainerAccessible::ShownChildren() const {
         // Hidden by the form, not merely not yet shown with its window.
         if (!control || control->isWindow() || control->isHidden() ||
             qobject_cast<QFocusFrame*>(control) || qobject_cast<QMenu*>(control) ||
+            // A handle for the mouse alone, with nothing to read.
+            qobject_cast<QSizeGrip*>(control) ||
             control->objectName() == QLatin1String("qt_rubberband"))
             continue;
         shown.append(control);
@@ -169,6 +182,15 @@ QAccessible::Role TK9VContainerAccessible::role() const {
     if (role == QAccessible::Client && !widget()->accessibleName().isEmpty())
         return QAccessible::Pane;
     return role;
+}
+
+QAccessible::State TK9VContainerAccessible::state() const {
+    auto state = QAccessibleWidget::state();
+    // A tab widget hands its focus to its tab bar: the bar is what a
+    // screen reader should land on.
+    if (widget()->focusProxy())
+        state.focusable = false;
+    return state;
 }
 
 int TK9VContainerAccessible::childCount() const {
@@ -384,4 +406,103 @@ QStringList TK9VMenuItemAccessible::keyBindingsForAction(const QString& ActionNa
     if (ActionName == pressAction() && !FAction->shortcut().isEmpty())
         return {FAction->shortcut().toString(QKeySequence::NativeText)};
     return {};
+}
+
+TK9VTabBarAccessible::TK9VTabBarAccessible(QTabBar* Bar)
+    : QAccessibleWidget(Bar, QAccessible::PageTabList) {}
+
+TK9VTabBarAccessible::~TK9VTabBarAccessible() {
+    for (QAccessible::Id id : FTabIds) {
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+QTabBar* TK9VTabBarAccessible::Bar() const {
+    return static_cast<QTabBar*>(widget());
+}
+
+int TK9VTabBarAccessible::childCount() const {
+    return Bar()->count();
+}
+
+QAccessibleInterface* TK9VTabBarAccessible::child(int Index) const {
+    if (Index < 0 || Index >= childCount())
+        return nullptr;
+    if (FTabIds.size() < static_cast<size_t>(childCount()))
+        FTabIds.resize(childCount(), 0);
+    QAccessible::Id& id = FTabIds[Index];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(new TK9VTabAccessible(Bar(), Index));
+    return QAccessible::accessibleInterface(id);
+}
+
+int TK9VTabBarAccessible::indexOfChild(const QAccessibleInterface* Child) const {
+    auto const* tab = dynamic_cast<const TK9VTabAccessible*>(Child);
+    return tab && tab->parent() == this && tab->Index() < childCount() ? tab->Index() : -1;
+}
+
+QAccessibleInterface* TK9VTabBarAccessible::focusChild() const {
+    return Bar()->hasFocus() ? child(Bar()->currentIndex()) : nullptr;
+}
+
+QAccessibleInterface* TK9VTabBarAccessible::childAt(int X, int Y) const {
+    auto const at = Bar()->tabAt(Bar()->mapFromGlobal(QPoint(X, Y)));
+    return at >= 0 ? child(at) : nullptr;
+}
+
+TK9VTabAccessible::TK9VTabAccessible(QTabBar* Bar, int Index) : FBar(Bar), FIndex(Index) {}
+
+void* TK9VTabAccessible::interface_cast(QAccessible::InterfaceType Type) {
+    if (Type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+}
+
+bool TK9VTabAccessible::isValid() const {
+    return FBar && FIndex < FBar->count();
+}
+
+QWindow* TK9VTabAccessible::window() const {
+    return FBar->window()->windowHandle();
+}
+
+QAccessibleInterface* TK9VTabAccessible::parent() const {
+    return QAccessible::queryAccessibleInterface(FBar);
+}
+
+QString TK9VTabAccessible::text(QAccessible::Text Type) const {
+    switch (Type) {
+    case QAccessible::Name:
+        return SpokenText(FBar->tabText(FIndex));
+    case QAccessible::Description:
+        return FBar->tabToolTip(FIndex);
+    default:
+        return {};
+    }
+}
+
+QRect TK9VTabAccessible::rect() const {
+    return FBar->tabRect(FIndex).translated(FBar->mapToGlobal(QPoint(0, 0)));
+}
+
+QAccessible::State TK9VTabAccessible::state() const {
+    QAccessible::State state;
+    state.selectable = true;
+    state.focusable = true;
+    state.selected = FBar->currentIndex() == FIndex;
+    state.focused = state.selected && FBar->hasFocus();
+    state.disabled = !FBar->isTabEnabled(FIndex);
+    state.invisible = !FBar->isVisible() || !FBar->isTabVisible(FIndex);
+    state.offscreen = !FBar->rect().intersects(FBar->tabRect(FIndex));
+    return state;
+}
+
+QStringList TK9VTabAccessible::actionNames() const {
+    return {pressAction()};
+}
+
+void TK9VTabAccessible::doAction(const QString& ActionName) {
+    if (ActionName == pressAction() && FBar->isTabEnabled(FIndex))
+        FBar->setCurrentIndex(FIndex);
 }

@@ -2,9 +2,11 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <vector>
 
 class QAction;
 class QComboBox;
+class QTabBar;
 class TK9VURLLabel;
 
 // What a screen reader hears of the program's own widgets where the host's
@@ -34,6 +36,7 @@ public:
 
     QString text(QAccessible::Text Type) const override;
     QAccessible::Role role() const override;
+    QAccessible::State state() const override;
     int childCount() const override;
     QAccessibleInterface* child(int Index) const override;
     int indexOfChild(const QAccessibleInterface* Child) const override;
@@ -105,6 +108,56 @@ public:
 private:
     QPointer<QAction> FAction;
     QPointer<QWidget> FOwner;
+};
+
+// The tabs of a tab widget, one page tab each. The toolkit's own reading
+// also lists the bar's scroll buttons, hidden while every tab fits.
+class TK9VTabBarAccessible : public QAccessibleWidget {
+public:
+    explicit TK9VTabBarAccessible(QTabBar* Bar);
+    ~TK9VTabBarAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int Index) const override;
+    int indexOfChild(const QAccessibleInterface* Child) const override;
+    QAccessibleInterface* focusChild() const override;
+    QAccessibleInterface* childAt(int X, int Y) const override;
+
+private:
+    QTabBar* Bar() const;
+
+    // Made when first asked for and kept, one identity per tab.
+    mutable std::vector<QAccessible::Id> FTabIds;
+};
+
+class TK9VTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TK9VTabAccessible(QTabBar* Bar, int Index);
+
+    int Index() const { return FIndex; }
+
+    void* interface_cast(QAccessible::InterfaceType Type) override;
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text Type) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& ActionName) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QTabBar> FBar;
+    int FIndex;
 };
 
 // A text as a screen reader should say it: mnemonic markers removed ("&&"

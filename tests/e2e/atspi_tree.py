@@ -6,7 +6,8 @@ import time
 
 import pyatspi
 
-WINDOW_ROLES = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)
+# The message box is an alert.
+WINDOW_ROLES = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT)
 
 
 def walk(node, depth=0):
@@ -48,11 +49,13 @@ def check(condition, message):
 
 
 # Containers a screen reader passes through: no name needed while they take
-# no focus. Blank table cells and separators say nothing by design.
+# no focus (a menu is announced by the item that opens it). Blank table cells,
+# empty labels and separators say nothing by design.
 SILENT_ROLES = (pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL, pyatspi.ROLE_SEPARATOR,
-                pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_LABEL)
+                pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_LABEL,
+                pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_STATUS_BAR)
 # Closed menus and a closed list's choices are there to be opened.
-CLOSED_ROLES = (pyatspi.ROLE_MENU, pyatspi.ROLE_COMBO_BOX)
+CLOSED_ROLES = (pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_COMBO_BOX)
 # A widget's object name read out: "btnR2", "Label3", "pnlTop", "K9VButton1".
 OBJECT_NAME = re.compile(r"[a-z]+[A-Z0-9]\w*|[A-Z]\w*\d")
 
@@ -69,7 +72,10 @@ def audit(window):
         role, name = node.getRole(), node.name or ""
         state = node.getState()
         where = f"{node.getRoleName()} {name!r}"
-        if not state.contains(pyatspi.STATE_SHOWING) and not closed and role != pyatspi.ROLE_MENU:
+        # A tree's column header names its column even where the header is
+        # not drawn; it is read, never reached.
+        if not state.contains(pyatspi.STATE_SHOWING) and not closed and \
+                role not in CLOSED_ROLES and role != pyatspi.ROLE_TABLE_COLUMN_HEADER:
             problems.append(f"hidden {where} is exposed")
         if role in (pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN) or not node.getRoleName():
             problems.append(f"{where} has no role")

@@ -11,6 +11,7 @@ stop_desktop() {
         wait "${e2e_pids[i]}" 2>/dev/null || true
     done
     rm -rf "$e2e_work"
+    [[ -z ${MOONLEAF_A11Y_RUNTIME:-} ]] || rm -rf "$MOONLEAF_A11Y_RUNTIME"
 }
 trap stop_desktop EXIT
 
@@ -233,7 +234,13 @@ start_a11y_desktop() {
         /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
             skip "pyatspi is not installed (Debian python3-pyatspi)"
         rm -rf "$e2e_work"
-        MOONLEAF_A11Y_SESSION=1 exec dbus-run-session -- "$@"
+        # The accessibility bus keeps its socket in the runtime folder, else
+        # in ~/.cache/at-spi, where the bus of another session running at the
+        # same time takes its place or removes it when it ends.
+        local runtime
+        runtime=$(mktemp -d)
+        MOONLEAF_A11Y_RUNTIME=$runtime XDG_RUNTIME_DIR=$runtime MOONLEAF_A11Y_SESSION=1 \
+            exec dbus-run-session -- "$@"
     fi
     # Started on the session bus's demand; a host without it cannot run
     # such a test at all.

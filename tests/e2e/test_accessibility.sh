@@ -152,10 +152,10 @@ schemes=()
 for scheme in Green Gold Aqua Blue Purple Silver; do schemes+=("radio button=$scheme"); done
 audit "Preferences" "${schemes[@]}" "combo box=Hijri Date Correction" "list=General Options"
 open_by "push button" "More..." "More Preferences" more "Preferences"
-audit "More Preferences" "combo box=Language" "combo box=Digits"
-/usr/bin/python3 "$act" "$program_pid" "page tab" "Calendar" "More Preferences" ||
-    fail "no Calendar page"
 audit "More Preferences" "combo box=Calculation method:" "check box=Begin the Hijri day at sunset"
+/usr/bin/python3 "$act" "$program_pid" "page tab" "Language" "More Preferences" ||
+    fail "no Language page"
+audit "More Preferences" "combo box=Language" "combo box=Digits"
 close_with "$more" "More Preferences"
 close_with "$prefs" "Preferences"
 

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <functional>
@@ -30,6 +32,7 @@ private slots:
     void menuItemsAreNamedWithoutPadding();
     void listIsNamedForWhatItChooses();
     void panelsAreSilentAndHiddenControlsAbsent();
+    void tabsArePageTabsAndHiddenPagesAbsent();
 };
 
 void TestTK9VAccessible::flatButtonIsAPushButton() {
@@ -200,6 +203,36 @@ void TestTK9VAccessible::panelsAreSilentAndHiddenControlsAbsent() {
     QCOMPARE(face->indexOfChild(QAccessible::queryAccessibleInterface(hidden)), -1);
     NameAfter(panel, QStringLiteral("Colour Scheme"));
     QCOMPARE(face->role(), QAccessible::Pane); // a named group
+}
+
+void TestTK9VAccessible::tabsArePageTabsAndHiddenPagesAbsent() {
+    QTabWidget tabs;
+    TK9VButton button(&tabs);
+    auto* calendar = new QWidget;
+    auto* language = new QWidget;
+    tabs.addTab(calendar, QStringLiteral("&Calendar"));
+    tabs.addTab(language, QStringLiteral("Language"));
+    tabs.resize(300, 200);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs.tabBar());
+    QCOMPARE(bar->role(), QAccessible::PageTabList);
+    QCOMPARE(bar->childCount(), 2); // no scroll buttons
+    QAccessibleInterface* second = bar->child(1);
+    QCOMPARE(second->role(), QAccessible::PageTab);
+    QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("Calendar"));
+    QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Language"));
+    QCOMPARE(bar->indexOfChild(second), 1);
+    QVERIFY(bar->child(0)->state().selected);
+    second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(tabs.currentIndex(), 1);
+    QVERIFY(second->state().selected);
+
+    // Only the page shown is in the tree.
+    QAccessibleInterface* stack = QAccessible::queryAccessibleInterface(language->parentWidget());
+    QCOMPARE(stack->childCount(), 1);
+    QCOMPARE(stack->child(0)->object(), language);
 }
 
 QTEST_MAIN(TestTK9VAccessible)

@@ -218,6 +218,17 @@ QAccessible::Role TK9VLabelAccessible::role() const {
     return label->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
 }
 
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+TK9VLabelAccessible::relations(QAccessible::Relation Match) const {
+    auto found = QAccessibleWidget::relations(Match);
+    // A label with a buddy labels it: a screen reader reads the two together.
+    auto const* label = static_cast<const QLabel*>(widget());
+    if (label->buddy() && (Match & QAccessible::Labelled))
+        found.append(
+            {QAccessible::queryAccessibleInterface(label->buddy()), QAccessible::Labelled});
+    return found;
+}
+
 QString TK9VLabelAccessible::text(QAccessible::Text Type) const {
     if (Type != QAccessible::Name)
         return QAccessibleWidget::text(Type);

@@ -60,6 +60,8 @@ public:
 
     QString text(QAccessible::Text Type) const override;
     QAccessible::Role role() const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation Match) const override;
 };
 
 // A list of choices named by what it chooses; its current choice is its

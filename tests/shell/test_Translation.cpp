@@ -97,6 +97,15 @@ void CheckWindow(QStringList& Found, QWidget* Window) {
     for (auto* grid : Window->findChildren<TK9VStringGrid*>())
         for (int c = 0; c < grid->ColCount(); ++c)
             Check(Found, grid, QStringLiteral("heading"), grid->Cell(c, 0));
+    // What a screen reader says where the eye reads a swatch, a heading or
+    // the painted legend.
+    for (auto* control : Window->findChildren<QWidget*>()) {
+        if (!control->accessibleName().isEmpty())
+            Check(Found, control, QStringLiteral("accessible name"), control->accessibleName());
+        if (!control->accessibleDescription().isEmpty())
+            Check(Found, control, QStringLiteral("accessible description"),
+                  control->accessibleDescription());
+    }
     QList<QMenu*> menus = Window->findChildren<QMenu*>();
     for (auto* menu : menus) {
         Check(Found, menu, QStringLiteral("title"), menu->title());

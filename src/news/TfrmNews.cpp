@@ -189,8 +189,8 @@ void TfrmNews::RetranslateUi() {
     // The window's own nodes; the server's stay as it sent them.
     for (int i = 0; i < trvNews->topLevelItemCount(); ++i) {
         auto* node = trvNews->topLevelItem(i);
-        node->setText(
-            0, NodeText(node->data(0, NodeTagRole).toInt(), node->data(0, NodeBusyRole).toBool()));
+        node->setText(0, NodeText(node->data(0, NodeTagRole).toInt(),
+                                  node->data(0, NodeBusyRole).toBool()));
     }
     if (FUpdating)
         StatusBar->showMessage(tr("Connecting to Orvanta Server"));

@@ -9,6 +9,7 @@
 #include "methods/Methods.h"
 #include "news/NewsWindow.h"
 #include "platform/DesignFonts.h"
+#include "platform/ThemeIcon.h"
 #include "platform/Tray.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "shell/Application.h"
@@ -327,9 +328,9 @@ void TfrmMain::CreateTray() {
     K9VPopUpMenuStyle1->setObjectName(QStringLiteral("K9VPopUpMenuStyle1"));
     K9VPopUpMenuStyle1->AttachMenu(pmnuTaskBar);
 
-    // The built-in pictures first; by its name from the installed icon theme
-    // once the window is painted (below).
-    TrayIcon = new QSystemTrayIcon(windowIcon(), this);
+    // The built-in pictures, by their name where the installed icon theme
+    // holds them, so that a host that shows items by name finds them.
+    TrayIcon = new QSystemTrayIcon(IconNamedInTheme(windowIcon(), IconName), this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     TrayIcon->setContextMenu(pmnuTaskBar);
     connect(TrayIcon, &QSystemTrayIcon::activated, this,
@@ -341,19 +342,6 @@ void TfrmMain::CreateTray() {
                     pmnuiShowCalClick();
             });
     TrayIcon->show();
-    // By its name from the installed icon theme where there is one, so that a
-    // host that shows items by name finds it. The look-up reads the index of
-    // every installed theme, which with a full desktop theme costs more than
-    // the first paint itself: it waits for that paint, or for the event loop
-    // when the window starts hidden.
-    QTimer::singleShot(0, this, [this] {
-        auto const themed = [this] { TrayIcon->setIcon(QIcon::fromTheme(IconName, windowIcon())); };
-        if (isVisible() && !Painted())
-            connect(this, &TfrmMain::FirstPainted, this, themed,
-                    Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-        else
-            themed();
-    });
 
     tmrHint = new QTimer(this);
     tmrHint->setObjectName(QStringLiteral("tmrHint"));

@@ -13,6 +13,9 @@ rounds=${2:-3}
 source "$root/tests/e2e/desktop.sh"
 private_fonts
 start_desktop
+# As on a desktop with the program installed: its icon in hicolor, beside
+# whatever full icon theme the machine has (adwaita-icon-theme here).
+installed_icon "$root/resources/icons/hicolor"
 
 programs=(baseline:"$build/bench/baseline/bench_baseline_window" moonleaf:"$build/src/shell/moonleaf")
 

@@ -1,6 +1,6 @@
 // One QWidget window of the main window's size with a label, shown at once;
 // says on standard error when it was first painted, as Moonleaf does under
-// MOONLEAF_STARTUP_TRACE.
+// MOONLEAF_STARTUP_TRACE, and ends there when that is set to "exit".
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 
 class TPaintTrace : public QObject {
 public:
@@ -18,6 +19,8 @@ public:
             QTimer::singleShot(0, this, [] {
                 std::fprintf(stderr, "baseline: painted\n");
                 std::fflush(stderr);
+                if (qgetenv("MOONLEAF_STARTUP_TRACE") == "exit")
+                    std::_Exit(0);
             });
         }
         return false;

@@ -1,4 +1,6 @@
 // Building a page of the month calendar and painting it once offscreen.
+// `bench_calendar_view --instructions=<page:N|qcalendarwidget>` pages through
+// the 120 months once for callgrind, after a pass that warms every cache.
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "engine/Engine.h"
 #include "methods/Methods.h"
@@ -9,7 +11,11 @@
 #include <QPainter>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <valgrind/callgrind.h>
 
 namespace {
 
@@ -147,6 +153,39 @@ void BM_ConversionsOfOnePage(benchmark::State& State) {
 }
 BENCHMARK(BM_ConversionsOfOnePage)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
+// The 120 pages of one contender, instrumented on the second pass only: the
+// first builds the month tables, the glyph caches and the peer's state.
+int CountInstructions(const std::string& What) {
+    TK9VZodirOdoendar calendar;
+    QCalendarWidget peer;
+    peer.resize(TK9VZodirOdoendar::DefaultWidth, TK9VZodirOdoendar::DefaultHeight);
+    std::function<void(int)> page;
+    if (What == "qcalendarwidget") {
+        page = [&peer](int Index) {
+            peer.setCurrentPage(FirstYear + Index / 12, Index % 12 + 1);
+            peer.render(&Surface());
+        };
+    } else if (What.rfind("page:", 0) == 0) {
+        calendar.SetCalendar(
+            MakeHijriCalendar(static_cast<TCalculationMethod>(std::stoi(What.substr(5))), 0, {}));
+        page = [&calendar](int Index) {
+            calendar.ShowMonth(FirstYear + Index / 12, Index % 12 + 1);
+            Paint(calendar);
+        };
+    } else {
+        std::fprintf(stderr, "unknown contender %s\n", What.c_str());
+        return 2;
+    }
+    for (int index = 0; index < PagedMonths; ++index)
+        page(index);
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int index = 0; index < PagedMonths; ++index)
+        page(index);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    std::printf("%d pages\n", PagedMonths);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +193,9 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    std::string const count = "--instructions=";
+    if (argc == 2 && std::string(argv[1]).rfind(count, 0) == 0)
+        return CountInstructions(std::string(argv[1]).substr(count.size()));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -221,7 +221,8 @@ void TK9VStringGrid::paintEvent(QPaintEvent*) {
             state.Focused = state.Selected && hasFocus();
             canvas.save();
             canvas.setClipRect(rect, Qt::IntersectClip);
-            DrawDefaultCell(canvas, c, r, rect, state);
+            if (state.Fixed || !FOwnerDrawsCells || !FOnDrawCell)
+                DrawDefaultCell(canvas, c, r, rect, state);
             if (FOnDrawCell)
                 FOnDrawCell(canvas, c, r, rect, state);
             canvas.restore();

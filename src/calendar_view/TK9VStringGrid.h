@@ -23,7 +23,7 @@ struct TGridDrawState {
 // one current cell moved by clicks, arrow keys or the owner, and hooks for
 // the owner. The select-cell hook is asked before every move, by the user or
 // the owner, and may refuse it; the draw-cell hook paints over each cell's
-// default look.
+// default look, or alone where the owner draws the cells below the header.
 class TK9VStringGrid : public QFrame {
     Q_OBJECT
 
@@ -76,6 +76,10 @@ public:
 
     void SetOnSelectCell(TSelectCellEvent Event) { FOnSelectCell = std::move(Event); }
     void SetOnDrawCell(TDrawCellEvent Event) { FOnDrawCell = std::move(Event); }
+    // The draw-cell hook paints every cell below the header whole (fill and
+    // text): the grid then draws only its header cells, so that no text is
+    // laid out twice, once for a look the hook paints over.
+    void SetOwnerDrawsCells(bool Value) { FOwnerDrawsCells = Value; }
     void SetOnPaintOver(TPaintOverEvent Event) { FOnPaintOver = std::move(Event); }
     void SetOnKeyDown(TKeyDownEvent Event) { FOnKeyDown = std::move(Event); }
     void SetOnCellName(TCellNameEvent Event) { FOnCellName = std::move(Event); }
@@ -109,6 +113,7 @@ private:
     int FDefaultColWidth = 64;
     int FDefaultRowHeight = 24;
     int FGridLineWidth = 1;
+    bool FOwnerDrawsCells = false;
     std::vector<int> FColWidths;
     std::vector<int> FRowHeights;
     std::vector<QString> FCells;

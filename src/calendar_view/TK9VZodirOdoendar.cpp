@@ -170,6 +170,9 @@ void TK9VZodirOdoendar::CreateControls() {
     connect(btnNext, &QPushButton::clicked, this, &TK9VZodirOdoendar::NextMonth,
             Qt::QueuedConnection);
     grdMain->SetOnSelectCell([this](int Col, int Row) { return grdMainSelectCell(Col, Row); });
+    // Every day cell is painted whole by grdMainDrawCell; the grid's own
+    // look would only be laid out to be covered.
+    grdMain->SetOwnerDrawsCells(true);
     grdMain->SetOnDrawCell(
         [this](QPainter& Canvas, int Col, int Row, const QRect& Rect, TGridDrawState State) {
             grdMainDrawCell(Canvas, Col, Row, Rect, State);

@@ -21,6 +21,7 @@
 #include <QProxyStyle>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -209,11 +210,14 @@ int RunMoonleaf(int argc, char** argv) {
         return 1;
     }
     // For the start-up benchmark: says on standard error when the calendar
-    // has been painted for the first time.
+    // has been painted for the first time; set to "exit", the program ends
+    // there at once, so that an instruction count covers the start alone.
     if (qEnvironmentVariableIsSet("MOONLEAF_STARTUP_TRACE"))
         AfterFirstPaint(frmMain, [] {
             std::fprintf(stderr, "moonleaf: painted\n");
             std::fflush(stderr);
+            if (qgetenv("MOONLEAF_STARTUP_TRACE") == "exit")
+                std::_Exit(0);
         });
 
     // Nothing the first paint does not need comes before it, nor anything

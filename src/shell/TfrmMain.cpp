@@ -9,6 +9,7 @@
 #include "methods/Methods.h"
 #include "news/NewsWindow.h"
 #include "platform/DesignFonts.h"
+#include "platform/ThemeIcon.h"
 #include "platform/Tray.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "shell/Application.h"
@@ -332,9 +333,9 @@ void TfrmMain::CreateTray() {
     K9VPopUpMenuStyle1->setObjectName(QStringLiteral("K9VPopUpMenuStyle1"));
     K9VPopUpMenuStyle1->AttachMenu(pmnuTaskBar);
 
-    // By its name from the installed icon theme where there is one, so that a
-    // host that shows items by name finds it; else the built-in pictures.
-    TrayIcon = new QSystemTrayIcon(QIcon::fromTheme(IconName, windowIcon()), this);
+    // The built-in pictures, by their name where the installed icon theme
+    // holds them, so that a host that shows items by name finds them.
+    TrayIcon = new QSystemTrayIcon(IconNamedInTheme(windowIcon(), IconName), this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     TrayIcon->setContextMenu(pmnuTaskBar);
     connect(TrayIcon, &QSystemTrayIcon::activated, this,

@@ -127,6 +127,7 @@ private slots:
     void selectEvents();
     void movesRightAfterBuildReportEmptyDates();
     void gridMovesByKeysAndClicks();
+    void ownerDrawnCellsAreLeftToTheOwner();
     void keysMoveTheChosenDay_data();
     void keysMoveTheChosenDay();
     void keysFromABlankCellStayOnThePage();
@@ -411,6 +412,33 @@ void TestTK9VZodirOdoendar::gridMovesByKeysAndClicks() {
     QCOMPARE(std::pair(grid.Col(), grid.Row()), std::pair(6, 6));
     QTest::keyClick(&grid, Qt::Key_Up);
     QCOMPARE(std::pair(grid.Col(), grid.Row()), std::pair(6, 5));
+}
+
+void TestTK9VZodirOdoendar::ownerDrawnCellsAreLeftToTheOwner() {
+    // The owner paints nothing: whatever shows in a day cell is the grid's.
+    TK9VStringGrid grid(2, 2);
+    grid.SetOwnerDrawsCells(true);
+    int drawn = 0;
+    grid.SetOnDrawCell([&drawn](QPainter&, int, int, const QRect&, TGridDrawState) { ++drawn; });
+    grid.resize(grid.sizeHint());
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < 2; ++r)
+            grid.SetCell(c, r, QStringLiteral("8888"));
+    const QImage image = grid.grab().toImage();
+    QCOMPARE(drawn, 4);
+    auto const cell = [&grid](int Col, int Row) {
+        return grid.CellRect(Col, Row).translated(grid.contentsRect().topLeft());
+    };
+    // The header keeps the grid's look and text; a day cell, current or not,
+    // gets neither fill nor text from the grid.
+    const QRect inside = cell(0, 0).adjusted(1, 1, -1, -1);
+    QVERIFY(PixelsOf(image, inside, grid.palette().color(QPalette::Button)) <
+            inside.width() * inside.height() - 10);
+    for (int c = 0; c < 2; ++c) {
+        const QRect body = cell(c, 1);
+        QCOMPARE(PixelsOf(image, body, QColor(TK9VStringGrid::GridLineColor)),
+                 body.width() * body.height());
+    }
 }
 
 void TestTK9VZodirOdoendar::keysMoveTheChosenDay_data() {

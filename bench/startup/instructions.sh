@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Instructions from start to the first paint, Moonleaf beside the bare Qt
+# window, counted by callgrind on the benchmark's desktop (Xvfb, openbox,
+# trayer): bench/startup/instructions.sh [build dir] [rounds]
+# Both end at once when painted (MOONLEAF_STARTUP_TRACE=exit), so the count
+# covers the start alone. The counts hardly vary with the machine's load, as
+# times on a shared machine do. With MOONLEAF_ANNOTATE set, the functions
+# with the largest inclusive cost of Moonleaf's last count are listed.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$root/build}
+rounds=${2:-3}
+source "$root/tests/e2e/desktop.sh"
+private_fonts
+start_desktop
+# As on a desktop with the program installed: its icon in hicolor, beside
+# whatever full icon theme the machine has (adwaita-icon-theme here).
+installed_icon "$root/resources/icons/hicolor"
+
+programs=(baseline:"$build/bench/baseline/bench_baseline_window" moonleaf:"$build/src/shell/moonleaf")
+
+# A fresh configuration each start: the window shown, no news.
+start() {
+  local config
+  config=$(mktemp -d -p "$e2e_work")
+  printf '[General]\nMaximise=0\nNewsOnStart=0\n' >"$config/Moonleaf.ini"
+  XDG_CONFIG_HOME=$config MOONLEAF_STARTUP_TRACE=exit MOONLEAF_NEWS_SERVER=127.0.0.1:1 "$@"
+}
+
+# One start of each first, outside callgrind: the font cache is built then.
+for entry in "${programs[@]}"; do
+  start "${entry#*:}" 2>/dev/null
+done
+
+declare -A counts
+for ((round = 1; round <= rounds; round++)); do
+  for entry in "${programs[@]}"; do
+    name=${entry%%:*}
+    log=$(start valgrind --tool=callgrind --callgrind-out-file="$e2e_work/$name.out" \
+      "${entry#*:}" 2>&1)
+    grep -q "painted" <<<"$log" || fail "$name did not paint: $log"
+    # The process's own count: a child forked on the way (a bus launcher)
+    # reports one of its own.
+    pid=$(grep -o -m1 '^==[0-9]*==' <<<"$log")
+    count=$(grep -o "^$pid Collected : [0-9]*" <<<"$log" | grep -o '[0-9]*$')
+    counts[$name]+=" $count"
+    printf 'round %d %-9s %12d instructions to the first paint\n' "$round" "$name" "$count"
+  done
+done
+
+median() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+base=$(median "${counts[baseline]}")
+own=$(median "${counts[moonleaf]}")
+awk -v b="$base" -v m="$own" 'BEGIN { printf "medians: baseline %.1f M, Moonleaf %.1f M, Moonleaf / baseline = %.2f (target at most 1.2)\n", b / 1e6, m / 1e6, m / b }'
+
+if [[ -n ${MOONLEAF_ANNOTATE:-} ]]; then
+  callgrind_annotate --inclusive=yes --threshold=99 "$e2e_work/moonleaf.out" | head -n 60
+fi

@@ -190,7 +190,8 @@ void TfrmPrefsDlg::CreateControls() {
     for (auto const group : {QPalette::Active, QPalette::Inactive})
         list.setColor(group, QPalette::Highlight,
                       ContrastingShade(list.color(group, QPalette::Highlight),
-                                       list.color(group, QPalette::HighlightedText), TextContrast));
+                                       list.color(group, QPalette::HighlightedText),
+                                       SmallTextContrast));
     chklbxGen->setPalette(list);
     UseVisibleFocusMark(chklbxGen);
     chklbxGen->setGeometry(CheckListRect);
@@ -252,6 +253,7 @@ void TfrmPrefsDlg::CreateSchemeRow() {
             if (Checked)
                 SchemeRadioClick();
         });
+        UseVisibleFocusMark(radio);
         *radios[i] = radio;
         FSchemeButtons[i] = radio;
     }

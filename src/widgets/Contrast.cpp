@@ -1,5 +1,6 @@
 #include "widgets/Contrast.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QProxyStyle>
@@ -26,12 +27,19 @@ public:
             return;
         }
         // Item views draw their items' text in Text, plain controls in WindowText.
-        auto const role =
-            qobject_cast<const QAbstractItemView*>(Widget) ? QPalette::Text : QPalette::WindowText;
+        auto const& colours = Widget->palette();
+        QColor ink = colours.color(
+            qobject_cast<const QAbstractItemView*>(Widget) ? QPalette::Text : QPalette::WindowText);
+        // A button without a caption gets its mark on its indicator's face,
+        // where the window colour is the one that stands out.
+        auto const* button = qobject_cast<const QAbstractButton*>(Widget);
+        if (button != nullptr && button->text().isEmpty() &&
+            ContrastRatio(ink, colours.color(QPalette::Base)) < MarkContrast)
+            ink = colours.color(QPalette::Window);
         Painter->save();
         Painter->setRenderHint(QPainter::Antialiasing, false);
         Painter->setBrush(Qt::NoBrush);
-        Painter->setPen(QPen(Widget->palette().color(role), 1, Qt::DotLine));
+        Painter->setPen(QPen(ink, 1, Qt::DotLine));
         Painter->drawRect(Option->rect.adjusted(0, 0, -1, -1));
         Painter->restore();
     }

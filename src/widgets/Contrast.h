@@ -8,6 +8,10 @@ class QWidget;
 // focus mark or other shape a user must see against what lies beside it.
 inline constexpr double TextContrast = 4.5;
 inline constexpr double MarkContrast = 3.0;
+// What a fill chosen for small text aims at: the cores of glyphs a few pixels
+// wide fall short of their full colour, and the text as drawn must still
+// reach TextContrast.
+inline constexpr double SmallTextContrast = 6.5;
 
 // Relative luminance of an sRGB colour, 0 (black) to 1 (white), each channel
 // taken back to linear light first.

@@ -35,7 +35,7 @@ public:
             auto const text = readable.palette.color(group, QPalette::HighlightedText);
             auto const fill = readable.palette.color(group, QPalette::Highlight);
             readable.palette.setColor(group, QPalette::Highlight,
-                                      ContrastingShade(fill, text, TextContrast));
+                                      ContrastingShade(fill, text, SmallTextContrast));
         }
         QProxyStyle::drawControl(element, &readable, painter, widget);
     }

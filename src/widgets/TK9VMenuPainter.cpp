@@ -74,7 +74,7 @@ void TK9VMenuPainter::PaintItem(QPainter& Painter, QRect R, const QString& Capti
         if (FShowSelectBar) {
             // The bar darkens (or lightens) just enough for its text to read:
             // white on the designed mid gray falls short of that.
-            auto const bar = ContrastingShade(FBarColor, FBarFontColor, TextContrast);
+            auto const bar = ContrastingShade(FBarColor, FBarFontColor, SmallTextContrast);
             fill(R, bar);
             caption(text, FBarFontColor, bar);
         } else {

@@ -37,7 +37,7 @@ protected:
             auto const fill = option->palette.color(group, QPalette::Highlight);
             auto const text = option->palette.color(group, QPalette::HighlightedText);
             option->palette.setColor(group, QPalette::Highlight,
-                                     ContrastingShade(fill, text, TextContrast));
+                                     ContrastingShade(fill, text, SmallTextContrast));
         }
         if (FTree->IconsRemoved()) {
             option->icon = QIcon();
@@ -134,7 +134,7 @@ bool TK9VTreeView::CustomDrawItem(QPainter* Painter, const QStyleOptionViewItem&
     // The scheme's colour as far as it reads on the tree; the lighter ones
     // are taken a little darker.
     Painter->setPen(
-        ContrastingShade(FHotTrackColor, palette().color(QPalette::Base), TextContrast));
+        ContrastingShade(FHotTrackColor, palette().color(QPalette::Base), SmallTextContrast));
     Painter->setClipRect(textRect);
     // Right to left the text starts at the right edge of its rectangle (the
     // style has already mirrored the rectangle and the icon).

@@ -6,8 +6,9 @@
 
 namespace {
 
-// Each pixel's alpha becomes the largest within Radius of it (a square
-// neighbourhood, rows first, then columns).
+// Opaque wherever a pixel within Radius of it is drawn at all (a square
+// neighbourhood, rows first, then columns): the soft edges of the glyphs get
+// the whole halo too.
 QImage Dilated(const QImage& Source, int Radius) {
     auto const w = Source.width();
     auto const h = Source.height();
@@ -17,7 +18,7 @@ QImage Dilated(const QImage& Source, int Radius) {
         for (int x = 0; x < w; ++x) {
             int most = 0;
             for (int dx = std::max(0, x - Radius); dx <= std::min(w - 1, x + Radius); ++dx)
-                most = std::max(most, qAlpha(line[dx]));
+                most = qAlpha(line[dx]) > 0 ? 255 : most;
             rows[std::size_t(y) * w + x] = uchar(most);
         }
     }

@@ -24,16 +24,19 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QtTest>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
 constexpr int InkTolerance = 48; // a glyph's core pixel lies this near its colour in every channel
-constexpr int RingDistance = 2;  // beyond the one-pixel soft edge of hinted glyphs
-constexpr int LeastCore = 8;     // fewer core pixels: the text was not found at all
-constexpr int MarkChange = 24;   // a pixel changed by the focus when a channel moved this far
+constexpr int ShadeTolerance = 96; // a text's colour, taken darker or lighter to be read
+constexpr int RingDistance = 2;    // what lies this near a glyph is behind it
+constexpr int LeastCore = 8;       // fewer core pixels: the text was not found at all
+constexpr int MarkChange = 24;     // a pixel changed by the focus when a channel moved this far
 
 const char* const SchemeNames[] = {"Green", "Gold", "Aqua", "Blue", "Purple", "Silver"};
 
@@ -48,45 +51,92 @@ struct TMeasured {
     int Core = 0;
 };
 
-// The text's ink is the commonest colour of its glyphs' cores (the pixels
-// near its nominal colour); what lies behind it is every pixel RingDistance
-// from the nearest core pixel, past the soft edge, and the worst of those
-// counts. A halo counts where it lies there, and nowhere else.
+template <typename TCount> QRgb Commonest(const std::map<QRgb, TCount>& Counts) {
+    return std::max_element(Counts.begin(), Counts.end(),
+                            [](auto& A, auto& B) { return A.second < B.second; })
+        ->first;
+}
+
+// A text on a plain fill: its ink is the commonest colour of its glyphs'
+// cores, the pixels near the one that stands out most from the fill among
+// those near the nominal colour (a colour taken darker or lighter to be
+// read is still found); the fill is the commonest colour of the others.
 TMeasured MeasureText(const QImage& Source, const QRect& Area, const QColor& Nominal) {
     const QImage image = Source.convertToFormat(QImage::Format_RGB32);
     const QRect area = Area & image.rect();
-    auto const nominal = Nominal.rgb();
-    auto const core = [&](int X, int Y) {
-        return area.contains(X, Y) && Distance(image.pixel(X, Y), nominal) <= InkTolerance;
-    };
+    std::map<QRgb, int> fills;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (Distance(image.pixel(x, y), Nominal.rgb()) > ShadeTolerance)
+                ++fills[image.pixel(x, y)];
+    TMeasured result;
+    if (fills.empty())
+        return result;
+    result.Behind = QColor(Commonest(fills));
+    std::optional<QRgb> seed;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            auto const pixel = image.pixel(x, y);
+            if (Distance(pixel, Nominal.rgb()) <= ShadeTolerance &&
+                (!seed || ContrastRatio(QColor(pixel), result.Behind) >
+                              ContrastRatio(QColor(*seed), result.Behind)))
+                seed = pixel;
+        }
+    if (!seed)
+        return result;
     std::map<QRgb, int> inks;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (core(x, y))
+            if (Distance(image.pixel(x, y), *seed) <= InkTolerance) {
                 ++inks[image.pixel(x, y)];
+                ++result.Core;
+            }
+    result.Ink = QColor(Commonest(inks));
+    result.Ratio = ContrastRatio(result.Ink, result.Behind);
+    return result;
+}
+
+// A label over a picture: its glyphs are every pixel that changes with the
+// label's text colour, soft edges included; what lies behind them is every
+// pixel within RingDistance of a glyph, and the worst of those counts. A halo
+// counts where it lies there, and nowhere else.
+TMeasured MeasureOnPicture(QWidget* Ancestor, QWidget* Label, const QColor& Nominal) {
+    const QImage image = Ancestor->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPalette kept = Label->palette();
+    QPalette probe = kept;
+    probe.setColor(QPalette::WindowText, QColor(255, 0, 255));
+    Label->setPalette(probe);
+    const QImage probed = Ancestor->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Label->setPalette(kept);
+
+    const QRect area = QRect(Label->mapTo(Ancestor, QPoint(0, 0)), Label->size()) & image.rect();
+    auto const glyph = [&](int X, int Y) {
+        return area.contains(X, Y) && image.pixel(X, Y) != probed.pixel(X, Y);
+    };
+    std::map<QRgb, int> inks;
     TMeasured result;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (glyph(x, y) && Distance(image.pixel(x, y), Nominal.rgb()) <= InkTolerance) {
+                ++inks[image.pixel(x, y)];
+                ++result.Core;
+            }
     if (inks.empty())
         return result;
-    auto const ink = std::max_element(inks.begin(), inks.end(), [](auto& A, auto& B) {
-                         return A.second < B.second;
-                     })->first;
-    result.Ink = QColor(ink);
+    result.Ink = QColor(Commonest(inks));
     result.Ratio = 21;
-    for (auto const& [colour, count] : inks)
-        result.Core += count;
-    auto const nearestCore = [&](int X, int Y) {
-        int nearest = RingDistance + 1;
+    auto const nearGlyph = [&](int X, int Y) {
         for (int dy = -RingDistance; dy <= RingDistance; ++dy)
             for (int dx = -RingDistance; dx <= RingDistance; ++dx)
-                if (core(X + dx, Y + dy))
-                    nearest = std::min(nearest, std::max(std::abs(dx), std::abs(dy)));
-        return nearest;
+                if (glyph(X + dx, Y + dy))
+                    return true;
+        return false;
     };
     const QRect around =
         area.adjusted(-RingDistance, -RingDistance, RingDistance, RingDistance) & image.rect();
     for (int y = around.top(); y <= around.bottom(); ++y)
         for (int x = around.left(); x <= around.right(); ++x) {
-            if (nearestCore(x, y) != RingDistance)
+            if (glyph(x, y) || !nearGlyph(x, y))
                 continue;
             auto const ratio = ContrastRatio(result.Ink, QColor(image.pixel(x, y)));
             if (ratio < result.Ratio) {
@@ -110,9 +160,7 @@ TMeasured MeasureMark(const QImage& Without, const QImage& With) {
     TMeasured result;
     if (marks.empty())
         return result;
-    auto const mark = std::max_element(marks.begin(), marks.end(), [](auto& A, auto& B) {
-                          return A.second < B.second;
-                      })->first;
+    auto const mark = Commonest(marks);
     result.Ink = QColor(mark);
     result.Ratio = 21;
     for (int y = 0; y < after.height(); ++y)
@@ -192,18 +240,13 @@ private slots:
     }
 
     void cleanup() {
-        QVERIFY2(std::exchange(Failures, {}).isEmpty(),
-                 qPrintable(Failures.join(QLatin1String("; "))));
+        auto const failures = std::exchange(Failures, {});
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String("; "))));
     }
 
     // The texts of the main window on its scheme panel, over black and in the grid.
     void mainWindowTexts() {
         auto* grid = Main->Lunex->grdMain;
-        grid->grab(); // cells get their dates when first painted
-        // The 27th of Sha'ban is not a holy day: a holy day's picture would hide
-        // its digits. The chosen cell is light yellow.
-        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(3, 2).center());
-        QVERIFY(!Main->lblDescr->text().isEmpty());
         auto* client = Main->centralWidget();
         struct TRow {
             const char* Part;
@@ -211,11 +254,10 @@ private slots:
             QColor Nominal;
         };
         auto* lunex = Main->Lunex;
-        auto* label = [&](const char* Name) {
+        auto const label = [&](const char* Name) {
             return Main->findChild<QWidget*>(QLatin1String(Name));
         };
         const TRow rows[] = {
-            {"description line", Main->lblDescr, Qt::white},
             {"title", label("lblMoonleaf"), Qt::white},
             {"publisher's link", label("lblURLOrvanta"), QColor(192, 192, 192)},
             {"Go button", Main->K9VButton1, QColor(TK9VButton::CaptionColor)},
@@ -225,6 +267,13 @@ private slots:
         };
         for (int scheme = 0; scheme < SchemeCount; ++scheme) {
             UseScheme(scheme);
+            grid->grab(); // cells get their dates when first painted
+            // The 6th is no holy day, whose picture would stand over its
+            // digits; its description is the longest of the month's days.
+            QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(3, 2).center());
+            QVERIFY(!Main->lblDescr->text().isEmpty());
+            Check(SchemeNames[scheme], "description line",
+                  MeasureOnPicture(client, Main->lblDescr, Qt::white), TextContrast);
             const QImage window = Grab(client);
             for (auto const& row : rows)
                 Check(SchemeNames[scheme], row.Part,
@@ -275,9 +324,9 @@ private slots:
             menu->hide();
         }
         auto* title = Main->File1->menuAction();
-        bar->setActiveAction(title);
-        Main->File1->hide();
+        bar->setActiveAction(title); // chosen, its menu open
         const QImage image = Grab(bar);
+        Main->File1->hide();
         Check(QStringLiteral("menu bar"), "chosen title",
               MeasureText(image, bar->actionGeometry(title),
                           bar->palette().color(QPalette::HighlightedText)),
@@ -307,9 +356,8 @@ private slots:
         QCOMPARE(tree->HotItem(), hot);
         for (int scheme = 0; scheme < SchemeCount; ++scheme) {
             UseScheme(scheme);
-            const QImage window = Grab(News.get());
             Check(SchemeNames[scheme], "news window's name",
-                  MeasureText(window, In(News.get(), name), Qt::white), TextContrast);
+                  MeasureOnPicture(News.get(), name, Qt::white), TextContrast);
             const QImage items = Grab(tree->viewport());
             Check(SchemeNames[scheme], "hot news item",
                   MeasureText(items, tree->visualItemRect(hot), tree->HotTrackColor()),
@@ -327,7 +375,8 @@ private slots:
     void preferencesTexts() {
         TfrmPrefsDlg dialog(Main.get());
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         auto* list = dialog.findChild<QListWidget*>(QStringLiteral("chklbxGen"));
         for (auto const* text : {"Start with Windows", "News on startup (if connected)"}) {
             auto* entry = new QListWidgetItem(QString::fromLatin1(text), list);
@@ -352,6 +401,13 @@ private slots:
         Check(QStringLiteral("preferences"), "check list's focus mark",
               MeasureMark(unfocused, Grab(list->viewport())), MarkContrast);
 
+        auto* radio = dialog.findChild<QWidget*>(QStringLiteral("rbGrn"));
+        const QImage restingRadio = Grab(radio);
+        radio->setFocus(Qt::TabFocusReason);
+        QVERIFY(radio->hasFocus());
+        Check(QStringLiteral("preferences"), "colour radio's focus mark",
+              MeasureMark(restingRadio, Grab(radio)), MarkContrast);
+
         list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
         image = Grab(list->viewport());
         Check(QStringLiteral("preferences"), "chosen check item",
@@ -365,7 +421,8 @@ private slots:
     void focusMarks() {
         auto* grid = Main->Lunex->grdMain;
         auto* button = Main->K9VButton2;
-        Main->activateWindow();
+        QApplication::setActiveWindow(Main.get());
+        QVERIFY(QTest::qWaitForWindowActive(Main.get()));
         for (QWidget* widget : std::initializer_list<QWidget*>{button, grid}) {
             Main->spnYear->setFocus(Qt::OtherFocusReason);
             const QImage without = Grab(widget);

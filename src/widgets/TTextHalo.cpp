@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -16,10 +17,10 @@ QImage Dilated(const QImage& Source, int Radius) {
     for (int y = 0; y < h; ++y) {
         auto const* line = reinterpret_cast<const QRgb*>(Source.constScanLine(y));
         for (int x = 0; x < w; ++x) {
-            int most = 0;
+            bool drawn = false;
             for (int dx = std::max(0, x - Radius); dx <= std::min(w - 1, x + Radius); ++dx)
-                most = qAlpha(line[dx]) > 0 ? 255 : most;
-            rows[std::size_t(y) * w + x] = uchar(most);
+                drawn = drawn || qAlpha(line[dx]) > 0;
+            rows[std::size_t(y) * w + x] = drawn ? 255 : 0;
         }
     }
     QImage mask(w, h, QImage::Format_Alpha8);

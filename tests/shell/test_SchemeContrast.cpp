@@ -188,7 +188,7 @@ QRect In(const QWidget* Ancestor, const QWidget* Widget) {
 
 } // namespace
 
-class TestContrast : public QObject {
+class TestSchemeContrast : public QObject {
     Q_OBJECT
 
     TConfigFolder Config;
@@ -441,5 +441,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestContrast)
-#include "test_Contrast.moc"
+QTEST_MAIN(TestSchemeContrast)
+#include "test_SchemeContrast.moc"

@@ -219,7 +219,7 @@ private slots:
         Config.Use();
         Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n");
         qputenv("MOONLEAF_NEWS_SERVER", "127.0.0.1:1");
-        // A holy day's long description on the chosen day.
+        // A fixed page: March 2024.
         SetClockSource([] { return QDateTime(QDate(2024, 3, 20), QTime(12, 0)); });
         SetSystemTrayAvailableSource([] { return true; });
         SetMsgDlgHook([](TfrmMsgDlg&) { return mrOk; });
@@ -268,8 +268,8 @@ private slots:
         for (int scheme = 0; scheme < SchemeCount; ++scheme) {
             UseScheme(scheme);
             grid->grab(); // cells get their dates when first painted
-            // The 6th is no holy day, whose picture would stand over its
-            // digits; its description is the longest of the month's days.
+            // The 6th is chosen, which also writes the description line; it is
+            // no holy day, whose picture would stand over the digits.
             QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(3, 2).center());
             QVERIFY(!Main->lblDescr->text().isEmpty());
             Check(SchemeNames[scheme], "description line",

@@ -3,10 +3,12 @@
 #include "news/NewsProtocol.h"
 #include "news/TNewsManager.h"
 #include "platform/DesignFonts.h"
+#include "widgets/Contrast.h"
 #include "widgets/FormKit.h"
 #include "widgets/TK9VAccessible.h"
 #include "widgets/TK9VButton.h"
 #include "widgets/TK9VTreeView.h"
+#include "widgets/TTextHalo.h"
 #include "widgets/TepSchemePanel.h"
 #include "widgets/Utilities.h"
 
@@ -123,6 +125,8 @@ void TfrmNews::CreateControls() {
     lblWinName->setFont(PixelFont(VerdanaFamily, EightPointPixels, true));
     lblWinName->setAttribute(Qt::WA_TranslucentBackground);
     SetTextColor(lblWinName, Qt::white);
+    // White on the lighter scheme pictures needs a dark edge to be read.
+    lblWinName->setGraphicsEffect(new TTextHalo(lblWinName));
 
     Panel2 = FilledPanel(this, QStringLiteral("Panel2"), Qt::black);
     Panel2->setFixedHeight(ButtonStripHeight);
@@ -136,6 +140,7 @@ void TfrmNews::CreateControls() {
     chkStartUp->setGeometry(StartUpRect);
     chkStartUp->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     SetCaptionColor(chkStartUp, Qt::white);
+    UseVisibleFocusMark(chkStartUp);
     chkStartUp->setChecked(true);
     // toggled, not clicked: a change made by FormShow must reach the handler
     // too, as a click on the box does.

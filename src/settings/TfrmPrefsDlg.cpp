@@ -6,6 +6,7 @@
 #include "settings/TCalendarPrefsPage.h"
 #include "settings/TLanguagePrefsPage.h"
 #include "settings/TfrmMorePrefsDlg.h"
+#include "widgets/Contrast.h"
 #include "widgets/DlgMsg.h"
 #include "widgets/FormKit.h"
 #include "widgets/Schemes.h"
@@ -207,7 +208,13 @@ void TfrmPrefsDlg::CreateControls() {
     // The styles outline a check box in a shade of the window colour: on
     // black an unticked item would show no box at all.
     list.setColor(QPalette::Window, QColor(CheckBoxOutline));
+    for (auto const group : {QPalette::Active, QPalette::Inactive})
+        list.setColor(group, QPalette::Highlight,
+                      ContrastingShade(list.color(group, QPalette::Highlight),
+                                       list.color(group, QPalette::HighlightedText),
+                                       SmallTextContrast));
     chklbxGen->setPalette(list);
+    UseVisibleFocusMark(chklbxGen);
     chklbxGen->setGeometry(CheckListRect);
 
     Label1 = WhiteLabel(this, QStringLiteral("Label1"), QString());
@@ -267,6 +274,7 @@ void TfrmPrefsDlg::CreateSchemeRow() {
             if (Checked)
                 SchemeRadioClick();
         });
+        UseVisibleFocusMark(radio);
         *radios[i] = radio;
         FSchemeButtons[i] = radio;
     }

@@ -28,6 +28,7 @@
 #include "widgets/TK9VMainMenuStyle.h"
 #include "widgets/TK9VPopUpMenuStyle.h"
 #include "widgets/TK9VURLLabel.h"
+#include "widgets/TTextHalo.h"
 #include "widgets/TepScheme.h"
 #include "widgets/TepSchemePanel.h"
 #include "widgets/TepSchemeStore.h"
@@ -283,6 +284,8 @@ void TfrmMain::CreateControls() {
     lblDescr->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     SetCaptionColor(lblDescr, Qt::white);
     lblDescr->setAttribute(Qt::WA_TranslucentBackground);
+    // White on the lighter scheme pictures needs a dark edge to be read.
+    lblDescr->setGraphicsEffect(new TTextHalo(lblDescr));
 }
 
 void TfrmMain::CreateMenus() {

@@ -1,9 +1,12 @@
 #include "widgets/TK9VMainMenuStyle.h"
 
+#include "widgets/Contrast.h"
+
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 
 namespace {
 // The host's look for the bar itself; only the answer to whether Alt alone
@@ -16,6 +19,25 @@ public:
         if (hint == SH_MenuBar_AltKeyNavigation)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // The chosen title is drawn on the highlight colour, which many styles
+    // pick too light for white text: a shade of it that reads is used instead.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuBarItem || item == nullptr) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionMenuItem readable = *item;
+        for (auto const group : {QPalette::Active, QPalette::Inactive}) {
+            auto const text = readable.palette.color(group, QPalette::HighlightedText);
+            auto const fill = readable.palette.color(group, QPalette::Highlight);
+            readable.palette.setColor(group, QPalette::Highlight,
+                                      ContrastingShade(fill, text, SmallTextContrast));
+        }
+        QProxyStyle::drawControl(element, &readable, painter, widget);
     }
 };
 } // namespace

@@ -1,6 +1,7 @@
 #include "widgets/TK9VMenuPainter.h"
 
 #include "core/Text.h"
+#include "widgets/Contrast.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -71,8 +72,11 @@ void TK9VMenuPainter::PaintItem(QPainter& Painter, QRect R, const QString& Capti
 
     if (Selected) {
         if (FShowSelectBar) {
-            fill(R, FBarColor);
-            caption(text, FBarFontColor, FBarColor);
+            // The bar darkens (or lightens) just enough for its text to read:
+            // white on the designed mid gray falls short of that.
+            auto const bar = ContrastingShade(FBarColor, FBarFontColor, SmallTextContrast);
+            fill(R, bar);
+            caption(text, FBarFontColor, bar);
         } else {
             Painter.setPen(FSeperatorColor);
             Painter.setBrush(Qt::NoBrush);

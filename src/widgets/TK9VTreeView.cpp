@@ -1,6 +1,7 @@
 #include "widgets/TK9VTreeView.h"
 
 #include "platform/OsFamily.h"
+#include "widgets/Contrast.h"
 
 #include <QHoverEvent>
 #include <QMouseEvent>
@@ -30,6 +31,14 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
+        // The chosen item's text on the selection colour, a shade of it
+        // where the style's own is too light for that text.
+        for (auto const group : {QPalette::Active, QPalette::Inactive}) {
+            auto const fill = option->palette.color(group, QPalette::Highlight);
+            auto const text = option->palette.color(group, QPalette::HighlightedText);
+            option->palette.setColor(group, QPalette::Highlight,
+                                     ContrastingShade(fill, text, SmallTextContrast));
+        }
         if (FTree->IconsRemoved()) {
             option->icon = QIcon();
             option->features &= ~QStyleOptionViewItem::HasDecoration;
@@ -122,7 +131,10 @@ bool TK9VTreeView::CustomDrawItem(QPainter* Painter, const QStyleOptionViewItem&
     Painter->save();
     Painter->fillRect(textRect, palette().color(QPalette::Base));
     Painter->setFont(font);
-    Painter->setPen(FHotTrackColor);
+    // The scheme's colour as far as it reads on the tree; the lighter ones
+    // are taken a little darker.
+    Painter->setPen(
+        ContrastingShade(FHotTrackColor, palette().color(QPalette::Base), SmallTextContrast));
     Painter->setClipRect(textRect);
     // Right to left the text starts at the right edge of its rectangle (the
     // style has already mirrored the rectangle and the icon).

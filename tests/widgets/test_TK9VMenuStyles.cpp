@@ -17,7 +17,7 @@ const QColor Font(250, 250, 250);
 const QColor BarFont(255, 255, 0);
 const QColor Disabled(0, 255, 255);
 const QColor Sep(255, 0, 255);
-const QColor Bar(0, 128, 0);
+const QColor Bar(0, 80, 0);   // dark enough for BarFont: drawn as it is
 const QColor Marker(1, 2, 3); // what lay under the item before painting
 const QColor ImageColor(200, 0, 0);
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QColor Hot(220, 0, 0);
+const QColor Hot(160, 0, 0); // dark enough for the tree: drawn as it is
 const QColor IconColor(0, 200, 0);
 
 int CountColor(const QImage& Image, const QRect& Area, const QColor& Color) {

@@ -1,0 +1,56 @@
+#include "widgets/Contrast.h"
+
+#include <QTest>
+
+class TestContrast : public QObject {
+    Q_OBJECT
+private slots:
+    // Pairs whose ratios are well known, two of them either side of 4.5:1.
+    void ratio_data() {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("same colour") << QColor(118, 40, 9) << QColor(118, 40, 9) << 1.0;
+        QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+        QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+        QTest::newRow("white on gray") << QColor(Qt::white) << QColor(128, 128, 128) << 3.95;
+        QTest::newRow("pure red on black") << QColor(Qt::red) << QColor(Qt::black) << 5.25;
+    }
+    void ratio() {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY(qAbs(ContrastRatio(a, b) - ratio) < 0.005);
+        QCOMPARE(ContrastRatio(b, a), ContrastRatio(a, b));
+    }
+
+    // A colour that reads already stays; one that does not moves away from
+    // what it stands against, keeps its hue, and just reaches the ratio.
+    void shade_data() {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("against");
+        QTest::newRow("gray bar under white") << QColor(128, 128, 128) << QColor(Qt::white);
+        QTest::newRow("olive text on light gray") << QColor(121, 121, 0) << QColor(229, 229, 229);
+        QTest::newRow("blue bar under white") << QColor(48, 140, 198) << QColor(Qt::white);
+        QTest::newRow("dark text on black") << QColor(40, 60, 90) << QColor(Qt::black);
+        QTest::newRow("readable already") << QColor(0, 0, 128) << QColor(Qt::white);
+    }
+    void shade() {
+        QFETCH(QColor, colour);
+        QFETCH(QColor, against);
+        auto const shade = ContrastingShade(colour, against, TextContrast);
+        QVERIFY(ContrastRatio(shade, against) >= TextContrast);
+        if (ContrastRatio(colour, against) >= TextContrast) {
+            QCOMPARE(shade, colour);
+            return;
+        }
+        auto const darker = RelativeLuminance(shade) < RelativeLuminance(colour);
+        QCOMPARE(darker, RelativeLuminance(against) > RelativeLuminance(colour));
+        QVERIFY(qAbs(shade.hsvHueF() - colour.hsvHueF()) < 0.02 || colour.hsvSaturationF() == 0);
+        QVERIFY(ContrastRatio(shade, against) < TextContrast + 0.4); // no darker than needed
+    }
+};
+
+QTEST_APPLESS_MAIN(TestContrast)
+#include "test_Contrast.moc"

@@ -174,8 +174,8 @@ void TfrmNews::RetranslateUi() {
         lblWinName->setContentsMargins(0, 0, 0, 0);
         SetDesignGeometry(lblWinName, WinNameRect);
     }
-    btnUpdate->setText(tr("Update"));
-    chkStartUp->setText(tr("In Future, Show News at startup, if connection found"));
+    btnUpdate->setText(tr("&Update"));
+    chkStartUp->setText(tr("In Future, &Show News at startup, if connection found"));
     // A longer translation takes the room up to the window's right edge.
     auto startUp = StartUpRect;
     startUp.setWidth(std::max(StartUpRect.width(), chkStartUp->sizeHint().width()));

@@ -65,9 +65,9 @@ void TLanguagePrefsPage::CreateControls() {
 }
 
 void TLanguagePrefsPage::RetranslateUi() {
-    lblLanguage->setText(tr("Language"));
-    lblDigits->setText(tr("Digits"));
-    lblFirstDay->setText(tr("First day of the week"));
+    lblLanguage->setText(tr("&Language"));
+    lblDigits->setText(tr("&Digits"));
+    lblFirstDay->setText(tr("First day of the &week"));
 
     // Refilled keeping the choice: the texts follow the language in force.
     auto const language = cbxLanguage->currentData();

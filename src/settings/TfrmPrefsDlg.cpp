@@ -102,16 +102,16 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
 
 void TfrmPrefsDlg::RetranslateUi() {
     setWindowTitle(tr("Preferences"));
-    btnOK->setText(tr("OK"));
-    btnCancel->setText(tr("Cancel"));
-    btnDefaults->setText(tr("Defaults"));
-    btnMore->setText(tr("More..."));
+    btnOK->setText(tr("&OK"));
+    btnCancel->setText(tr("&Cancel"));
+    btnDefaults->setText(tr("&Defaults"));
+    btnMore->setText(tr("&More..."));
     lblHeading->setText(tr("SOFTWARE PREFERENCES"));
-    Label1->setText(tr("General Options"));
+    Label1->setText(tr("&General Options"));
     SizeToText(Label1);
-    Label2->setText(tr("Colour Scheme"));
+    Label2->setText(tr("Colour &Scheme"));
     SizeToText(Label2);
-    Label3->setText(tr("Hijri Date Correction"));
+    Label3->setText(tr("&Hijri Date Correction"));
     SizeToText(Label3);
     Label4->setText(
         tr("Due to possibility of 1-2 day error, Hijri-date\r\nmay be adjusted to match "
@@ -209,6 +209,16 @@ void TfrmPrefsDlg::CreateControls() {
     Label3->move(CorrectionPosition);
     Label4 = WhiteLabel(this, QStringLiteral("Label4"), QString());
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Label1->setBuddy(chklbxGen);
+    Label3->setBuddy(cbxHijriOffSet);
+    // Tab as the eye reads: down the page, then the button column.
+    QList<QWidget*> order{chklbxGen};
+    for (auto const& swatch : SchemeSwatches)
+        order << pnlColorScheme->findChild<QRadioButton*>(QString::fromLatin1(swatch.Radio));
+    order << cbxHijriOffSet << btnOK << btnCancel << btnDefaults << btnMore;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void TfrmPrefsDlg::CreateSchemeRow() {
@@ -249,6 +259,17 @@ void TfrmPrefsDlg::CreateSchemeRow() {
         *radios[i] = radio;
         FSchemeButtons[i] = radio;
     }
+
+    TabStopOnChecked({FSchemeButtons.begin(), FSchemeButtons.end()});
+    // The heading's mnemonic reaches the scheme in force.
+    auto const schemeBuddy = [this] {
+        for (auto* radio : FSchemeButtons)
+            if (radio->isChecked())
+                Label2->setBuddy(radio);
+    };
+    for (auto* radio : FSchemeButtons)
+        connect(radio, &QAbstractButton::toggled, this, schemeBuddy);
+    schemeBuddy();
 
     for (int i = 0; i < SchemeCount; ++i) {
         auto const& entry = SchemeSwatches[i];

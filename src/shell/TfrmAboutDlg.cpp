@@ -139,7 +139,7 @@ void TfrmAboutDlg::RetranslateUi() {
         auto const width = label->sizeHint().width();
         SetDesignGeometry(label, {CreditRight - width, CreditTops[i], width, CreditHeight});
     }
-    btnOK->setText(tr("OK"));
+    btnOK->setText(tr("&OK"));
     setWindowTitle(AboutTitle());
     MirrorChildren(this);
 }

@@ -51,9 +51,9 @@ void TfrmHijriSelectDlg::RetranslateUi() {
     setWindowTitle(tr("Select Hijri date"));
     lblWinName->setText(tr("View calendar for Hijri Date"));
     SizeToText(lblWinName);
-    btnOK->setText(tr("OK"));
-    btnCancel->setText(tr("Cancel"));
-    auto const promptText = tr("Select Hijri Year and Month to view...");
+    btnOK->setText(tr("&OK"));
+    btnCancel->setText(tr("&Cancel"));
+    auto const promptText = tr("&Select Hijri Year and Month to view...");
     Label3->setText(promptText);
     // The line was measured in the designer's font; a wider stand-in font
     // would wrap it into two lines that the gap above the inputs cannot
@@ -114,6 +114,7 @@ void TfrmHijriSelectDlg::CreateControls() {
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
     cbxMonth->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     cbxMonth->setGeometry(MonthRect);
+    Label3->setBuddy(cbxMonth);
 
     spnYear = new QSpinBox(this);
     spnYear->setObjectName(QStringLiteral("spnYear"));

@@ -102,7 +102,66 @@ protected:
     }
 };
 
+// Whether the user's last press came from the keyboard, watched for the
+// whole program: a window a key opened shows its focus at once, one the
+// mouse opened waits for the first Tab, as the toolkit does.
+class TInputWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool KeyLast = false;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        switch (Event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            KeyLast = true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+            KeyLast = false;
+            break;
+        case QEvent::Show:
+            if (KeyLast && Watched->isWidgetType() && static_cast<QWidget*>(Watched)->isWindow())
+                static_cast<QWidget*>(Watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+TInputWatch* InputWatch() {
+    static TInputWatch* watch = [] {
+        auto* made = new TInputWatch(qApp);
+        qApp->installEventFilter(made);
+        return made;
+    }();
+    return watch;
+}
+
 } // namespace
+
+void ShowFocusWhenOpenedByKey() {
+    if (qApp)
+        InputWatch();
+}
+
+void TabStopOnChecked(const QList<QAbstractButton*>& Group) {
+    auto const apply = [Group] {
+        // With none checked every button stays a stop, or Tab never reaches them.
+        auto const any = std::any_of(Group.begin(), Group.end(),
+                                     [](const QAbstractButton* B) { return B->isChecked(); });
+        for (auto* button : Group)
+            button->setFocusPolicy(!any || button->isChecked() ? Qt::StrongFocus
+                                                               : Qt::ClickFocus);
+    };
+    for (auto* button : Group)
+        QObject::connect(button, &QAbstractButton::toggled, button, apply);
+    apply();
+}
 
 void MirrorChildren(QWidget* Window) {
     MirrorInside(Window, Window->layoutDirection() == Qt::RightToLeft);
@@ -138,6 +197,7 @@ void SetDesignGeometry(QWidget* Control, const QRect& Geometry) {
 void KeepMirrored(QWidget* Window) {
     Window->installEventFilter(new TDirectionWatch(Window));
     MirrorChildren(Window);
+    ShowFocusWhenOpenedByKey();
 }
 
 QFont PixelFont(const QString& Family, int Pixels, bool Bold, bool Italic) {

@@ -711,7 +711,7 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
     <message>
         <source>The time &amp;zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation>موقع المنطقة الزمنية: ⁦%1⁩ بلا موقع (تُ&amp;عتمد الساعة 19:30)</translation>
+        <translation>مو&amp;قع المنطقة الزمنية: ⁦%1⁩ بلا موقع (تُعتمد الساعة 19:30)</translation>
     </message>
     <message>
         <source>La&amp;titude, longitude:</source>

@@ -154,22 +154,6 @@ void TfrmPrefsDlg::changeEvent(QEvent* Event) {
 }
 
 void TfrmPrefsDlg::CreateControls() {
-    pnlRightBtns = ButtonColumn(this, QStringLiteral("pnlRightBtns"), 0, Qt::white);
-
-    // No modal results on OK and Cancel: the button would end the dialog
-    // before its handler runs, and a start-up entry failure must be reported
-    // over the open dialog. The handlers end it themselves.
-    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QString(), ButtonColumnSlot(0));
-    connect(btnOK, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnOKClick);
-    btnCancel =
-        DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QString(), ButtonColumnSlot(1));
-    connect(btnCancel, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnCancelClick);
-    btnDefaults =
-        DialogButton(pnlRightBtns, QStringLiteral("btnDefaults"), QString(), ButtonColumnSlot(2));
-    connect(btnDefaults, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnDefaultsClick);
-    btnMore = DialogButton(pnlRightBtns, QStringLiteral("btnMore"), QString(), ButtonColumnSlot(3));
-    connect(btnMore, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnMoreClick);
-
     lblHeading = WhiteLabel(this, QStringLiteral("lblHeading"), QString());
     lblHeading->setFont(PixelFont(VerdanaFamily, TenPointPixels, true));
     lblHeading->setGeometry(HeadingRect);
@@ -212,13 +196,24 @@ void TfrmPrefsDlg::CreateControls() {
 
     Label1->setBuddy(chklbxGen);
     Label3->setBuddy(cbxHijriOffSet);
-    // Tab as the eye reads: down the page, then the button column.
-    QList<QWidget*> order{chklbxGen};
-    for (auto const& swatch : SchemeSwatches)
-        order << pnlColorScheme->findChild<QRadioButton*>(QString::fromLatin1(swatch.Radio));
-    order << cbxHijriOffSet << btnOK << btnCancel << btnDefaults << btnMore;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+
+    // Made last, so that Tab reaches the buttons after the page, as the eye
+    // reads the dialog.
+    pnlRightBtns = ButtonColumn(this, QStringLiteral("pnlRightBtns"), 0, Qt::white);
+
+    // No modal results on OK and Cancel: the button would end the dialog
+    // before its handler runs, and a start-up entry failure must be reported
+    // over the open dialog. The handlers end it themselves.
+    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QString(), ButtonColumnSlot(0));
+    connect(btnOK, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnOKClick);
+    btnCancel =
+        DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QString(), ButtonColumnSlot(1));
+    connect(btnCancel, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnCancelClick);
+    btnDefaults =
+        DialogButton(pnlRightBtns, QStringLiteral("btnDefaults"), QString(), ButtonColumnSlot(2));
+    connect(btnDefaults, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnDefaultsClick);
+    btnMore = DialogButton(pnlRightBtns, QStringLiteral("btnMore"), QString(), ButtonColumnSlot(3));
+    connect(btnMore, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnMoreClick);
 }
 
 void TfrmPrefsDlg::CreateSchemeRow() {

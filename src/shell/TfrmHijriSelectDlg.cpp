@@ -95,17 +95,6 @@ void TfrmHijriSelectDlg::CreateControls() {
     SetColors(lblWinName, Qt::black, Qt::white);
     lblWinName->move(WinNamePosition);
 
-    auto const belowStrips = TopEdgeHeight + NameStripHeight;
-    pnlRightBtns = ButtonColumn(this, QStringLiteral("pnlRightBtns"), belowStrips, Qt::white);
-
-    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QString(), ButtonColumnSlot(0));
-    // No modal result: the dialog ends only once the search has found the date.
-    connect(btnOK, &QAbstractButton::clicked, this, &TfrmHijriSelectDlg::btnOKClick);
-
-    btnCancel =
-        DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QString(), ButtonColumnSlot(1));
-    btnCancel->SetModalResult(mrCancel);
-
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
@@ -128,6 +117,19 @@ void TfrmHijriSelectDlg::CreateControls() {
     field.setColor(QPalette::WindowText,
                    QApplication::palette(spnYear).color(QPalette::WindowText));
     spnYear->setPalette(field);
+
+    // Made last, so that Tab reaches the buttons after the month and year,
+    // as the eye reads the dialog.
+    auto const belowStrips = TopEdgeHeight + NameStripHeight;
+    pnlRightBtns = ButtonColumn(this, QStringLiteral("pnlRightBtns"), belowStrips, Qt::white);
+
+    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QString(), ButtonColumnSlot(0));
+    // No modal result: the dialog ends only once the search has found the date.
+    connect(btnOK, &QAbstractButton::clicked, this, &TfrmHijriSelectDlg::btnOKClick);
+
+    btnCancel =
+        DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QString(), ButtonColumnSlot(1));
+    btnCancel->SetModalResult(mrCancel);
 }
 
 void TfrmHijriSelectDlg::Init(const TDatePack& StartHijri) {

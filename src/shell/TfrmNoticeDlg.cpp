@@ -83,9 +83,9 @@ void TfrmNoticeDlg::ShowNotice(const QString& Heading, const QString& Text,
     Buttons.clear();
     QSet<QChar> taken;
     for (auto const& answer : Answers) {
-        auto* button = FlatButton(this, QStringLiteral("btn") + answer.Key,
-                                  WithMnemonic(answer.Label, taken),
-                                  QRect(0, 0, TextWidth, ButtonHeight), FormFont());
+        auto* button =
+            FlatButton(this, QStringLiteral("btn") + answer.Key, WithMnemonic(answer.Label, taken),
+                       QRect(0, 0, TextWidth, ButtonHeight), FormFont());
         button->setFixedHeight(ButtonHeight);
         connect(button, &QAbstractButton::clicked, this, [this, Key = answer.Key] {
             hide();

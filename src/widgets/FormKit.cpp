@@ -3,10 +3,10 @@
 #include "platform/DesignFonts.h"
 #include "widgets/TK9VButton.h"
 
-#include <QApplication>
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
@@ -41,6 +41,9 @@ constexpr QSize SlotSize{75, 25};
 
 // The design's left edge of a control mirrored by MirrorChildren.
 const char* const DesignLeftProperty = "moonleafDesignLeft";
+// A window shown while the last press came from the keyboard, until its
+// first focus.
+const char* const OpenedByKeyProperty = "moonleafOpenedByKey";
 // The design's top edge of a label that SizeToText gave room above.
 const char* const DesignTopProperty = "moonleafDesignTop";
 
@@ -123,8 +126,20 @@ protected:
             KeyLast = false;
             break;
         case QEvent::Show:
-            if (KeyLast && Watched->isWidgetType() && static_cast<QWidget*>(Watched)->isWindow())
-                static_cast<QWidget*>(Watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+            if (Watched->isWidgetType() && static_cast<QWidget*>(Watched)->isWindow())
+                Watched->setProperty(OpenedByKeyProperty, KeyLast);
+            break;
+        case QEvent::FocusIn:
+            // After the toolkit's own choice: a window's first focus clears
+            // the mark, since no Tab gave it.
+            if (!Watched->isWidgetType())
+                break;
+            if (auto* window = static_cast<QWidget*>(Watched)->window();
+                window->property(OpenedByKeyProperty).toBool()) {
+                window->setProperty(OpenedByKeyProperty, false);
+                window->setAttribute(Qt::WA_KeyboardFocusChange);
+                static_cast<QWidget*>(Watched)->update();
+            }
             break;
         default:
             break;
@@ -155,8 +170,7 @@ void TabStopOnChecked(const QList<QAbstractButton*>& Group) {
         auto const any = std::any_of(Group.begin(), Group.end(),
                                      [](const QAbstractButton* B) { return B->isChecked(); });
         for (auto* button : Group)
-            button->setFocusPolicy(!any || button->isChecked() ? Qt::StrongFocus
-                                                               : Qt::ClickFocus);
+            button->setFocusPolicy(!any || button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     };
     for (auto* button : Group)
         QObject::connect(button, &QAbstractButton::toggled, button, apply);

@@ -65,19 +65,27 @@ def window_node(title):
 
 
 def focused(window):
-    """The focused control of the window: its role, name and screen box."""
+    """The focused control of the window: its role, name and screen box. A
+    list's or table's item stands for its view, and says it is focused even
+    after the view lost the focus: a control that is no item wins."""
+    items = (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM)
     deadline = time.time() + 5
     while time.time() < deadline:
+        found = []
         for node in walk(window):
             try:
                 states = node.getState()
             except Exception:
                 continue
             if states.contains(pyatspi.STATE_FOCUSED) and node.getRole() not in WINDOW_ROLES:
-                if node.getRole() == pyatspi.ROLE_TABLE_CELL:
-                    node = node.parent  # the calendar: the grid is the stop
-                box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                return (node.getRoleName(), node.name or "", box.x, box.y, box.width, box.height)
+                found.append(node)
+        found.sort(key=lambda n: n.getRole() in items)
+        if found:
+            node = found[0]
+            if node.getRole() in items:
+                node = node.parent
+            box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return (node.getRoleName(), node.name or "", box.x, box.y, box.width, box.height)
         time.sleep(0.2)
     sys.exit("no control has the focus")
 
@@ -103,7 +111,7 @@ def check_tab_order(title, split):
         stops.append(stop)
     else:
         sys.exit(f"{title}: Tab never came back to {first}")
-    check(len(stops) == len(set(stops)), f"{title}: every Tab stop once a round")
+    check(len(stops) == len(set(stops)), f"{title}: every Tab stop once a round: {stops}")
     keys = [reading_key(s, split) for s in stops]
     for before, after, a, b in zip(stops, stops[1:], keys, keys[1:]):
         same_line = a[0] == b[0] and abs(a[1] - b[1]) <= max(before[5], after[5]) // 2

@@ -130,8 +130,8 @@ protected:
                 Watched->setProperty(OpenedByKeyProperty, KeyLast);
             break;
         case QEvent::FocusIn:
-            // After the toolkit's own choice: a window's first focus clears
-            // the mark, since no Tab gave it.
+            // The toolkit drops the mark at a window's first focus, since no
+            // Tab gave it: set here, after that.
             if (!Watched->isWidgetType())
                 break;
             if (auto* window = static_cast<QWidget*>(Watched)->window();

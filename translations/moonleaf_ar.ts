@@ -664,33 +664,33 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>⁦%1°⁩ %2</translation>
     </message>
     <message>
-        <source>Calculation method:</source>
-        <translation>طريقة الحساب:</translation>
+        <source>Calculation &amp;method:</source>
+        <translation>&amp;طريقة الحساب:</translation>
     </message>
     <message>
-        <source>Ask on the evening of the 29th whether the new crescent was seen:</source>
-        <translation>السؤال مساء التاسع والعشرين من الشهر عن رؤية الهلال:</translation>
+        <source>&amp;Ask on the evening of the 29th whether the new crescent was seen:</source>
+        <translation>السؤال مساء التاسع &amp;والعشرين من الشهر عن رؤية الهلال:</translation>
     </message>
     <message>
-        <source>Remind me of the holy days the evening before</source>
-        <translation>التذكير بالمناسبات الدينية مساء اليوم السابق</translation>
+        <source>&amp;Remind me of the holy days the evening before</source>
+        <translation>&amp;التذكير بالمناسبات الدينية مساء اليوم السابق</translation>
     </message>
     <message>
-        <source>Mark the Sunnah fasting days and remind me of them</source>
-        <translation>تمييز أيام الصيام المسنون والتذكير بها</translation>
+        <source>Mark the Sunnah &amp;fasting days and remind me of them</source>
+        <translation>&amp;تمييز أيام الصيام المسنون والتذكير بها</translation>
     </message>
     <message>
-        <source>Begin the Hijri day at sunset</source>
-        <translation>بدء اليوم الهجري عند غروب الشمس</translation>
+        <source>&amp;Begin the Hijri day at sunset</source>
+        <translation>&amp;بدء اليوم الهجري عند غروب الشمس</translation>
     </message>
     <message>
         <source>Where the sun sets:</source>
         <translation>موقع الغروب:</translation>
     </message>
     <message>
-        <source>The time zone&apos;s place: %1, %2, %3</source>
+        <source>The time &amp;zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation>موقع المنطقة الزمنية: ⁦%1⁩، %2، %3</translation>
+        <translation>مو&amp;قع المنطقة الزمنية: ⁦%1⁩، %2، %3</translation>
     </message>
     <message>
         <source>N</source>
@@ -709,13 +709,13 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>غربًا</translation>
     </message>
     <message>
-        <source>The time zone&apos;s place: %1 has none (19:30 is used)</source>
+        <source>The time &amp;zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation>موقع المنطقة الزمنية: ⁦%1⁩ بلا موقع (تُعتمد الساعة 19:30)</translation>
+        <translation>مو&amp;قع المنطقة الزمنية: ⁦%1⁩ بلا موقع (تُعتمد الساعة 19:30)</translation>
     </message>
     <message>
-        <source>Latitude, longitude:</source>
-        <translation>خط العرض، خط الطول:</translation>
+        <source>La&amp;titude, longitude:</source>
+        <translation>&amp;خط العرض، خط الطول:</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -791,12 +791,16 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>اللغة</translation>
     </message>
     <message>
-        <source>Digits</source>
-        <translation>الأرقام</translation>
+        <source>&amp;Language</source>
+        <translation>ا&amp;للغة</translation>
     </message>
     <message>
-        <source>First day of the week</source>
-        <translation>أول أيام الأسبوع</translation>
+        <source>&amp;Digits</source>
+        <translation>ال&amp;أرقام</translation>
+    </message>
+    <message>
+        <source>First day of the &amp;week</source>
+        <translation>أول أ&amp;يام الأسبوع</translation>
     </message>
     <message>
         <source>System</source>
@@ -863,8 +867,8 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>حقوق النشر (C) Orvanta. جميع الحقوق محفوظة.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>موافق</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;موافق</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar  - Version 1.4</source>
@@ -883,16 +887,16 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>عرض التقويم لتاريخ هجري</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>موافق</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;موافق</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;إلغاء</translation>
     </message>
     <message>
-        <source>Select Hijri Year and Month to view...</source>
-        <translation>اختر السنة والشهر الهجريين لعرضهما...</translation>
+        <source>&amp;Select Hijri Year and Month to view...</source>
+        <translation>&amp;اختر السنة والشهر الهجريين لعرضهما...</translation>
     </message>
     <message>
         <source>The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., the last day that the calendar can show.</source>
@@ -922,21 +926,29 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>Veruz Ididadoz</translation>
     </message>
     <message>
-        <source>Go</source>
+        <source>&amp;Go</source>
         <extracomment>The &quot;Go&quot; button jumps to the month and year typed beside it.</extracomment>
-        <translation>اذهب</translation>
+        <translation>&amp;اذهب</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>اليوم</translation>
+        <source>To&amp;day</source>
+        <translation>ا&amp;ليوم</translation>
     </message>
     <message>
         <source>Options</source>
         <translation>خيارات</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>ملف</translation>
+        <source>O&amp;ptions</source>
+        <translation>خ&amp;يارات</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;خيارات</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>Close Moonleaf    </source>
@@ -944,8 +956,8 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>إغلاق Moonleaf    </translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>أدوات</translation>
+        <source>&amp;Tools</source>
+        <translation>&amp;أدوات</translation>
     </message>
     <message>
         <source>View Hijri Date    </source>
@@ -957,8 +969,8 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>التفضيلات</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>مساعدة</translation>
+        <source>&amp;Help</source>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>About Moonleaf    </source>
@@ -1077,26 +1089,26 @@ If this problem persists, please report it.</source>
         <translation>ملاحظة</translation>
     </message>
     <message>
-        <source>Hijri month:</source>
-        <translation>الشهر الهجري:</translation>
+        <source>Hijri &amp;month:</source>
+        <translation>&amp;الشهر الهجري:</translation>
     </message>
     <message>
-        <source>begins on:</source>
+        <source>&amp;begins on:</source>
         <extracomment>The Gregorian date a Hijri month was announced to begin on.</extracomment>
-        <translation>يبدأ في:</translation>
+        <translation>&amp;يبدأ في:</translation>
     </message>
     <message>
-        <source>Set</source>
+        <source>&amp;Set</source>
         <extracomment>Adds the month start in the editor, or changes the month&apos;s start where one is announced already.</extracomment>
-        <translation>تعيين</translation>
+        <translation>&amp;تعيين</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>حذف</translation>
+        <source>&amp;Remove</source>
+        <translation>&amp;حذف</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;إغلاق</translation>
     </message>
     <message>
         <source>left out: %1</source>
@@ -1116,12 +1128,12 @@ If this problem persists, please report it.</source>
         <translation>مزيد من التفضيلات</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>موافق</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;موافق</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;إلغاء</translation>
     </message>
 </context>
 <context>
@@ -1148,32 +1160,32 @@ If this problem persists, please report it.</source>
         <translation>  خطأ جسيم/حرج!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>موافق</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;موافق</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>نعم</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;نعم</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>لا</translation>
+        <source>&amp;No</source>
+        <translation>&amp;لا</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;إلغاء</translation>
     </message>
     <message>
-        <source>Abort</source>
-        <translation>إنهاء</translation>
+        <source>&amp;Abort</source>
+        <translation>إن&amp;هاء</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>أعد المحاولة</translation>
+        <source>&amp;Retry</source>
+        <translation>&amp;أعد المحاولة</translation>
     </message>
     <message>
-        <source>Ignore</source>
-        <translation>تجاهل</translation>
+        <source>&amp;Ignore</source>
+        <translation>&amp;تجاهل</translation>
     </message>
 </context>
 <context>
@@ -1204,12 +1216,12 @@ If this problem persists, please report it.</source>
         <translation>Orvanta Direct - آخر أخبار المشروع وتحديثات البرامج</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>تحديث</translation>
+        <source>&amp;Update</source>
+        <translation>&amp;تحديث</translation>
     </message>
     <message>
-        <source>In Future, Show News at startup, if connection found</source>
-        <translation>اعرض الأخبار مستقبلًا عند بدء التشغيل إن وُجد اتصال</translation>
+        <source>In Future, &amp;Show News at startup, if connection found</source>
+        <translation>&amp;اعرض الأخبار مستقبلًا عند بدء التشغيل إن وُجد اتصال</translation>
     </message>
     <message>
         <source>Connecting to Orvanta Server</source>
@@ -1246,36 +1258,36 @@ If this problem persists, please report it.</source>
         <translation>التفضيلات</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>موافق</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;موافق</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;إلغاء</translation>
     </message>
     <message>
-        <source>Defaults</source>
-        <translation>الافتراضي</translation>
+        <source>&amp;Defaults</source>
+        <translation>&amp;الافتراضي</translation>
     </message>
     <message>
-        <source>More...</source>
-        <translation>المزيد...</translation>
+        <source>&amp;More...</source>
+        <translation>ا&amp;لمزيد...</translation>
     </message>
     <message>
         <source>SOFTWARE PREFERENCES</source>
         <translation>تفضيلات البرنامج</translation>
     </message>
     <message>
-        <source>General Options</source>
-        <translation>خيارات عامة</translation>
+        <source>&amp;General Options</source>
+        <translation>&amp;خيارات عامة</translation>
     </message>
     <message>
-        <source>Colour Scheme</source>
-        <translation>نظام الألوان</translation>
+        <source>Colour &amp;Scheme</source>
+        <translation>&amp;نظام الألوان</translation>
     </message>
     <message>
-        <source>Hijri Date Correction</source>
-        <translation>تصحيح التاريخ الهجري</translation>
+        <source>&amp;Hijri Date Correction</source>
+        <translation>&amp;تصحيح التاريخ الهجري</translation>
     </message>
     <message>
         <source>Start with Windows</source>

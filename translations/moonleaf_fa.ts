@@ -659,33 +659,33 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>⁦%1°⁩ %2</translation>
     </message>
     <message>
-        <source>Calculation method:</source>
-        <translation>روش محاسبه:</translation>
+        <source>Calculation &amp;method:</source>
+        <translation>&amp;روش محاسبه:</translation>
     </message>
     <message>
-        <source>Ask on the evening of the 29th whether the new crescent was seen:</source>
-        <translation>پرسش از رؤیت هلال ماه نو در غروب روز بیست‌ونهم:</translation>
+        <source>&amp;Ask on the evening of the 29th whether the new crescent was seen:</source>
+        <translation>&amp;پرسش از رؤیت هلال ماه نو در غروب روز بیست‌ونهم:</translation>
     </message>
     <message>
-        <source>Remind me of the holy days the evening before</source>
-        <translation>یادآوری مناسبت‌های دینی در شامگاه روز قبل</translation>
+        <source>&amp;Remind me of the holy days the evening before</source>
+        <translation>&amp;یادآوری مناسبت‌های دینی در شامگاه روز قبل</translation>
     </message>
     <message>
-        <source>Mark the Sunnah fasting days and remind me of them</source>
-        <translation>علامت‌گذاری و یادآوری روزه‌های مستحب</translation>
+        <source>Mark the Sunnah &amp;fasting days and remind me of them</source>
+        <translation>&amp;علامت‌گذاری و یادآوری روزه‌های مستحب</translation>
     </message>
     <message>
-        <source>Begin the Hijri day at sunset</source>
-        <translation>آغاز روز هجری از غروب آفتاب</translation>
+        <source>&amp;Begin the Hijri day at sunset</source>
+        <translation>&amp;آغاز روز هجری از غروب آفتاب</translation>
     </message>
     <message>
         <source>Where the sun sets:</source>
         <translation>محل غروب آفتاب:</translation>
     </message>
     <message>
-        <source>The time zone&apos;s place: %1, %2, %3</source>
+        <source>The time &amp;zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation>مکان منطقهٔ زمانی: %1، %2، %3</translation>
+        <translation>&amp;مکان منطقهٔ زمانی: %1، %2، %3</translation>
     </message>
     <message>
         <source>N</source>
@@ -704,13 +704,13 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>غربی</translation>
     </message>
     <message>
-        <source>The time zone&apos;s place: %1 has none (19:30 is used)</source>
+        <source>The time &amp;zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation>مکان منطقهٔ زمانی: %1 مکانی ندارد (روز از هفت‌ونیم شب عوض می‌شود)</translation>
+        <translation>&amp;مکان منطقهٔ زمانی: %1 مکانی ندارد (روز از هفت‌ونیم شب عوض می‌شود)</translation>
     </message>
     <message>
-        <source>Latitude, longitude:</source>
-        <translation>عرض و طول جغرافیایی:</translation>
+        <source>La&amp;titude, longitude:</source>
+        <translation>عرض &amp;و طول جغرافیایی:</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -786,12 +786,16 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>زبان</translation>
     </message>
     <message>
-        <source>Digits</source>
-        <translation>ارقام</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;زبان</translation>
     </message>
     <message>
-        <source>First day of the week</source>
-        <translation>نخستین روز هفته</translation>
+        <source>&amp;Digits</source>
+        <translation>&amp;ارقام</translation>
+    </message>
+    <message>
+        <source>First day of the &amp;week</source>
+        <translation>&amp;نخستین روز هفته</translation>
     </message>
     <message>
         <source>System</source>
@@ -859,8 +863,8 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>حق نشر (C) Orvanta. همهٔ حقوق محفوظ است.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>تأیید</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;تأیید</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar  - Version 1.4</source>
@@ -879,16 +883,16 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>نمایش تقویم برای تاریخ هجری</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>تأیید</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;تأیید</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>لغو</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;لغو</translation>
     </message>
     <message>
-        <source>Select Hijri Year and Month to view...</source>
-        <translation>سال و ماه هجری را برای نمایش انتخاب کنید...</translation>
+        <source>&amp;Select Hijri Year and Month to view...</source>
+        <translation>&amp;سال و ماه هجری را برای نمایش انتخاب کنید...</translation>
     </message>
     <message>
         <source>The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., the last day that the calendar can show.</source>
@@ -918,21 +922,29 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>Veruz Ididadoz</translation>
     </message>
     <message>
-        <source>Go</source>
+        <source>&amp;Go</source>
         <extracomment>The &quot;Go&quot; button jumps to the month and year typed beside it.</extracomment>
-        <translation>برو</translation>
+        <translation>&amp;برو</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>امروز</translation>
+        <source>To&amp;day</source>
+        <translation>ا&amp;مروز</translation>
     </message>
     <message>
         <source>Options</source>
         <translation>گزینه‌ها</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>پرونده</translation>
+        <source>O&amp;ptions</source>
+        <translation>گزینه‌&amp;ها</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;گزینه‌ها</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;پرونده</translation>
     </message>
     <message>
         <source>Close Moonleaf    </source>
@@ -940,8 +952,8 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>بستن Moonleaf    </translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>ابزارها</translation>
+        <source>&amp;Tools</source>
+        <translation>&amp;ابزارها</translation>
     </message>
     <message>
         <source>View Hijri Date    </source>
@@ -953,8 +965,8 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>ترجیحات</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>راهنما</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;راهنما</translation>
     </message>
     <message>
         <source>About Moonleaf    </source>
@@ -1073,26 +1085,26 @@ If this problem persists, please report it.</source>
         <translation>توضیح</translation>
     </message>
     <message>
-        <source>Hijri month:</source>
-        <translation>ماه هجری:</translation>
+        <source>Hijri &amp;month:</source>
+        <translation>&amp;ماه هجری:</translation>
     </message>
     <message>
-        <source>begins on:</source>
+        <source>&amp;begins on:</source>
         <extracomment>The Gregorian date a Hijri month was announced to begin on.</extracomment>
-        <translation>آغاز در تاریخ:</translation>
+        <translation>&amp;آغاز در تاریخ:</translation>
     </message>
     <message>
-        <source>Set</source>
+        <source>&amp;Set</source>
         <extracomment>Adds the month start in the editor, or changes the month&apos;s start where one is announced already.</extracomment>
-        <translation>ثبت</translation>
+        <translation>&amp;ثبت</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>حذف</translation>
+        <source>&amp;Remove</source>
+        <translation>&amp;حذف</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>بستن</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;بستن</translation>
     </message>
     <message>
         <source>left out: %1</source>
@@ -1112,12 +1124,12 @@ If this problem persists, please report it.</source>
         <translation>ترجیحات بیشتر</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>تأیید</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;تأیید</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>لغو</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;لغو</translation>
     </message>
 </context>
 <context>
@@ -1144,32 +1156,32 @@ If this problem persists, please report it.</source>
         <translation>  خطای جدی/بحرانی!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>تأیید</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;تأیید</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>بله</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;بله</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>خیر</translation>
+        <source>&amp;No</source>
+        <translation>&amp;خیر</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>لغو</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;لغو</translation>
     </message>
     <message>
-        <source>Abort</source>
-        <translation>قطع</translation>
+        <source>&amp;Abort</source>
+        <translation>&amp;قطع</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>تلاش دوباره</translation>
+        <source>&amp;Retry</source>
+        <translation>تلاش &amp;دوباره</translation>
     </message>
     <message>
-        <source>Ignore</source>
-        <translation>نادیده گرفتن</translation>
+        <source>&amp;Ignore</source>
+        <translation>&amp;نادیده گرفتن</translation>
     </message>
 </context>
 <context>
@@ -1200,12 +1212,12 @@ If this problem persists, please report it.</source>
         <translation>Orvanta Direct - آخرین اخبار پروژه و به‌روزرسانی‌های نرم‌افزار</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>به‌روزرسانی</translation>
+        <source>&amp;Update</source>
+        <translation>&amp;به‌روزرسانی</translation>
     </message>
     <message>
-        <source>In Future, Show News at startup, if connection found</source>
-        <translation>از این پس اخبار هنگام شروع نمایش داده شود، اگر اتصال برقرار باشد</translation>
+        <source>In Future, &amp;Show News at startup, if connection found</source>
+        <translation>&amp;از این پس اخبار هنگام شروع نمایش داده شود، اگر اتصال برقرار باشد</translation>
     </message>
     <message>
         <source>Connecting to Orvanta Server</source>
@@ -1242,36 +1254,36 @@ If this problem persists, please report it.</source>
         <translation>ترجیحات</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>تأیید</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;تأیید</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>لغو</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;لغو</translation>
     </message>
     <message>
-        <source>Defaults</source>
-        <translation>پیش‌فرض‌ها</translation>
+        <source>&amp;Defaults</source>
+        <translation>&amp;پیش‌فرض‌ها</translation>
     </message>
     <message>
-        <source>More...</source>
-        <translation>بیشتر...</translation>
+        <source>&amp;More...</source>
+        <translation>&amp;بیشتر...</translation>
     </message>
     <message>
         <source>SOFTWARE PREFERENCES</source>
         <translation>تنظیمات برنامه</translation>
     </message>
     <message>
-        <source>General Options</source>
-        <translation>گزینه‌های عمومی</translation>
+        <source>&amp;General Options</source>
+        <translation>&amp;گزینه‌های عمومی</translation>
     </message>
     <message>
-        <source>Colour Scheme</source>
-        <translation>طرح رنگ</translation>
+        <source>Colour &amp;Scheme</source>
+        <translation>&amp;طرح رنگ</translation>
     </message>
     <message>
-        <source>Hijri Date Correction</source>
-        <translation>تصحیح تاریخ هجری</translation>
+        <source>&amp;Hijri Date Correction</source>
+        <translation>تصحیح تاریخ &amp;هجری</translation>
     </message>
     <message>
         <source>Due to possibility of 1-2 day error, Hijri-date<byte value="xd"/>

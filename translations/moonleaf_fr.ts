@@ -660,33 +660,33 @@ Vos modifications restent en vigueur jusqu&apos;à la fermeture du programme. Ra
         <translation>%1° %2</translation>
     </message>
     <message>
-        <source>Calculation method:</source>
-        <translation>Méthode de calcul :</translation>
+        <source>Calculation &amp;method:</source>
+        <translation>Méthode &amp;de calcul :</translation>
     </message>
     <message>
-        <source>Ask on the evening of the 29th whether the new crescent was seen:</source>
-        <translation>Demander le soir du 29 si le nouveau croissant a été vu :</translation>
+        <source>&amp;Ask on the evening of the 29th whether the new crescent was seen:</source>
+        <translation>Demander le &amp;soir du 29 si le nouveau croissant a été vu :</translation>
     </message>
     <message>
-        <source>Remind me of the holy days the evening before</source>
-        <translation>Me rappeler les fêtes religieuses la veille au soir</translation>
+        <source>&amp;Remind me of the holy days the evening before</source>
+        <translation>&amp;Me rappeler les fêtes religieuses la veille au soir</translation>
     </message>
     <message>
-        <source>Mark the Sunnah fasting days and remind me of them</source>
-        <translation>Marquer les jours de jeûne surérogatoire et me les rappeler</translation>
+        <source>Mark the Sunnah &amp;fasting days and remind me of them</source>
+        <translation>Marquer &amp;les jours de jeûne surérogatoire et me les rappeler</translation>
     </message>
     <message>
-        <source>Begin the Hijri day at sunset</source>
-        <translation>Commencer le jour hégirien au coucher du soleil</translation>
+        <source>&amp;Begin the Hijri day at sunset</source>
+        <translation>&amp;Commencer le jour hégirien au coucher du soleil</translation>
     </message>
     <message>
         <source>Where the sun sets:</source>
         <translation>Lieu du coucher du soleil :</translation>
     </message>
     <message>
-        <source>The time zone&apos;s place: %1, %2, %3</source>
+        <source>The time &amp;zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation>Lieu du fuseau horaire : %1, %2, %3</translation>
+        <translation>Lieu du &amp;fuseau horaire : %1, %2, %3</translation>
     </message>
     <message>
         <source>N</source>
@@ -705,13 +705,13 @@ Vos modifications restent en vigueur jusqu&apos;à la fermeture du programme. Ra
         <translation>O</translation>
     </message>
     <message>
-        <source>The time zone&apos;s place: %1 has none (19:30 is used)</source>
+        <source>The time &amp;zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation>Lieu du fuseau horaire : aucun pour %1 (19 h 30 par défaut)</translation>
+        <translation>Lieu du &amp;fuseau horaire : aucun pour %1 (19 h 30 par défaut)</translation>
     </message>
     <message>
-        <source>Latitude, longitude:</source>
-        <translation>Latitude, longitude :</translation>
+        <source>La&amp;titude, longitude:</source>
+        <translation>La&amp;titude, longitude :</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -787,12 +787,16 @@ Vos modifications restent en vigueur jusqu&apos;à la fermeture du programme. Ra
         <translation>Langue</translation>
     </message>
     <message>
-        <source>Digits</source>
-        <translation>Chiffres</translation>
+        <source>&amp;Language</source>
+        <translation>La&amp;ngue</translation>
     </message>
     <message>
-        <source>First day of the week</source>
-        <translation>Premier jour de la semaine</translation>
+        <source>&amp;Digits</source>
+        <translation>C&amp;hiffres</translation>
+    </message>
+    <message>
+        <source>First day of the &amp;week</source>
+        <translation>&amp;Premier jour de la semaine</translation>
     </message>
     <message>
         <source>System</source>
@@ -859,8 +863,8 @@ Vos modifications restent en vigueur jusqu&apos;à la fermeture du programme. Ra
         <translation>Copyright (C) Orvanta. Tous droits réservés.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar  - Version 1.4</source>
@@ -879,16 +883,16 @@ Vos modifications restent en vigueur jusqu&apos;à la fermeture du programme. Ra
         <translation>Afficher le calendrier d&apos;une date hégirienne</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>Select Hijri Year and Month to view...</source>
-        <translation>Choisissez l&apos;année et le mois hégiriens...</translation>
+        <source>&amp;Select Hijri Year and Month to view...</source>
+        <translation>&amp;Choisissez l&apos;année et le mois hégiriens...</translation>
     </message>
     <message>
         <source>The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., the last day that the calendar can show.</source>
@@ -918,21 +922,29 @@ Vos modifications restent en vigueur jusqu&apos;à la fermeture du programme. Ra
         <translation>Veruz Ididadoz</translation>
     </message>
     <message>
-        <source>Go</source>
+        <source>&amp;Go</source>
         <extracomment>The &quot;Go&quot; button jumps to the month and year typed beside it.</extracomment>
-        <translation>Aller</translation>
+        <translation>A&amp;ller</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Auj.</translation>
+        <source>To&amp;day</source>
+        <translation>A&amp;uj.</translation>
     </message>
     <message>
         <source>Options</source>
         <translation>Options</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
+        <source>O&amp;ptions</source>
+        <translation>Op&amp;tions</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>O&amp;ptions</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Close Moonleaf    </source>
@@ -940,8 +952,8 @@ Vos modifications restent en vigueur jusqu&apos;à la fermeture du programme. Ra
         <translation>Fermer Moonleaf    </translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>View Hijri Date    </source>
@@ -953,8 +965,8 @@ Vos modifications restent en vigueur jusqu&apos;à la fermeture du programme. Ra
         <translation>Préférences</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>About Moonleaf    </source>
@@ -1073,26 +1085,26 @@ Si le problème persiste, veuillez le signaler.</translation>
         <translation>Remarque</translation>
     </message>
     <message>
-        <source>Hijri month:</source>
-        <translation>Mois hégirien :</translation>
+        <source>Hijri &amp;month:</source>
+        <translation>&amp;Mois hégirien :</translation>
     </message>
     <message>
-        <source>begins on:</source>
+        <source>&amp;begins on:</source>
         <extracomment>The Gregorian date a Hijri month was announced to begin on.</extracomment>
-        <translation>commence le :</translation>
+        <translation>&amp;commence le :</translation>
     </message>
     <message>
-        <source>Set</source>
+        <source>&amp;Set</source>
         <extracomment>Adds the month start in the editor, or changes the month&apos;s start where one is announced already.</extracomment>
-        <translation>Définir</translation>
+        <translation>&amp;Définir</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>left out: %1</source>
@@ -1112,12 +1124,12 @@ Si le problème persiste, veuillez le signaler.</translation>
         <translation>Autres préférences</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -1144,32 +1156,32 @@ Si le problème persiste, veuillez le signaler.</translation>
         <translation>  Erreur grave/critique !</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
+        <source>&amp;Yes</source>
+        <translation>O&amp;ui</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Non</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>Abort</source>
-        <translation>Abandonner</translation>
+        <source>&amp;Abort</source>
+        <translation>A&amp;bandonner</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Réessayer</translation>
+        <source>&amp;Retry</source>
+        <translation>&amp;Réessayer</translation>
     </message>
     <message>
-        <source>Ignore</source>
-        <translation>Ignorer</translation>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorer</translation>
     </message>
 </context>
 <context>
@@ -1200,12 +1212,12 @@ Si le problème persiste, veuillez le signaler.</translation>
         <translation>Orvanta Direct - Actualités du projet et des mises à jour</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Actualiser</translation>
+        <source>&amp;Update</source>
+        <translation>&amp;Actualiser</translation>
     </message>
     <message>
-        <source>In Future, Show News at startup, if connection found</source>
-        <translation>Afficher les actualités au démarrage si connecté</translation>
+        <source>In Future, &amp;Show News at startup, if connection found</source>
+        <translation>Afficher &amp;les actualités au démarrage si connecté</translation>
     </message>
     <message>
         <source>Connecting to Orvanta Server</source>
@@ -1242,36 +1254,36 @@ Si le problème persiste, veuillez le signaler.</translation>
         <translation>Préférences</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>Defaults</source>
-        <translation>Par défaut</translation>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Par défaut</translation>
     </message>
     <message>
-        <source>More...</source>
-        <translation>Plus...</translation>
+        <source>&amp;More...</source>
+        <translation>P&amp;lus...</translation>
     </message>
     <message>
         <source>SOFTWARE PREFERENCES</source>
         <translation>PRÉFÉRENCES DU LOGICIEL</translation>
     </message>
     <message>
-        <source>General Options</source>
-        <translation>Options générales</translation>
+        <source>&amp;General Options</source>
+        <translation>Options &amp;générales</translation>
     </message>
     <message>
-        <source>Colour Scheme</source>
-        <translation>Jeu de couleurs</translation>
+        <source>Colour &amp;Scheme</source>
+        <translation>&amp;Jeu de couleurs</translation>
     </message>
     <message>
-        <source>Hijri Date Correction</source>
-        <translation>Correction de la date hégirienne</translation>
+        <source>&amp;Hijri Date Correction</source>
+        <translation>&amp;Correction de la date hégirienne</translation>
     </message>
     <message>
         <source>Due to possibility of 1-2 day error, Hijri-date<byte value="xd"/>

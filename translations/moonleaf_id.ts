@@ -659,33 +659,33 @@ Perubahan Anda berlaku sampai program ditutup. Perpendek berkas itu untuk menyim
         <translation>%1° %2</translation>
     </message>
     <message>
-        <source>Calculation method:</source>
-        <translation>Metode perhitungan:</translation>
+        <source>Calculation &amp;method:</source>
+        <translation>Metode &amp;perhitungan:</translation>
     </message>
     <message>
-        <source>Ask on the evening of the 29th whether the new crescent was seen:</source>
-        <translation>Pada petang tanggal 29, tanyakan apakah hilal terlihat:</translation>
+        <source>&amp;Ask on the evening of the 29th whether the new crescent was seen:</source>
+        <translation>Pada petang tanggal 29, tanyakan &amp;apakah hilal terlihat:</translation>
     </message>
     <message>
-        <source>Remind me of the holy days the evening before</source>
-        <translation>Ingatkan hari besar Islam pada petang sebelumnya</translation>
+        <source>&amp;Remind me of the holy days the evening before</source>
+        <translation>&amp;Ingatkan hari besar Islam pada petang sebelumnya</translation>
     </message>
     <message>
-        <source>Mark the Sunnah fasting days and remind me of them</source>
-        <translation>Tandai hari puasa sunah dan ingatkan saya</translation>
+        <source>Mark the Sunnah &amp;fasting days and remind me of them</source>
+        <translation>&amp;Tandai hari puasa sunah dan ingatkan saya</translation>
     </message>
     <message>
-        <source>Begin the Hijri day at sunset</source>
-        <translation>Mulai hari Hijriah saat magrib</translation>
+        <source>&amp;Begin the Hijri day at sunset</source>
+        <translation>&amp;Mulai hari Hijriah saat magrib</translation>
     </message>
     <message>
         <source>Where the sun sets:</source>
         <translation>Tempat matahari terbenam:</translation>
     </message>
     <message>
-        <source>The time zone&apos;s place: %1, %2, %3</source>
+        <source>The time &amp;zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation>Lokasi zona waktu: %1, %2, %3</translation>
+        <translation>&amp;Lokasi zona waktu: %1, %2, %3</translation>
     </message>
     <message>
         <source>N</source>
@@ -704,13 +704,13 @@ Perubahan Anda berlaku sampai program ditutup. Perpendek berkas itu untuk menyim
         <translation>BB</translation>
     </message>
     <message>
-        <source>The time zone&apos;s place: %1 has none (19:30 is used)</source>
+        <source>The time &amp;zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation>Lokasi zona waktu: tidak ada untuk %1 (dipakai pukul 19.30)</translation>
+        <translation>&amp;Lokasi zona waktu: tidak ada untuk %1 (dipakai pukul 19.30)</translation>
     </message>
     <message>
-        <source>Latitude, longitude:</source>
-        <translation>Lintang, bujur:</translation>
+        <source>La&amp;titude, longitude:</source>
+        <translation>Li&amp;ntang, bujur:</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -786,12 +786,16 @@ Perubahan Anda berlaku sampai program ditutup. Perpendek berkas itu untuk menyim
         <translation>Bahasa</translation>
     </message>
     <message>
-        <source>Digits</source>
-        <translation>Angka</translation>
+        <source>&amp;Language</source>
+        <translation>Ba&amp;hasa</translation>
     </message>
     <message>
-        <source>First day of the week</source>
-        <translation>Hari pertama dalam seminggu</translation>
+        <source>&amp;Digits</source>
+        <translation>An&amp;gka</translation>
+    </message>
+    <message>
+        <source>First day of the &amp;week</source>
+        <translation>Hari pertama &amp;dalam seminggu</translation>
     </message>
     <message>
         <source>System</source>
@@ -860,8 +864,8 @@ Perubahan Anda berlaku sampai program ditutup. Perpendek berkas itu untuk menyim
         <translation>Hak Cipta (C) Orvanta. Semua hak dilindungi.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar  - Version 1.4</source>
@@ -880,16 +884,16 @@ Perubahan Anda berlaku sampai program ditutup. Perpendek berkas itu untuk menyim
         <translation>Lihat kalender untuk tanggal Hijriah</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
     </message>
     <message>
-        <source>Select Hijri Year and Month to view...</source>
-        <translation>Pilih tahun dan bulan Hijriah...</translation>
+        <source>&amp;Select Hijri Year and Month to view...</source>
+        <translation>&amp;Pilih tahun dan bulan Hijriah...</translation>
     </message>
     <message>
         <source>The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., the last day that the calendar can show.</source>
@@ -919,21 +923,29 @@ Perubahan Anda berlaku sampai program ditutup. Perpendek berkas itu untuk menyim
         <translation>Veruz Ididadoz</translation>
     </message>
     <message>
-        <source>Go</source>
+        <source>&amp;Go</source>
         <extracomment>The &quot;Go&quot; button jumps to the month and year typed beside it.</extracomment>
-        <translation>Lihat</translation>
+        <translation>&amp;Lihat</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Hari Ini</translation>
+        <source>To&amp;day</source>
+        <translation>&amp;Hari Ini</translation>
     </message>
     <message>
         <source>Options</source>
         <translation>Opsi</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Berkas</translation>
+        <source>O&amp;ptions</source>
+        <translation>O&amp;psi</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opsi</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Berkas</translation>
     </message>
     <message>
         <source>Close Moonleaf    </source>
@@ -941,8 +953,8 @@ Perubahan Anda berlaku sampai program ditutup. Perpendek berkas itu untuk menyim
         <translation>Tutup Moonleaf    </translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Alat</translation>
+        <source>&amp;Tools</source>
+        <translation>&amp;Alat</translation>
     </message>
     <message>
         <source>View Hijri Date    </source>
@@ -954,8 +966,8 @@ Perubahan Anda berlaku sampai program ditutup. Perpendek berkas itu untuk menyim
         <translation>Preferensi</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Bantuan</translation>
+        <source>&amp;Help</source>
+        <translation>Ba&amp;ntuan</translation>
     </message>
     <message>
         <source>About Moonleaf    </source>
@@ -1074,26 +1086,26 @@ Bila masalah ini terus terjadi, mohon laporkan.</translation>
         <translation>Catatan</translation>
     </message>
     <message>
-        <source>Hijri month:</source>
-        <translation>Bulan Hijriah:</translation>
+        <source>Hijri &amp;month:</source>
+        <translation>&amp;Bulan Hijriah:</translation>
     </message>
     <message>
-        <source>begins on:</source>
+        <source>&amp;begins on:</source>
         <extracomment>The Gregorian date a Hijri month was announced to begin on.</extracomment>
-        <translation>mulai tanggal:</translation>
+        <translation>&amp;mulai tanggal:</translation>
     </message>
     <message>
-        <source>Set</source>
+        <source>&amp;Set</source>
         <extracomment>Adds the month start in the editor, or changes the month&apos;s start where one is announced already.</extracomment>
-        <translation>Tetapkan</translation>
+        <translation>&amp;Tetapkan</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Hapus</translation>
+        <source>&amp;Remove</source>
+        <translation>&amp;Hapus</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Tutup</translation>
+        <source>&amp;Close</source>
+        <translation>T&amp;utup</translation>
     </message>
     <message>
         <source>left out: %1</source>
@@ -1113,12 +1125,12 @@ Bila masalah ini terus terjadi, mohon laporkan.</translation>
         <translation>Preferensi Lainnya</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
     </message>
 </context>
 <context>
@@ -1145,32 +1157,32 @@ Bila masalah ini terus terjadi, mohon laporkan.</translation>
         <translation>  Kesalahan Berat/Kritis!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Ya</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ya</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Tidak</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Tidak</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
     </message>
     <message>
-        <source>Abort</source>
-        <translation>Hentikan</translation>
+        <source>&amp;Abort</source>
+        <translation>&amp;Hentikan</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Coba Lagi</translation>
+        <source>&amp;Retry</source>
+        <translation>&amp;Coba Lagi</translation>
     </message>
     <message>
-        <source>Ignore</source>
-        <translation>Abaikan</translation>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Abaikan</translation>
     </message>
 </context>
 <context>
@@ -1201,12 +1213,12 @@ Bila masalah ini terus terjadi, mohon laporkan.</translation>
         <translation>Orvanta Direct - Berita Proyek dan Pembaruan Program</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Perbarui</translation>
+        <source>&amp;Update</source>
+        <translation>&amp;Perbarui</translation>
     </message>
     <message>
-        <source>In Future, Show News at startup, if connection found</source>
-        <translation>Tampilkan berita saat mulai jika ada koneksi</translation>
+        <source>In Future, &amp;Show News at startup, if connection found</source>
+        <translation>&amp;Tampilkan berita saat mulai jika ada koneksi</translation>
     </message>
     <message>
         <source>Connecting to Orvanta Server</source>
@@ -1243,36 +1255,36 @@ Bila masalah ini terus terjadi, mohon laporkan.</translation>
         <translation>Preferensi</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
     </message>
     <message>
-        <source>Defaults</source>
-        <translation>Bawaan</translation>
+        <source>&amp;Defaults</source>
+        <translation>B&amp;awaan</translation>
     </message>
     <message>
-        <source>More...</source>
-        <translation>Lainnya...</translation>
+        <source>&amp;More...</source>
+        <translation>&amp;Lainnya...</translation>
     </message>
     <message>
         <source>SOFTWARE PREFERENCES</source>
         <translation>PREFERENSI PROGRAM</translation>
     </message>
     <message>
-        <source>General Options</source>
-        <translation>Opsi Umum</translation>
+        <source>&amp;General Options</source>
+        <translation>Opsi &amp;Umum</translation>
     </message>
     <message>
-        <source>Colour Scheme</source>
-        <translation>Skema Warna</translation>
+        <source>Colour &amp;Scheme</source>
+        <translation>&amp;Skema Warna</translation>
     </message>
     <message>
-        <source>Hijri Date Correction</source>
-        <translation>Koreksi Tanggal Hijriah</translation>
+        <source>&amp;Hijri Date Correction</source>
+        <translation>&amp;Koreksi Tanggal Hijriah</translation>
     </message>
     <message>
         <source>Due to possibility of 1-2 day error, Hijri-date<byte value="xd"/>

@@ -672,33 +672,33 @@ Perubahan anda berkuat kuasa sehingga program ditutup. Pendekkan fail itu untuk 
         <translation>%1° %2</translation>
     </message>
     <message>
-        <source>Calculation method:</source>
-        <translation>Kaedah pengiraan:</translation>
+        <source>Calculation &amp;method:</source>
+        <translation>&amp;Kaedah pengiraan:</translation>
     </message>
     <message>
-        <source>Ask on the evening of the 29th whether the new crescent was seen:</source>
-        <translation>Tanya pada petang 29 haribulan sama ada anak bulan kelihatan:</translation>
+        <source>&amp;Ask on the evening of the 29th whether the new crescent was seen:</source>
+        <translation>Tanya &amp;pada petang 29 haribulan sama ada anak bulan kelihatan:</translation>
     </message>
     <message>
-        <source>Remind me of the holy days the evening before</source>
-        <translation>Ingatkan hari kebesaran pada petang sebelumnya</translation>
+        <source>&amp;Remind me of the holy days the evening before</source>
+        <translation>&amp;Ingatkan hari kebesaran pada petang sebelumnya</translation>
     </message>
     <message>
-        <source>Mark the Sunnah fasting days and remind me of them</source>
-        <translation>Tandakan hari puasa sunat dan ingatkan saya</translation>
+        <source>Mark the Sunnah &amp;fasting days and remind me of them</source>
+        <translation>&amp;Tandakan hari puasa sunat dan ingatkan saya</translation>
     </message>
     <message>
-        <source>Begin the Hijri day at sunset</source>
-        <translation>Hari Hijrah bermula ketika matahari terbenam</translation>
+        <source>&amp;Begin the Hijri day at sunset</source>
+        <translation>&amp;Hari Hijrah bermula ketika matahari terbenam</translation>
     </message>
     <message>
         <source>Where the sun sets:</source>
         <translation>Tempat matahari terbenam:</translation>
     </message>
     <message>
-        <source>The time zone&apos;s place: %1, %2, %3</source>
+        <source>The time &amp;zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation>Tempat zon waktu: %1, %2, %3</translation>
+        <translation>Tempat &amp;zon waktu: %1, %2, %3</translation>
     </message>
     <message>
         <source>N</source>
@@ -717,13 +717,13 @@ Perubahan anda berkuat kuasa sehingga program ditutup. Pendekkan fail itu untuk 
         <translation>B</translation>
     </message>
     <message>
-        <source>The time zone&apos;s place: %1 has none (19:30 is used)</source>
+        <source>The time &amp;zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation>Tempat zon waktu: %1 tidak menyatakan tempat (19:30 digunakan)</translation>
+        <translation>Tempat &amp;zon waktu: %1 tidak menyatakan tempat (19:30 digunakan)</translation>
     </message>
     <message>
-        <source>Latitude, longitude:</source>
-        <translation>Latitud, longitud:</translation>
+        <source>La&amp;titude, longitude:</source>
+        <translation>&amp;Latitud, longitud:</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -799,12 +799,16 @@ Perubahan anda berkuat kuasa sehingga program ditutup. Pendekkan fail itu untuk 
         <translation>Bahasa</translation>
     </message>
     <message>
-        <source>Digits</source>
-        <translation>Digit</translation>
+        <source>&amp;Language</source>
+        <translation>B&amp;ahasa</translation>
     </message>
     <message>
-        <source>First day of the week</source>
-        <translation>Hari pertama minggu</translation>
+        <source>&amp;Digits</source>
+        <translation>&amp;Digit</translation>
+    </message>
+    <message>
+        <source>First day of the &amp;week</source>
+        <translation>Hari pertama &amp;minggu</translation>
     </message>
     <message>
         <source>System</source>
@@ -872,8 +876,8 @@ Perubahan anda berkuat kuasa sehingga program ditutup. Pendekkan fail itu untuk 
         <translation>Hak Cipta (C) Orvanta. Semua hak terpelihara.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar  - Version 1.4</source>
@@ -892,16 +896,16 @@ Perubahan anda berkuat kuasa sehingga program ditutup. Pendekkan fail itu untuk 
         <translation>Lihat kalendar bagi tarikh Hijrah</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
     </message>
     <message>
-        <source>Select Hijri Year and Month to view...</source>
-        <translation>Pilih tahun dan bulan Hijrah untuk dilihat...</translation>
+        <source>&amp;Select Hijri Year and Month to view...</source>
+        <translation>&amp;Pilih tahun dan bulan Hijrah untuk dilihat...</translation>
     </message>
     <message>
         <source>The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., the last day that the calendar can show.</source>
@@ -931,21 +935,29 @@ Perubahan anda berkuat kuasa sehingga program ditutup. Pendekkan fail itu untuk 
         <translation>Veruz Ididadoz</translation>
     </message>
     <message>
-        <source>Go</source>
+        <source>&amp;Go</source>
         <extracomment>The &quot;Go&quot; button jumps to the month and year typed beside it.</extracomment>
-        <translation>Pergi</translation>
+        <translation>P&amp;ergi</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Hari Ini</translation>
+        <source>To&amp;day</source>
+        <translation>&amp;Hari Ini</translation>
     </message>
     <message>
         <source>Options</source>
         <translation>Pilihan</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fail</translation>
+        <source>O&amp;ptions</source>
+        <translation>P&amp;ilihan</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Pilihan</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fail</translation>
     </message>
     <message>
         <source>Close Moonleaf    </source>
@@ -953,8 +965,8 @@ Perubahan anda berkuat kuasa sehingga program ditutup. Pendekkan fail itu untuk 
         <translation>Tutup Moonleaf    </translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Alatan</translation>
+        <source>&amp;Tools</source>
+        <translation>&amp;Alatan</translation>
     </message>
     <message>
         <source>View Hijri Date    </source>
@@ -966,8 +978,8 @@ Perubahan anda berkuat kuasa sehingga program ditutup. Pendekkan fail itu untuk 
         <translation>Keutamaan</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Bantuan</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Bantuan</translation>
     </message>
     <message>
         <source>About Moonleaf    </source>
@@ -1086,26 +1098,26 @@ Sekiranya masalah ini berterusan, sila laporkannya.</translation>
         <translation>Catatan</translation>
     </message>
     <message>
-        <source>Hijri month:</source>
-        <translation>Bulan Hijrah:</translation>
+        <source>Hijri &amp;month:</source>
+        <translation>Bulan &amp;Hijrah:</translation>
     </message>
     <message>
-        <source>begins on:</source>
+        <source>&amp;begins on:</source>
         <extracomment>The Gregorian date a Hijri month was announced to begin on.</extracomment>
-        <translation>bermula pada:</translation>
+        <translation>bermula &amp;pada:</translation>
     </message>
     <message>
-        <source>Set</source>
+        <source>&amp;Set</source>
         <extracomment>Adds the month start in the editor, or changes the month&apos;s start where one is announced already.</extracomment>
-        <translation>Tetapkan</translation>
+        <translation>&amp;Tetapkan</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Buang</translation>
+        <source>&amp;Remove</source>
+        <translation>&amp;Buang</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Tutup</translation>
+        <source>&amp;Close</source>
+        <translation>T&amp;utup</translation>
     </message>
     <message>
         <source>left out: %1</source>
@@ -1125,12 +1137,12 @@ Sekiranya masalah ini berterusan, sila laporkannya.</translation>
         <translation>Keutamaan Lain</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
     </message>
 </context>
 <context>
@@ -1157,32 +1169,32 @@ Sekiranya masalah ini berterusan, sila laporkannya.</translation>
         <translation>  Ralat Serius/Kritikal!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Ya</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ya</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Tidak</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Tidak</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
     </message>
     <message>
-        <source>Abort</source>
-        <translation>Henti</translation>
+        <source>&amp;Abort</source>
+        <translation>&amp;Henti</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Cuba Lagi</translation>
+        <source>&amp;Retry</source>
+        <translation>&amp;Cuba Lagi</translation>
     </message>
     <message>
-        <source>Ignore</source>
-        <translation>Abaikan</translation>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Abaikan</translation>
     </message>
 </context>
 <context>
@@ -1213,12 +1225,12 @@ Sekiranya masalah ini berterusan, sila laporkannya.</translation>
         <translation>Orvanta Direct - Berita Terkini Projek dan Kemas Kini Perisian</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Kemas Kini</translation>
+        <source>&amp;Update</source>
+        <translation>&amp;Kemas Kini</translation>
     </message>
     <message>
-        <source>In Future, Show News at startup, if connection found</source>
-        <translation>Papar berita semasa mula jika ada sambungan</translation>
+        <source>In Future, &amp;Show News at startup, if connection found</source>
+        <translation>&amp;Papar berita semasa mula jika ada sambungan</translation>
     </message>
     <message>
         <source>Connecting to Orvanta Server</source>
@@ -1255,36 +1267,36 @@ Sekiranya masalah ini berterusan, sila laporkannya.</translation>
         <translation>Keutamaan</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
     </message>
     <message>
-        <source>Defaults</source>
-        <translation>Lalai</translation>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Lalai</translation>
     </message>
     <message>
-        <source>More...</source>
-        <translation>Lagi...</translation>
+        <source>&amp;More...</source>
+        <translation>L&amp;agi...</translation>
     </message>
     <message>
         <source>SOFTWARE PREFERENCES</source>
         <translation>KEUTAMAAN PERISIAN</translation>
     </message>
     <message>
-        <source>General Options</source>
-        <translation>Pilihan Umum</translation>
+        <source>&amp;General Options</source>
+        <translation>&amp;Pilihan Umum</translation>
     </message>
     <message>
-        <source>Colour Scheme</source>
-        <translation>Skema Warna</translation>
+        <source>Colour &amp;Scheme</source>
+        <translation>&amp;Skema Warna</translation>
     </message>
     <message>
-        <source>Hijri Date Correction</source>
-        <translation>Pembetulan Tarikh Hijrah</translation>
+        <source>&amp;Hijri Date Correction</source>
+        <translation>Pembetulan &amp;Tarikh Hijrah</translation>
     </message>
     <message>
         <source>Due to possibility of 1-2 day error, Hijri-date<byte value="xd"/>

@@ -660,33 +660,33 @@ Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosy
         <translation>%1° %2</translation>
     </message>
     <message>
-        <source>Calculation method:</source>
-        <translation>Hesaplama yöntemi:</translation>
+        <source>Calculation &amp;method:</source>
+        <translation>Hesaplama &amp;yöntemi:</translation>
     </message>
     <message>
-        <source>Ask on the evening of the 29th whether the new crescent was seen:</source>
-        <translation>Ayın 29&apos;u akşamı yeni hilalin görülüp görülmediğini sor:</translation>
+        <source>&amp;Ask on the evening of the 29th whether the new crescent was seen:</source>
+        <translation>&amp;Ayın 29&apos;u akşamı yeni hilalin görülüp görülmediğini sor:</translation>
     </message>
     <message>
-        <source>Remind me of the holy days the evening before</source>
-        <translation>Mübarek günleri bir önceki akşam hatırlat</translation>
+        <source>&amp;Remind me of the holy days the evening before</source>
+        <translation>&amp;Mübarek günleri bir önceki akşam hatırlat</translation>
     </message>
     <message>
-        <source>Mark the Sunnah fasting days and remind me of them</source>
-        <translation>Sünnet oruç günlerini işaretle ve hatırlat</translation>
+        <source>Mark the Sunnah &amp;fasting days and remind me of them</source>
+        <translation>&amp;Sünnet oruç günlerini işaretle ve hatırlat</translation>
     </message>
     <message>
-        <source>Begin the Hijri day at sunset</source>
-        <translation>Hicri günü gün batımında başlat</translation>
+        <source>&amp;Begin the Hijri day at sunset</source>
+        <translation>&amp;Hicri günü gün batımında başlat</translation>
     </message>
     <message>
         <source>Where the sun sets:</source>
         <translation>Güneşin battığı yer:</translation>
     </message>
     <message>
-        <source>The time zone&apos;s place: %1, %2, %3</source>
+        <source>The time &amp;zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation>Saat diliminin yeri: %1, %2, %3</translation>
+        <translation>Saat &amp;diliminin yeri: %1, %2, %3</translation>
     </message>
     <message>
         <source>N</source>
@@ -705,13 +705,13 @@ Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosy
         <translation>B</translation>
     </message>
     <message>
-        <source>The time zone&apos;s place: %1 has none (19:30 is used)</source>
+        <source>The time &amp;zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation>Saat diliminin yeri: %1 için yer bilgisi yok (19:30 kullanılır)</translation>
+        <translation>Saat &amp;diliminin yeri: %1 için yer bilgisi yok (19:30 kullanılır)</translation>
     </message>
     <message>
-        <source>Latitude, longitude:</source>
-        <translation>Enlem, boylam:</translation>
+        <source>La&amp;titude, longitude:</source>
+        <translation>&amp;Enlem, boylam:</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -787,12 +787,16 @@ Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosy
         <translation>Dil</translation>
     </message>
     <message>
-        <source>Digits</source>
-        <translation>Rakamlar</translation>
+        <source>&amp;Language</source>
+        <translation>D&amp;il</translation>
     </message>
     <message>
-        <source>First day of the week</source>
-        <translation>Haftanın ilk günü</translation>
+        <source>&amp;Digits</source>
+        <translation>&amp;Rakamlar</translation>
+    </message>
+    <message>
+        <source>First day of the &amp;week</source>
+        <translation>Haftanın ilk &amp;günü</translation>
     </message>
     <message>
         <source>System</source>
@@ -859,8 +863,8 @@ Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosy
         <translation>Telif hakkı (C) Orvanta. Tüm hakları saklıdır.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar  - Version 1.4</source>
@@ -879,16 +883,16 @@ Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosy
         <translation>Hicri tarihe göre takvimi göster</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
     </message>
     <message>
-        <source>Select Hijri Year and Month to view...</source>
-        <translation>Gösterilecek Hicri yılı ve ayı seçin...</translation>
+        <source>&amp;Select Hijri Year and Month to view...</source>
+        <translation>&amp;Gösterilecek Hicri yılı ve ayı seçin...</translation>
     </message>
     <message>
         <source>The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., the last day that the calendar can show.</source>
@@ -918,21 +922,29 @@ Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosy
         <translation>Veruz Ididadoz</translation>
     </message>
     <message>
-        <source>Go</source>
+        <source>&amp;Go</source>
         <extracomment>The &quot;Go&quot; button jumps to the month and year typed beside it.</extracomment>
-        <translation>Git</translation>
+        <translation>&amp;Git</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Bugün</translation>
+        <source>To&amp;day</source>
+        <translation>&amp;Bugün</translation>
     </message>
     <message>
         <source>Options</source>
         <translation>Seçenekler</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Dosya</translation>
+        <source>O&amp;ptions</source>
+        <translation>S&amp;eçenekler</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Seçenekler</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>Close Moonleaf    </source>
@@ -940,8 +952,8 @@ Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosy
         <translation>Moonleaf&apos;i Kapat    </translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Araçlar</translation>
+        <source>&amp;Tools</source>
+        <translation>&amp;Araçlar</translation>
     </message>
     <message>
         <source>View Hijri Date    </source>
@@ -953,8 +965,8 @@ Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosy
         <translation>Tercihler</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Yardım</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>About Moonleaf    </source>
@@ -1073,26 +1085,26 @@ Sorun sürerse lütfen bildirin.</translation>
         <translation>Not</translation>
     </message>
     <message>
-        <source>Hijri month:</source>
-        <translation>Hicri ay:</translation>
+        <source>Hijri &amp;month:</source>
+        <translation>&amp;Hicri ay:</translation>
     </message>
     <message>
-        <source>begins on:</source>
+        <source>&amp;begins on:</source>
         <extracomment>The Gregorian date a Hijri month was announced to begin on.</extracomment>
-        <translation>başladığı gün:</translation>
+        <translation>&amp;başladığı gün:</translation>
     </message>
     <message>
-        <source>Set</source>
+        <source>&amp;Set</source>
         <extracomment>Adds the month start in the editor, or changes the month&apos;s start where one is announced already.</extracomment>
-        <translation>Ayarla</translation>
+        <translation>&amp;Ayarla</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Kaldır</translation>
+        <source>&amp;Remove</source>
+        <translation>&amp;Kaldır</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Kapat</translation>
+        <source>&amp;Close</source>
+        <translation>Ka&amp;pat</translation>
     </message>
     <message>
         <source>left out: %1</source>
@@ -1112,12 +1124,12 @@ Sorun sürerse lütfen bildirin.</translation>
         <translation>Diğer Tercihler</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
     </message>
 </context>
 <context>
@@ -1144,32 +1156,32 @@ Sorun sürerse lütfen bildirin.</translation>
         <translation>  Ciddi/Kritik Hata!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Evet</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Evet</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Hayır</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Hayır</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
     </message>
     <message>
-        <source>Abort</source>
-        <translation>Durdur</translation>
+        <source>&amp;Abort</source>
+        <translation>&amp;Durdur</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>Yeniden Dene</translation>
+        <source>&amp;Retry</source>
+        <translation>&amp;Yeniden Dene</translation>
     </message>
     <message>
-        <source>Ignore</source>
-        <translation>Yoksay</translation>
+        <source>&amp;Ignore</source>
+        <translation>Y&amp;oksay</translation>
     </message>
 </context>
 <context>
@@ -1200,12 +1212,12 @@ Sorun sürerse lütfen bildirin.</translation>
         <translation>Orvanta Direct - Son Proje ve Yazılım Güncelleme Haberleri</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Güncelle</translation>
+        <source>&amp;Update</source>
+        <translation>&amp;Güncelle</translation>
     </message>
     <message>
-        <source>In Future, Show News at startup, if connection found</source>
-        <translation>Bundan sonra, bağlantı varsa haberleri açılışta göster</translation>
+        <source>In Future, &amp;Show News at startup, if connection found</source>
+        <translation>&amp;Bundan sonra, bağlantı varsa haberleri açılışta göster</translation>
     </message>
     <message>
         <source>Connecting to Orvanta Server</source>
@@ -1242,36 +1254,36 @@ Sorun sürerse lütfen bildirin.</translation>
         <translation>Tercihler</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
     </message>
     <message>
-        <source>Defaults</source>
-        <translation>Varsayılan</translation>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Varsayılan</translation>
     </message>
     <message>
-        <source>More...</source>
-        <translation>Diğer...</translation>
+        <source>&amp;More...</source>
+        <translation>&amp;Diğer...</translation>
     </message>
     <message>
         <source>SOFTWARE PREFERENCES</source>
         <translation>YAZILIM TERCİHLERİ</translation>
     </message>
     <message>
-        <source>General Options</source>
-        <translation>Genel Seçenekler</translation>
+        <source>&amp;General Options</source>
+        <translation>&amp;Genel Seçenekler</translation>
     </message>
     <message>
-        <source>Colour Scheme</source>
-        <translation>Renk Düzeni</translation>
+        <source>Colour &amp;Scheme</source>
+        <translation>&amp;Renk Düzeni</translation>
     </message>
     <message>
-        <source>Hijri Date Correction</source>
-        <translation>Hicri Tarih Düzeltmesi</translation>
+        <source>&amp;Hijri Date Correction</source>
+        <translation>&amp;Hicri Tarih Düzeltmesi</translation>
     </message>
     <message>
         <source>Due to possibility of 1-2 day error, Hijri-date<byte value="xd"/>

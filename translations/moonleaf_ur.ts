@@ -664,33 +664,33 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>⁦%1°⁩ %2</translation>
     </message>
     <message>
-        <source>Calculation method:</source>
-        <translation>حساب کا طریقہ:</translation>
+        <source>Calculation &amp;method:</source>
+        <translation>&amp;حساب کا طریقہ:</translation>
     </message>
     <message>
-        <source>Ask on the evening of the 29th whether the new crescent was seen:</source>
-        <translation>انتیس تاریخ کی شام پوچھیں کہ نیا چاند نظر آیا یا نہیں:</translation>
+        <source>&amp;Ask on the evening of the 29th whether the new crescent was seen:</source>
+        <translation>&amp;انتیس تاریخ کی شام پوچھیں کہ نیا چاند نظر آیا یا نہیں:</translation>
     </message>
     <message>
-        <source>Remind me of the holy days the evening before</source>
-        <translation>مقدس دنوں سے ایک شام پہلے یاد دلائیں</translation>
+        <source>&amp;Remind me of the holy days the evening before</source>
+        <translation>مقدس &amp;دنوں سے ایک شام پہلے یاد دلائیں</translation>
     </message>
     <message>
-        <source>Mark the Sunnah fasting days and remind me of them</source>
-        <translation>سنت روزوں کے دن نشان زد کریں اور ان کی یاد دلائیں</translation>
+        <source>Mark the Sunnah &amp;fasting days and remind me of them</source>
+        <translation>&amp;سنت روزوں کے دن نشان زد کریں اور ان کی یاد دلائیں</translation>
     </message>
     <message>
-        <source>Begin the Hijri day at sunset</source>
-        <translation>ہجری دن غروب آفتاب سے شروع کریں</translation>
+        <source>&amp;Begin the Hijri day at sunset</source>
+        <translation>&amp;ہجری دن غروب آفتاب سے شروع کریں</translation>
     </message>
     <message>
         <source>Where the sun sets:</source>
         <translation>غروب آفتاب کا مقام:</translation>
     </message>
     <message>
-        <source>The time zone&apos;s place: %1, %2, %3</source>
+        <source>The time &amp;zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation>ٹائم زون کا مقام: ⁦%1⁩، %2، %3</translation>
+        <translation>ٹائم &amp;زون کا مقام: ⁦%1⁩، %2، %3</translation>
     </message>
     <message>
         <source>N</source>
@@ -709,13 +709,13 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>مغرب</translation>
     </message>
     <message>
-        <source>The time zone&apos;s place: %1 has none (19:30 is used)</source>
+        <source>The time &amp;zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation>ٹائم زون کا مقام: ⁦%1⁩ کا کوئی مقام درج نہیں (شام ساڑھے سات بجے سے)</translation>
+        <translation>ٹائم &amp;زون کا مقام: ⁦%1⁩ کا کوئی مقام درج نہیں (شام ساڑھے سات بجے سے)</translation>
     </message>
     <message>
-        <source>Latitude, longitude:</source>
-        <translation>عرض بلد، طول بلد:</translation>
+        <source>La&amp;titude, longitude:</source>
+        <translation>&amp;عرض بلد، طول بلد:</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -791,12 +791,16 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>زبان</translation>
     </message>
     <message>
-        <source>Digits</source>
-        <translation>ہندسے</translation>
+        <source>&amp;Language</source>
+        <translation>ز&amp;بان</translation>
     </message>
     <message>
-        <source>First day of the week</source>
-        <translation>ہفتے کا پہلا دن</translation>
+        <source>&amp;Digits</source>
+        <translation>ہ&amp;ندسے</translation>
+    </message>
+    <message>
+        <source>First day of the &amp;week</source>
+        <translation>ہفتے &amp;کا پہلا دن</translation>
     </message>
     <message>
         <source>System</source>
@@ -864,8 +868,8 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>کاپی رائٹ (C) Orvanta۔ جملہ حقوق محفوظ ہیں۔</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ٹھیک ہے</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;ٹھیک ہے</translation>
     </message>
     <message>
         <source>Moonleaf Islamic Calendar  - Version 1.4</source>
@@ -884,16 +888,16 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>ہجری تاریخ کا کیلنڈر دیکھیں</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ٹھیک ہے</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;ٹھیک ہے</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>منسوخ کریں</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;منسوخ کریں</translation>
     </message>
     <message>
-        <source>Select Hijri Year and Month to view...</source>
-        <translation>دیکھنے کے لیے ہجری سال اور مہینہ منتخب کریں...</translation>
+        <source>&amp;Select Hijri Year and Month to view...</source>
+        <translation>&amp;دیکھنے کے لیے ہجری سال اور مہینہ منتخب کریں...</translation>
     </message>
     <message>
         <source>The 1st of %1, %2 A.H. falls after the 31st December, 9999 C.E., the last day that the calendar can show.</source>
@@ -923,21 +927,29 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>Veruz Ididadoz</translation>
     </message>
     <message>
-        <source>Go</source>
+        <source>&amp;Go</source>
         <extracomment>The &quot;Go&quot; button jumps to the month and year typed beside it.</extracomment>
-        <translation>جائیں</translation>
+        <translation>&amp;جائیں</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>آج</translation>
+        <source>To&amp;day</source>
+        <translation>&amp;آج</translation>
     </message>
     <message>
         <source>Options</source>
         <translation>اختیارات</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>فائل</translation>
+        <source>O&amp;ptions</source>
+        <translation>ا&amp;ختیارات</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;اختیارات</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;فائل</translation>
     </message>
     <message>
         <source>Close Moonleaf    </source>
@@ -945,8 +957,8 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>Moonleaf بند کریں    </translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>ٹولز</translation>
+        <source>&amp;Tools</source>
+        <translation>&amp;ٹولز</translation>
     </message>
     <message>
         <source>View Hijri Date    </source>
@@ -958,8 +970,8 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <translation>ترجیحات</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>مدد</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;مدد</translation>
     </message>
     <message>
         <source>About Moonleaf    </source>
@@ -1078,26 +1090,26 @@ If this problem persists, please report it.</source>
         <translation>نوٹ</translation>
     </message>
     <message>
-        <source>Hijri month:</source>
-        <translation>ہجری مہینہ:</translation>
+        <source>Hijri &amp;month:</source>
+        <translation>ہجری &amp;مہینہ:</translation>
     </message>
     <message>
-        <source>begins on:</source>
+        <source>&amp;begins on:</source>
         <extracomment>The Gregorian date a Hijri month was announced to begin on.</extracomment>
-        <translation>آغاز کی تاریخ:</translation>
+        <translation>&amp;آغاز کی تاریخ:</translation>
     </message>
     <message>
-        <source>Set</source>
+        <source>&amp;Set</source>
         <extracomment>Adds the month start in the editor, or changes the month&apos;s start where one is announced already.</extracomment>
-        <translation>درج کریں</translation>
+        <translation>&amp;درج کریں</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>ہٹائیں</translation>
+        <source>&amp;Remove</source>
+        <translation>&amp;ہٹائیں</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>بند کریں</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;بند کریں</translation>
     </message>
     <message>
         <source>left out: %1</source>
@@ -1117,12 +1129,12 @@ If this problem persists, please report it.</source>
         <translation>مزید ترجیحات</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ٹھیک ہے</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;ٹھیک ہے</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>منسوخ کریں</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;منسوخ کریں</translation>
     </message>
 </context>
 <context>
@@ -1149,32 +1161,32 @@ If this problem persists, please report it.</source>
         <translation>  شدید/سنگین خرابی!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ٹھیک ہے</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;ٹھیک ہے</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>ہاں</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;ہاں</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>نہیں</translation>
+        <source>&amp;No</source>
+        <translation>&amp;نہیں</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>منسوخ کریں</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;منسوخ کریں</translation>
     </message>
     <message>
-        <source>Abort</source>
-        <translation>ختم کریں</translation>
+        <source>&amp;Abort</source>
+        <translation>&amp;ختم کریں</translation>
     </message>
     <message>
-        <source>Retry</source>
-        <translation>دوبارہ کوشش کریں</translation>
+        <source>&amp;Retry</source>
+        <translation>&amp;دوبارہ کوشش کریں</translation>
     </message>
     <message>
-        <source>Ignore</source>
-        <translation>نظر انداز کریں</translation>
+        <source>&amp;Ignore</source>
+        <translation>نظر &amp;انداز کریں</translation>
     </message>
 </context>
 <context>
@@ -1205,12 +1217,12 @@ If this problem persists, please report it.</source>
         <translation>Orvanta Direct - پروجیکٹ اور سافٹ ویئر اپ ڈیٹس کی تازہ ترین خبریں</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>اپ ڈیٹ</translation>
+        <source>&amp;Update</source>
+        <translation>&amp;اپ ڈیٹ</translation>
     </message>
     <message>
-        <source>In Future, Show News at startup, if connection found</source>
-        <translation>آئندہ، کنکشن ہونے پر شروع میں خبریں دکھائیں</translation>
+        <source>In Future, &amp;Show News at startup, if connection found</source>
+        <translation>&amp;آئندہ، کنکشن ہونے پر شروع میں خبریں دکھائیں</translation>
     </message>
     <message>
         <source>Connecting to Orvanta Server</source>
@@ -1247,36 +1259,36 @@ If this problem persists, please report it.</source>
         <translation>ترجیحات</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ٹھیک ہے</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;ٹھیک ہے</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>منسوخ کریں</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;منسوخ کریں</translation>
     </message>
     <message>
-        <source>Defaults</source>
-        <translation>ڈیفالٹ</translation>
+        <source>&amp;Defaults</source>
+        <translation>&amp;ڈیفالٹ</translation>
     </message>
     <message>
-        <source>More...</source>
-        <translation>مزید...</translation>
+        <source>&amp;More...</source>
+        <translation>م&amp;زید...</translation>
     </message>
     <message>
         <source>SOFTWARE PREFERENCES</source>
         <translation>سافٹ ویئر کی ترجیحات</translation>
     </message>
     <message>
-        <source>General Options</source>
-        <translation>عمومی اختیارات</translation>
+        <source>&amp;General Options</source>
+        <translation>&amp;عمومی اختیارات</translation>
     </message>
     <message>
-        <source>Colour Scheme</source>
-        <translation>رنگوں کی اسکیم</translation>
+        <source>Colour &amp;Scheme</source>
+        <translation>&amp;رنگوں کی اسکیم</translation>
     </message>
     <message>
-        <source>Hijri Date Correction</source>
-        <translation>ہجری تاریخ کی تصحیح</translation>
+        <source>&amp;Hijri Date Correction</source>
+        <translation>&amp;ہجری تاریخ کی تصحیح</translation>
     </message>
     <message>
         <source>Due to possibility of 1-2 day error, Hijri-date<byte value="xd"/>

@@ -180,13 +180,13 @@ void TfrmNews::RetranslateUi() {
         lblWinName->setContentsMargins(0, 0, 0, 0);
         SetDesignGeometry(lblWinName, WinNameRect);
     }
-    btnUpdate->setText(tr("Update"));
+    btnUpdate->setText(tr("&Update"));
     // The tree shows no header, but a screen reader reads its one column's.
     //: What a screen reader calls the tree of news and sites (it is not shown).
     auto const newsName = tr("News");
     trvNews->setHeaderLabel(newsName);
     NameAfter(trvNews, newsName);
-    chkStartUp->setText(tr("In Future, Show News at startup, if connection found"));
+    chkStartUp->setText(tr("In Future, &Show News at startup, if connection found"));
     // A longer translation takes the room up to the window's right edge.
     auto startUp = StartUpRect;
     startUp.setWidth(std::max(StartUpRect.width(), chkStartUp->sizeHint().width()));

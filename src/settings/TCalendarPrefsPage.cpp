@@ -67,6 +67,7 @@ void TCalendarPrefsPage::CreateControls() {
     cbxMethod->setObjectName(QStringLiteral("cbxMethod"));
     KeepToolkitColours(cbxMethod);
     layout->addWidget(cbxMethod);
+    lblMethod->setBuddy(cbxMethod);
 
     lblSighting = new QLabel(this);
     lblSighting->setObjectName(QStringLiteral("lblSighting"));
@@ -76,6 +77,7 @@ void TCalendarPrefsPage::CreateControls() {
     cbxSighting->setObjectName(QStringLiteral("cbxSighting"));
     KeepToolkitColours(cbxSighting);
     layout->addWidget(cbxSighting);
+    lblSighting->setBuddy(cbxSighting);
 
     for (auto [box, name] : {std::pair{&chkHolyDayReminders, "chkHolyDayReminders"},
                              std::pair{&chkFastingDays, "chkFastingDays"},
@@ -115,11 +117,12 @@ void TCalendarPrefsPage::CreateControls() {
         PlaceEdited();
     });
     connect(rbTypedPlace, &QAbstractButton::toggled, this, [this] { PlaceEdited(); });
+    TabStopOnChecked({rbZonePlace, rbTypedPlace});
 }
 
 void TCalendarPrefsPage::RetranslateUi() {
-    lblMethod->setText(tr("Calculation method:"));
-    lblSighting->setText(tr("Ask on the evening of the 29th whether the new crescent was seen:"));
+    lblMethod->setText(tr("Calculation &method:"));
+    lblSighting->setText(tr("&Ask on the evening of the 29th whether the new crescent was seen:"));
     auto const method = cbxMethod->currentIndex();
     cbxMethod->clear();
     for (auto const each : Methods)
@@ -130,15 +133,15 @@ void TCalendarPrefsPage::RetranslateUi() {
     for (auto const* name : SightingNames)
         cbxSighting->addItem(tr(name));
     cbxSighting->setCurrentIndex(sighting);
-    chkHolyDayReminders->setText(tr("Remind me of the holy days the evening before"));
-    chkFastingDays->setText(tr("Mark the Sunnah fasting days and remind me of them"));
-    chkDayFromSunset->setText(tr("Begin the Hijri day at sunset"));
+    chkHolyDayReminders->setText(tr("&Remind me of the holy days the evening before"));
+    chkFastingDays->setText(tr("Mark the Sunnah &fasting days and remind me of them"));
+    chkDayFromSunset->setText(tr("&Begin the Hijri day at sunset"));
     lblPlace->setText(tr("Where the sun sets:"));
     auto const zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
     if (auto const zonePlace = SystemPlaceKept())
         //: The place of the system's time zone: its name (%1), latitude (%2) and longitude (%3).
         rbZonePlace->setText(
-            tr("The time zone's place: %1, %2, %3")
+            tr("The time &zone's place: %1, %2, %3")
                 .arg(zone,
                      Degrees(zonePlace->Latitude, QT_TRANSLATE_NOOP("TCalendarPrefsPage", "N"),
                              QT_TRANSLATE_NOOP("TCalendarPrefsPage", "S")),
@@ -146,8 +149,8 @@ void TCalendarPrefsPage::RetranslateUi() {
                              QT_TRANSLATE_NOOP("TCalendarPrefsPage", "W"))));
     else
         //: The system's time zone (%1) names no place: the day changes at 19:30.
-        rbZonePlace->setText(tr("The time zone's place: %1 has none (19:30 is used)").arg(zone));
-    rbTypedPlace->setText(tr("Latitude, longitude:"));
+        rbZonePlace->setText(tr("The time &zone's place: %1 has none (19:30 is used)").arg(zone));
+    rbTypedPlace->setText(tr("La&titude, longitude:"));
     // Each field is named after the text that introduces it.
     NameAfter(cbxMethod, lblMethod->text());
     NameAfter(cbxSighting, lblSighting->text());

@@ -66,9 +66,9 @@ void TLanguagePrefsPage::CreateControls() {
 }
 
 void TLanguagePrefsPage::RetranslateUi() {
-    lblLanguage->setText(tr("Language"));
-    lblDigits->setText(tr("Digits"));
-    lblFirstDay->setText(tr("First day of the week"));
+    lblLanguage->setText(tr("&Language"));
+    lblDigits->setText(tr("&Digits"));
+    lblFirstDay->setText(tr("First day of the &week"));
     NameAfter(cbxLanguage, lblLanguage->text());
     NameAfter(cbxDigits, lblDigits->text());
     NameAfter(cbxFirstDay, lblFirstDay->text());

@@ -74,8 +74,8 @@ void TfrmMorePrefsDlg::CreateControls() {
 
 void TfrmMorePrefsDlg::RetranslateUi() {
     setWindowTitle(tr("More Preferences"));
-    btnOK->setText(tr("OK"));
-    btnCancel->setText(tr("Cancel"));
+    btnOK->setText(tr("&OK"));
+    btnCancel->setText(tr("&Cancel"));
     for (int i = 0; i < FPages.size(); ++i)
         tabPages->setTabText(i, FPages[i]->Title());
     // The tabs are the dialog's pages: the bar is named after it.

@@ -115,16 +115,16 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
 
 void TfrmPrefsDlg::RetranslateUi() {
     setWindowTitle(tr("Preferences"));
-    btnOK->setText(tr("OK"));
-    btnCancel->setText(tr("Cancel"));
-    btnDefaults->setText(tr("Defaults"));
-    btnMore->setText(tr("More..."));
+    btnOK->setText(tr("&OK"));
+    btnCancel->setText(tr("&Cancel"));
+    btnDefaults->setText(tr("&Defaults"));
+    btnMore->setText(tr("&More..."));
     lblHeading->setText(tr("SOFTWARE PREFERENCES"));
-    Label1->setText(tr("General Options"));
+    Label1->setText(tr("&General Options"));
     SizeToText(Label1);
-    Label2->setText(tr("Colour Scheme"));
+    Label2->setText(tr("Colour &Scheme"));
     SizeToText(Label2);
-    Label3->setText(tr("Hijri Date Correction"));
+    Label3->setText(tr("&Hijri Date Correction"));
     SizeToText(Label3);
     Label4->setText(
         tr("Due to possibility of 1-2 day error, Hijri-date\r\nmay be adjusted to match "
@@ -176,22 +176,6 @@ void TfrmPrefsDlg::changeEvent(QEvent* Event) {
 }
 
 void TfrmPrefsDlg::CreateControls() {
-    pnlRightBtns = ButtonColumn(this, QStringLiteral("pnlRightBtns"), 0, Qt::white);
-
-    // No modal results on OK and Cancel: the button would end the dialog
-    // before its handler runs, and a start-up entry failure must be reported
-    // over the open dialog. The handlers end it themselves.
-    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QString(), ButtonColumnSlot(0));
-    connect(btnOK, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnOKClick);
-    btnCancel =
-        DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QString(), ButtonColumnSlot(1));
-    connect(btnCancel, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnCancelClick);
-    btnDefaults =
-        DialogButton(pnlRightBtns, QStringLiteral("btnDefaults"), QString(), ButtonColumnSlot(2));
-    connect(btnDefaults, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnDefaultsClick);
-    btnMore = DialogButton(pnlRightBtns, QStringLiteral("btnMore"), QString(), ButtonColumnSlot(3));
-    connect(btnMore, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnMoreClick);
-
     lblHeading = WhiteLabel(this, QStringLiteral("lblHeading"), QString());
     lblHeading->setFont(PixelFont(VerdanaFamily, TenPointPixels, true));
     lblHeading->setGeometry(HeadingRect);
@@ -237,6 +221,27 @@ void TfrmPrefsDlg::CreateControls() {
     Label3->move(CorrectionPosition);
     Label4 = WhiteLabel(this, QStringLiteral("Label4"), QString());
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Label1->setBuddy(chklbxGen);
+    Label3->setBuddy(cbxHijriOffSet);
+
+    // Made last, so that Tab reaches the buttons after the page, as the eye
+    // reads the dialog.
+    pnlRightBtns = ButtonColumn(this, QStringLiteral("pnlRightBtns"), 0, Qt::white);
+
+    // No modal results on OK and Cancel: the button would end the dialog
+    // before its handler runs, and a start-up entry failure must be reported
+    // over the open dialog. The handlers end it themselves.
+    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QString(), ButtonColumnSlot(0));
+    connect(btnOK, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnOKClick);
+    btnCancel =
+        DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QString(), ButtonColumnSlot(1));
+    connect(btnCancel, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnCancelClick);
+    btnDefaults =
+        DialogButton(pnlRightBtns, QStringLiteral("btnDefaults"), QString(), ButtonColumnSlot(2));
+    connect(btnDefaults, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnDefaultsClick);
+    btnMore = DialogButton(pnlRightBtns, QStringLiteral("btnMore"), QString(), ButtonColumnSlot(3));
+    connect(btnMore, &QAbstractButton::clicked, this, &TfrmPrefsDlg::btnMoreClick);
 }
 
 void TfrmPrefsDlg::CreateSchemeRow() {
@@ -278,6 +283,17 @@ void TfrmPrefsDlg::CreateSchemeRow() {
         *radios[i] = radio;
         FSchemeButtons[i] = radio;
     }
+
+    TabStopOnChecked({FSchemeButtons.begin(), FSchemeButtons.end()});
+    // The heading's mnemonic reaches the scheme in force.
+    auto const schemeBuddy = [this] {
+        for (auto* radio : FSchemeButtons)
+            if (radio->isChecked())
+                Label2->setBuddy(radio);
+    };
+    for (auto* radio : FSchemeButtons)
+        connect(radio, &QAbstractButton::toggled, this, schemeBuddy);
+    schemeBuddy();
 
     for (int i = 0; i < SchemeCount; ++i) {
         auto const& entry = SchemeSwatches[i];

@@ -140,7 +140,7 @@ void TfrmAboutDlg::RetranslateUi() {
         auto const width = label->sizeHint().width();
         SetDesignGeometry(label, {CreditRight - width, CreditTops[i], width, CreditHeight});
     }
-    btnOK->setText(tr("OK"));
+    btnOK->setText(tr("&OK"));
     // The banner pictures the program's name.
     NameAfter(Image2, creditLines[0]);
     setWindowTitle(AboutTitle());

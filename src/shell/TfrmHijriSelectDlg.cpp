@@ -52,9 +52,9 @@ void TfrmHijriSelectDlg::RetranslateUi() {
     setWindowTitle(tr("Select Hijri date"));
     lblWinName->setText(tr("View calendar for Hijri Date"));
     SizeToText(lblWinName);
-    btnOK->setText(tr("OK"));
-    btnCancel->setText(tr("Cancel"));
-    auto const promptText = tr("Select Hijri Year and Month to view...");
+    btnOK->setText(tr("&OK"));
+    btnCancel->setText(tr("&Cancel"));
+    auto const promptText = tr("&Select Hijri Year and Month to view...");
     Label3->setText(promptText);
     // The line was measured in the designer's font; a wider stand-in font
     // would wrap it into two lines that the gap above the inputs cannot
@@ -100,17 +100,6 @@ void TfrmHijriSelectDlg::CreateControls() {
     SetColors(lblWinName, Qt::black, Qt::white);
     lblWinName->move(WinNamePosition);
 
-    auto const belowStrips = TopEdgeHeight + NameStripHeight;
-    pnlRightBtns = ButtonColumn(this, QStringLiteral("pnlRightBtns"), belowStrips, Qt::white);
-
-    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QString(), ButtonColumnSlot(0));
-    // No modal result: the dialog ends only once the search has found the date.
-    connect(btnOK, &QAbstractButton::clicked, this, &TfrmHijriSelectDlg::btnOKClick);
-
-    btnCancel =
-        DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QString(), ButtonColumnSlot(1));
-    btnCancel->SetModalResult(mrCancel);
-
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
@@ -119,6 +108,7 @@ void TfrmHijriSelectDlg::CreateControls() {
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
     cbxMonth->setFont(PixelFont(VerdanaFamily, EightPointPixels));
     cbxMonth->setGeometry(MonthRect);
+    Label3->setBuddy(cbxMonth);
 
     spnYear = new QSpinBox(this);
     spnYear->setObjectName(QStringLiteral("spnYear"));
@@ -132,6 +122,19 @@ void TfrmHijriSelectDlg::CreateControls() {
     field.setColor(QPalette::WindowText,
                    QApplication::palette(spnYear).color(QPalette::WindowText));
     spnYear->setPalette(field);
+
+    // Made last, so that Tab reaches the buttons after the month and year,
+    // as the eye reads the dialog.
+    auto const belowStrips = TopEdgeHeight + NameStripHeight;
+    pnlRightBtns = ButtonColumn(this, QStringLiteral("pnlRightBtns"), belowStrips, Qt::white);
+
+    btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QString(), ButtonColumnSlot(0));
+    // No modal result: the dialog ends only once the search has found the date.
+    connect(btnOK, &QAbstractButton::clicked, this, &TfrmHijriSelectDlg::btnOKClick);
+
+    btnCancel =
+        DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QString(), ButtonColumnSlot(1));
+    btnCancel->SetModalResult(mrCancel);
 }
 
 void TfrmHijriSelectDlg::Init(const TDatePack& StartHijri) {

@@ -148,20 +148,20 @@ void TfrmMain::RetranslateUi() {
     //: What a screen reader calls the year field beside the month list (it is not shown).
     NameAfter(spnYear, tr("Year"));
     //: The "Go" button jumps to the month and year typed beside it.
-    K9VButton1->setText(tr("Go"));
-    K9VButton2->setText(tr("Today"));
-    btnOptions->setText(tr("Options"));
-    File1->setTitle(tr("File"));
+    K9VButton1->setText(tr("&Go"));
+    K9VButton2->setText(tr("To&day"));
+    btnOptions->setText(tr("O&ptions"));
+    File1->setTitle(tr("&File"));
     //: Four trailing blanks, as the English menu has them.
     pmnuClose->setText(tr("Close Moonleaf    "));
-    Tools1->setTitle(tr("Tools"));
+    Tools1->setTitle(tr("&Tools"));
     //: Four trailing blanks, as the English menu has them.
     ViewcalendarHijriDate1->setText(tr("View Hijri Date    "));
-    Options1->setTitle(tr("Options"));
+    Options1->setTitle(tr("&Options"));
     Preferences1->setText(tr("Preferences"));
     //: Options menu: the list of month starts the user's authority announced.
     MonthStarts1->setText(tr("Month Starts"));
-    Help1->setTitle(tr("Help"));
+    Help1->setTitle(tr("&Help"));
     //: Four trailing blanks, as the English menu has them.
     mnuAbout->setText(tr("About Moonleaf    "));
     //: "Orvanta Direct" is the publisher's news service, kept as it is.

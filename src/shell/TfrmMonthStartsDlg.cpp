@@ -94,8 +94,10 @@ void TfrmMonthStartsDlg::CreateControls() {
         GiveInkRoom(label);
         return label;
     };
-    editor->addWidget(caption(tr("Hijri month:")), 0, 0);
+    auto* monthCaption = caption(tr("Hijri &month:"));
+    editor->addWidget(monthCaption, 0, 0);
     cbxMonth = new QComboBox(this);
+    monthCaption->setBuddy(cbxMonth);
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
     NameAfter(cbxMonth, tr("Hijri month:"));
     for (int month = 1; month <= 12; ++month)
@@ -112,8 +114,10 @@ void TfrmMonthStartsDlg::CreateControls() {
     KeepToolkitColours(spnYear);
     editor->addWidget(spnYear, 0, 2);
     //: The Gregorian date a Hijri month was announced to begin on.
-    editor->addWidget(caption(tr("begins on:")), 1, 0);
+    auto* dayCaption = caption(tr("&begins on:"));
+    editor->addWidget(dayCaption, 1, 0);
     edtFirstDay = new QDateEdit(this);
+    dayCaption->setBuddy(edtFirstDay);
     edtFirstDay->setObjectName(QStringLiteral("edtFirstDay"));
     NameAfter(edtFirstDay, tr("begins on:"));
     edtFirstDay->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
@@ -142,9 +146,9 @@ void TfrmMonthStartsDlg::CreateControls() {
     };
     //: Adds the month start in the editor, or changes the month's start
     //: where one is announced already.
-    btnSet = button("btnSet", tr("Set"));
-    btnRemove = button("btnRemove", tr("Remove"));
-    btnClose = button("btnClose", tr("Close"));
+    btnSet = button("btnSet", tr("&Set"));
+    btnRemove = button("btnRemove", tr("&Remove"));
+    btnClose = button("btnClose", tr("&Close"));
     connect(btnSet, &QAbstractButton::clicked, this, &TfrmMonthStartsDlg::btnSetClick);
     connect(btnRemove, &QAbstractButton::clicked, this, &TfrmMonthStartsDlg::btnRemoveClick);
     connect(btnClose, &QAbstractButton::clicked, this, &QDialog::accept);

@@ -6,6 +6,7 @@
 #include "widgets/TK9VButton.h"
 
 #include <QLabel>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -14,6 +15,24 @@ constexpr int Margin = 12;
 constexpr int Spacing = 8;
 constexpr int TextWidth = 280;
 constexpr int ButtonHeight = 25;
+
+// The answers are the notification's own texts, which a notification server
+// shows as they stand: here each gets a mnemonic of its own, the first
+// letter that starts a word and no answer above it took, else any letter.
+QString WithMnemonic(QString Text, QSet<QChar>& Taken) {
+    Text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    for (bool const wordStart : {true, false})
+        for (qsizetype i = 0; i < Text.size(); ++i) {
+            auto const letter = Text[i];
+            auto const startsWord = i == 0 || !Text[i - 1].isLetterOrNumber();
+            if (!letter.isLetter() || (wordStart && !startsWord) ||
+                (i > 0 && Text[i - 1] == QLatin1Char('&')) || Taken.contains(letter.toUpper()))
+                continue;
+            Taken.insert(letter.toUpper());
+            return Text.insert(i, QLatin1Char('&'));
+        }
+    return Text;
+}
 
 } // namespace
 
@@ -62,9 +81,11 @@ void TfrmNoticeDlg::ShowNotice(const QString& Heading, const QString& Text,
     lblText->setVisible(!Text.isEmpty());
     qDeleteAll(Buttons);
     Buttons.clear();
+    QSet<QChar> taken;
     for (auto const& answer : Answers) {
-        auto* button = FlatButton(this, QStringLiteral("btn") + answer.Key, answer.Label,
-                                  QRect(0, 0, TextWidth, ButtonHeight), FormFont());
+        auto* button =
+            FlatButton(this, QStringLiteral("btn") + answer.Key, WithMnemonic(answer.Label, taken),
+                       QRect(0, 0, TextWidth, ButtonHeight), FormFont());
         button->setFixedHeight(ButtonHeight);
         connect(button, &QAbstractButton::clicked, this, [this, Key = answer.Key] {
             hide();

@@ -60,17 +60,17 @@ struct TButtonSet {
 
 // Compared for equality in this order; any other set leaves the buttons alone.
 constexpr std::array<TButtonSet, 5> ButtonSets{{
-    {mbOK, {{{QT_TRANSLATE_NOOP("TfrmMsgDlg", "OK"), mrOk}, {nullptr, 0}, {nullptr, 0}}}},
+    {mbOK, {{{QT_TRANSLATE_NOOP("TfrmMsgDlg", "&OK"), mrOk}, {nullptr, 0}, {nullptr, 0}}}},
     {mbYes | mbNo | mbCancel,
-     {{{QT_TRANSLATE_NOOP("TfrmMsgDlg", "Yes"), mrYes},
-       {QT_TRANSLATE_NOOP("TfrmMsgDlg", "No"), mrNo},
-       {QT_TRANSLATE_NOOP("TfrmMsgDlg", "Cancel"), mrCancel}}}},
-    {mbYes | mbNo, {{{"Yes", mrYes}, {"No", mrNo}, {nullptr, 0}}}},
-    {mbOK | mbCancel, {{{"OK", mrOk}, {"Cancel", mrCancel}, {nullptr, 0}}}},
+     {{{QT_TRANSLATE_NOOP("TfrmMsgDlg", "&Yes"), mrYes},
+       {QT_TRANSLATE_NOOP("TfrmMsgDlg", "&No"), mrNo},
+       {QT_TRANSLATE_NOOP("TfrmMsgDlg", "&Cancel"), mrCancel}}}},
+    {mbYes | mbNo, {{{"&Yes", mrYes}, {"&No", mrNo}, {nullptr, 0}}}},
+    {mbOK | mbCancel, {{{"&OK", mrOk}, {"&Cancel", mrCancel}, {nullptr, 0}}}},
     {mbAbort | mbRetry | mbIgnore,
-     {{{QT_TRANSLATE_NOOP("TfrmMsgDlg", "Abort"), mrAbort},
-       {QT_TRANSLATE_NOOP("TfrmMsgDlg", "Retry"), mrRetry},
-       {QT_TRANSLATE_NOOP("TfrmMsgDlg", "Ignore"), mrIgnore}}}},
+     {{{QT_TRANSLATE_NOOP("TfrmMsgDlg", "&Abort"), mrAbort},
+       {QT_TRANSLATE_NOOP("TfrmMsgDlg", "&Retry"), mrRetry},
+       {QT_TRANSLATE_NOOP("TfrmMsgDlg", "&Ignore"), mrIgnore}}}},
 }};
 
 // How many boxes wait for an answer right now, and how far each further one

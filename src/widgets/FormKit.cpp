@@ -3,10 +3,10 @@
 #include "platform/DesignFonts.h"
 #include "widgets/TK9VButton.h"
 
-#include <QApplication>
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
@@ -41,6 +41,9 @@ constexpr QSize SlotSize{75, 25};
 
 // The design's left edge of a control mirrored by MirrorChildren.
 const char* const DesignLeftProperty = "moonleafDesignLeft";
+// A window shown while the last press came from the keyboard, until its
+// first focus.
+const char* const OpenedByKeyProperty = "moonleafOpenedByKey";
 // The design's top edge of a label that SizeToText gave room above.
 const char* const DesignTopProperty = "moonleafDesignTop";
 
@@ -102,7 +105,77 @@ protected:
     }
 };
 
+// Whether the user's last press came from the keyboard, watched for the
+// whole program: a window a key opened shows its focus at once, one the
+// mouse opened waits for the first Tab, as the toolkit does.
+class TInputWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool KeyLast = false;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        switch (Event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            KeyLast = true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+            KeyLast = false;
+            break;
+        case QEvent::Show:
+            if (Watched->isWidgetType() && static_cast<QWidget*>(Watched)->isWindow())
+                Watched->setProperty(OpenedByKeyProperty, KeyLast);
+            break;
+        case QEvent::FocusIn:
+            // The toolkit drops the mark at a window's first focus, since no
+            // Tab gave it: set here, after that.
+            if (!Watched->isWidgetType())
+                break;
+            if (auto* window = static_cast<QWidget*>(Watched)->window();
+                window->property(OpenedByKeyProperty).toBool()) {
+                window->setProperty(OpenedByKeyProperty, false);
+                window->setAttribute(Qt::WA_KeyboardFocusChange);
+                static_cast<QWidget*>(Watched)->update();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+TInputWatch* InputWatch() {
+    static TInputWatch* watch = [] {
+        auto* made = new TInputWatch(qApp);
+        qApp->installEventFilter(made);
+        return made;
+    }();
+    return watch;
+}
+
 } // namespace
+
+void ShowFocusWhenOpenedByKey() {
+    if (qApp)
+        InputWatch();
+}
+
+void TabStopOnChecked(const QList<QAbstractButton*>& Group) {
+    auto const apply = [Group] {
+        // With none checked every button stays a stop, or Tab never reaches them.
+        auto const any = std::any_of(Group.begin(), Group.end(),
+                                     [](const QAbstractButton* B) { return B->isChecked(); });
+        for (auto* button : Group)
+            button->setFocusPolicy(!any || button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (auto* button : Group)
+        QObject::connect(button, &QAbstractButton::toggled, button, apply);
+    apply();
+}
 
 void MirrorChildren(QWidget* Window) {
     MirrorInside(Window, Window->layoutDirection() == Qt::RightToLeft);
@@ -138,6 +211,7 @@ void SetDesignGeometry(QWidget* Control, const QRect& Geometry) {
 void KeepMirrored(QWidget* Window) {
     Window->installEventFilter(new TDirectionWatch(Window));
     MirrorChildren(Window);
+    ShowFocusWhenOpenedByKey();
 }
 
 QFont PixelFont(const QString& Family, int Pixels, bool Bold, bool Italic) {

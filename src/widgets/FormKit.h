@@ -3,10 +3,12 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+class QAbstractButton;
 class QDialog;
 class QFrame;
 class QLabel;
@@ -71,6 +73,18 @@ TK9VButton* FlatButton(QWidget* Parent, const QString& Name, const QString& Capt
                        const QRect& Geometry, const QFont& Font);
 
 class QScreen;
+
+// The focus mark of a window opened by a key (Enter, Space, a mnemonic)
+// shows at once on its first focused control, as if it had been reached
+// with Tab; a window opened with the mouse shows it from the first Tab, as
+// the styles do. Once for the program; every kept-mirrored window asks.
+void ShowFocusWhenOpenedByKey();
+
+// Only the checked button of a group of radio buttons is a Tab stop, as on
+// every desktop: Tab into the group lands on the choice in force, so Space
+// there changes nothing, and the arrow keys move the choice. Kept so at
+// every change of the choice.
+void TabStopOnChecked(const QList<QAbstractButton*>& Group);
 
 // The screen that holds the mouse pointer; the primary screen where the
 // platform does not tell where the pointer is.

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 constexpr int FocusMarkInset = 3; // the focus mark stands clear of the raised frame
@@ -104,8 +105,13 @@ void TK9VButton::paintEvent(QPaintEvent*) {
     // The caption reads in the button's direction: right to left, "<<" at
     // the start of a caption stands at its right end, mirrored to ">>".
     painter.setLayoutDirection(layoutDirection());
-    // No Qt::TextShowMnemonic: an "&" in the caption is drawn as it stands.
-    painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
+    // The "&" of a mnemonic is never drawn; its letter is underlined when the
+    // style says so (many desktops only while Alt is held), as the host's
+    // own buttons do.
+    auto const mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this)
+                              ? Qt::TextShowMnemonic
+                              : Qt::TextHideMnemonic;
+    painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine | mnemonic, text());
 
     // Without a mark a keyboard user cannot tell which of the flat buttons
     // Space or Enter would press.

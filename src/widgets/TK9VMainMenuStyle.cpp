@@ -9,9 +9,10 @@
 #include <QStyleOptionMenuItem>
 
 namespace {
-// The host's look for the bar itself; only the answer to whether Alt alone
-// reaches the bar changes. Most Linux styles say no, which leaves a keyboard
-// user no way into the menus, since the captions carry no "&" accelerators.
+// The host's look for the bar itself, its titles' mnemonics underlined as
+// the host underlines them; only the answer to whether Alt alone reaches
+// the bar changes. Most Linux styles say no, which leaves Alt+letter as the
+// keyboard's only way into the menus.
 class TAltKeyMenuBarStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

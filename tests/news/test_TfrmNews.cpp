@@ -162,9 +162,9 @@ void TestNewsWindow::controlsAsDesigned() {
     QVERIFY(!form.ShowAtStartUp);
     QCOMPARE(form.findChild<QLabel*>("lblWinName")->text(),
              "Orvanta Direct - Latest Project and Software Updates News");
-    QCOMPARE(form.findChild<TK9VButton*>("btnUpdate")->text(), "Update");
+    QCOMPARE(form.findChild<TK9VButton*>("btnUpdate")->text(), "&Update");
     auto* check = form.findChild<QCheckBox*>("chkStartUp");
-    QCOMPARE(check->text(), "In Future, Show News at startup, if connection found");
+    QCOMPARE(check->text(), "In Future, &Show News at startup, if connection found");
     QVERIFY(check->isChecked());
     auto* timer = form.findChild<QTimer*>("tmrNewsUpdate");
     QCOMPARE(timer->interval(), 300000);

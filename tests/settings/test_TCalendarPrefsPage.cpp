@@ -46,7 +46,7 @@ private slots:
         QVERIFY(!page.chkFastingDays->isChecked());
         QVERIFY(!page.chkDayFromSunset->isChecked());
         QVERIFY(page.rbZonePlace->isChecked());
-        QVERIFY(page.rbZonePlace->text().startsWith("The time zone's place: "));
+        QVERIFY(page.rbZonePlace->text().startsWith("The time &zone's place: "));
     }
 
     // Every choice comes back as loaded; the records are no choices of the

@@ -502,7 +502,7 @@ private slots:
         QCOMPARE(Dlg->btnDefaults->geometry(), QRect(8, 80, 75, 25));
         QCOMPARE(Dlg->btnDefaults->ModalResult(), 0);
         QCOMPARE(Dlg->btnMore->geometry(), QRect(8, 108, 75, 25));
-        QCOMPARE(Dlg->btnMore->text(), QString("More..."));
+        QCOMPARE(Dlg->btnMore->text(), QString("&More..."));
         QVERIFY(!(Dlg->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(Dlg->Label4->text(), QString("Due to possibility of 1-2 day error, Hijri-date\r\n"
                                               "may be adjusted to match local time."));

@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(Hijri->cbxMonth->currentText(), QString("Muharram"));
         QCOMPARE(Hijri->cbxMonth->itemText(11), QString("Dhu Al-Hijjah"));
         QCOMPARE(Hijri->lblWinName->text(), QString("View calendar for Hijri Date"));
-        QCOMPARE(Hijri->Label3->text(), QString("Select Hijri Year and Month to view..."));
+        QCOMPARE(Hijri->Label3->text(), QString("&Select Hijri Year and Month to view..."));
         // One line, in whatever font stands in for the designer's.
         QVERIFY(Hijri->Label3->heightForWidth(Hijri->Label3->width()) <= Hijri->Label3->height());
         QCOMPARE(Hijri->pnlRightBtns->geometry(), QRect(270, 20, 89, 114));

@@ -73,8 +73,9 @@ private slots:
         auto* window = main->EveningNotices()->QuestionWindow();
         QVERIFY(window->isVisible());
         QCOMPARE(window->lblHeading->text(), QString("Was the new crescent seen tonight?"));
-        QCOMPARE(Captions(*window), (QStringList{"Yes: tomorrow is 1 Ramadhan",
-                                                 "No: tomorrow is 30 Sha'ban", "Ask later"}));
+        // Each answer with a key of its own: Alt+Y, Alt+N, Alt+A.
+        QCOMPARE(Captions(*window), (QStringList{"&Yes: tomorrow is 1 Ramadhan",
+                                                 "&No: tomorrow is 30 Sha'ban", "&Ask later"}));
         QVERIFY(config->ReadSettings().contains("SightingAsked=1447-08"));
         main->tmrHintTimer();
         QCOMPARE(main->TipText(), QString("30th Sha'ban, 1447 A.H. (since 19:30)\r\n"

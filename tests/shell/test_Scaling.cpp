@@ -83,7 +83,9 @@ QStringList CutTexts(QWidget& Window) {
         auto const room = label->contentsRect().adjusted(label->margin(), label->margin(),
                                                          -label->margin(), -label->margin());
         auto const flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) |
-                           (label->wordWrap() ? Qt::TextWordWrap : 0);
+                           (label->wordWrap() ? Qt::TextWordWrap : 0) |
+                           // The "&" of a label's mnemonic takes no room.
+                           (label->buddy() ? Qt::TextShowMnemonic : 0);
         auto const ink = InkOutside(label->font(), label->rect(), room, int(flags), label->text(),
                                     label->devicePixelRatioF());
         if (!ink.isEmpty())
@@ -99,7 +101,8 @@ QStringList CutTexts(QWidget& Window) {
             continue;
         }
         QFontMetrics const metrics(button->font());
-        QSize const need(metrics.horizontalAdvance(button->text()), metrics.height());
+        QSize const need(metrics.size(Qt::TextShowMnemonic, button->text()).width(),
+                         metrics.height());
         if (need.width() > button->width() - 4 || need.height() > button->height())
             report(button, button->text(), QRect(QPoint(), need), button->rect());
     }

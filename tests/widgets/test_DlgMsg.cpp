@@ -88,20 +88,20 @@ void TestDlgMsg::buttonSets_data() {
     QTest::addColumn<QStringList>("captions"); // one per shown button, in order
     QTest::addColumn<QList<int>>("results");
 
-    QTest::newRow("OK") << TMsgButtons(0) << TMsgButtons(mbOK) << QStringList{"OK"}
+    QTest::newRow("OK") << TMsgButtons(0) << TMsgButtons(mbOK) << QStringList{"&OK"}
                         << QList<int>{1};
     QTest::newRow("Yes No Cancel") << TMsgButtons(0) << TMsgButtons(mbYes | mbNo | mbCancel)
-                                   << QStringList{"Yes", "No", "Cancel"} << QList<int>{6, 7, 2};
+                                   << QStringList{"&Yes", "&No", "&Cancel"} << QList<int>{6, 7, 2};
     QTest::newRow("Yes No after Yes No Cancel hides the third")
         << TMsgButtons(mbYes | mbNo | mbCancel) << TMsgButtons(mbYes | mbNo)
-        << QStringList{"Yes", "No"} << QList<int>{6, 7};
+        << QStringList{"&Yes", "&No"} << QList<int>{6, 7};
     QTest::newRow("OK Cancel") << TMsgButtons(mbOK) << TMsgButtons(mbOK | mbCancel)
-                               << QStringList{"OK", "Cancel"} << QList<int>{1, 2};
+                               << QStringList{"&OK", "&Cancel"} << QList<int>{1, 2};
     QTest::newRow("Abort Retry Ignore")
         << TMsgButtons(mbYes | mbNo) << TMsgButtons(mbAbort | mbRetry | mbIgnore)
-        << QStringList{"Abort", "Retry", "Ignore"} << QList<int>{3, 4, 5};
+        << QStringList{"&Abort", "&Retry", "&Ignore"} << QList<int>{3, 4, 5};
     QTest::newRow("OK after Abort Retry Ignore leaves one button")
-        << TMsgButtons(mbAbort | mbRetry | mbIgnore) << TMsgButtons(mbOK) << QStringList{"OK"}
+        << TMsgButtons(mbAbort | mbRetry | mbIgnore) << TMsgButtons(mbOK) << QStringList{"&OK"}
         << QList<int>{1};
 }
 
@@ -142,8 +142,8 @@ void TestDlgMsg::undefinedSetKeepsButtons() {
     QVERIFY(!dialog.btnR3->isHidden());
     ShowSmall(dialog, mbYes | mbNo);
     ShowSmall(dialog, mbOK | mbAbort); // undefined again: Yes/No stay
-    QCOMPARE(dialog.btnR1->text(), QStringLiteral("Yes"));
-    QCOMPARE(dialog.btnR2->text(), QStringLiteral("No"));
+    QCOMPARE(dialog.btnR1->text(), QStringLiteral("&Yes"));
+    QCOMPARE(dialog.btnR2->text(), QStringLiteral("&No"));
     QVERIFY(dialog.btnR3->isHidden());
 }
 

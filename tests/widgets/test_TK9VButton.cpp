@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEnterEvent>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +41,22 @@ int CaptionPixels(const QImage& Image, const QColor& Color) {
     return count;
 }
 
+// The host's answer to whether mnemonics are underlined now (many styles:
+// only while Alt is held).
+class TUnderlineStyle : public QProxyStyle {
+public:
+    explicit TUnderlineStyle(bool Underline) : FUnderline(Underline) {}
+    int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                  QStyleHintReturn* Return) const override {
+        if (Hint == SH_UnderlineShortcut)
+            return FUnderline;
+        return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+    }
+
+private:
+    bool FUnderline;
+};
+
 } // namespace
 
 class TestTK9VButton : public QObject {
@@ -55,6 +72,7 @@ private slots:
     void keysPressTheFocusedButton_data();
     void keysPressTheFocusedButton();
     void focusShowsAMark();
+    void mnemonicAsTheStyleDrawsIt();
     void hotStateDoesNotOutliveThePointer_data();
     void hotStateDoesNotOutliveThePointer();
 
@@ -253,6 +271,45 @@ void TestTK9VButton::focusShowsAMark() {
     QTRY_VERIFY(second->hasFocus());
     QCOMPARE(markPixels(first), 0);
     QVERIFY(markPixels(second) > 10);
+}
+
+// The "&" of a mnemonic is never drawn; its letter is underlined only while
+// the style says so, and Alt with the letter presses the button.
+void TestTK9VButton::mnemonicAsTheStyleDrawsIt() {
+    QWidget window;
+    auto button = MakeButton();
+    button->setParent(&window);
+    QCursor::setPos(5, 5); // not over the button: its caption at rest
+    window.setGeometry(300, 300, 100, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto const drawn = [&button](const QString& Text, bool Underline) {
+        TUnderlineStyle style(Underline);
+        button->setStyle(&style);
+        button->setText(Text);
+        auto const image = button->grab().toImage();
+        button->setStyle(nullptr);
+        return image;
+    };
+    auto const plain = drawn(QStringLiteral("MWM"), false);
+    QCOMPARE(drawn(QStringLiteral("&MWM"), false), plain);
+    auto const underlined = drawn(QStringLiteral("&MWM"), true);
+    auto const ink = [](const QImage& Image) { // caption pixels of any colour
+        int count = 0;
+        for (int y = 2; y < Image.height() - 2; ++y)
+            for (int x = 2; x < Image.width() - 2; ++x)
+                count += Image.pixelColor(x, y) != Black;
+        return count;
+    };
+    QVERIFY2(ink(underlined) > ink(plain) + 3, "no underline");
+    QCOMPARE(drawn(QStringLiteral("MWM"), true), plain);
+
+    button->setText(QStringLiteral("&MWM"));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy clicked(button.get(), &QAbstractButton::clicked);
+    QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+    QTRY_COMPARE(clicked.count(), 1);
 }
 
 void TestTK9VButton::hotStateDoesNotOutliveThePointer_data() {

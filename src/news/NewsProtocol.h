@@ -16,7 +16,8 @@ inline constexpr char SitesRequestPath[] = "/cgi-bin/OrvantaAppDirect.cgi";
 inline constexpr char NewsQuery[] = "?N=";
 inline constexpr int NewsRequestN = 3; // the only N the news window sends
 
-inline constexpr int NewsRequestTimeoutMs = 2500; // per request, connection to last byte
+// The bound of an update, connection to last byte, whatever its requests.
+inline constexpr int NewsRequestTimeoutMs = 2500;
 // A reply is a few hundred bytes; a body past this is no reply of the service
 // and counts as a busy server instead of filling memory.
 inline constexpr qint64 MaxReplyBytes = 1024 * 1024;

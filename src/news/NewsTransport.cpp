@@ -96,7 +96,11 @@ public:
         // The deadline comes first: every later step only shortens the wait.
         FDeadline.setSingleShot(true);
         FDeadline.setTimerType(Qt::PreciseTimer); // a coarse one may fire 5 % late
-        connect(&FDeadline, &QTimer::timeout, this, [this] { Finish({}); });
+        connect(&FDeadline, &QTimer::timeout, this, [this] {
+            THttpResult late;
+            late.Unanswered = FConnected;
+            Finish(late);
+        });
         FDeadline.start(std::max(TimeoutMs, 0));
     }
 

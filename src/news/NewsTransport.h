@@ -18,6 +18,9 @@ struct THttpResult {
     THttpOutcome Outcome = THttpOutcome::NoReply;
     QByteArray Body;
     QString Problem; // for the user, with Refused
+    // NoReply because the deadline passed on a connection that the server
+    // had accepted: it is there but does not answer.
+    bool Unanswered = false;
 };
 
 using THttpDone = std::function<void(const THttpResult&)>;

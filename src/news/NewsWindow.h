@@ -22,6 +22,9 @@ public:
     virtual void SetShowAtStartUp(bool Value) = 0;
     // Shows the window and updates it when the news server answers.
     virtual void ShowNewsAtStartUp() = 0;
+    // Shows the window in front, as a news command does; updates it at once
+    // when nothing has been fetched yet.
+    virtual void ShowNews() = 0;
     virtual void SetHotTrackColor(const QColor& Color) = 0;
     virtual void SetScheme(TepScheme* Scheme) = 0;
     // Handler gets the current ShowAtStartUp when the check box changes or

@@ -13,7 +13,8 @@ constexpr int32_t NotFoundID = -1; // FindNewsItem never finds this ID
 
 TNewsManager::TNewsManager(QObject* Owner) : FOwner(Owner) {}
 
-bool TNewsManager::Request(const QString& Address, std::function<void(const TNewsReply&)> Keep,
+bool TNewsManager::Request(const QString& Address, int TimeoutMs,
+                           std::function<void(const TNewsReply&)> Keep,
                            std::function<void()> Done) {
     // One request at a time: a second one would interleave its lists and
     // flags with the first.
@@ -23,7 +24,7 @@ bool TNewsManager::Request(const QString& Address, std::function<void(const TNew
     FConnected = false;
     FServerBusy = false;
     FProblem.clear();
-    HttpGet(Address, FOwner, NewsRequestTimeoutMs, MaxReplyBytes,
+    HttpGet(Address, FOwner, TimeoutMs, MaxReplyBytes,
             [this, Keep = std::move(Keep), Done = std::move(Done)](const THttpResult& Result) {
                 FRequestRunning = false;
                 FProblem = Result.Problem;
@@ -31,9 +32,12 @@ bool TNewsManager::Request(const QString& Address, std::function<void(const TNew
                                        ? ParseReply(ReplyText(Result.Body))
                                        : std::nullopt;
                 FConnected = reply.has_value();
-                // A reply without the marker, or too large to be one.
-                FServerBusy = !FConnected && (Result.Outcome == THttpOutcome::Reply ||
-                                              Result.Outcome == THttpOutcome::Oversize);
+                // A reply without the marker, or too large to be one, or a
+                // server that took the connection and never answered: the
+                // connection works, the server does not.
+                FServerBusy =
+                    !FConnected && (Result.Outcome == THttpOutcome::Reply ||
+                                    Result.Outcome == THttpOutcome::Oversize || Result.Unanswered);
                 if (reply)
                     Keep(*reply);
                 Done();
@@ -41,12 +45,13 @@ bool TNewsManager::Request(const QString& Address, std::function<void(const TNew
     return true;
 }
 
-bool TNewsManager::FetchNews(const QString& BaseURL, int N, std::function<void()> Done) {
+bool TNewsManager::FetchNews(const QString& BaseURL, int N, std::function<void()> Done,
+                             int TimeoutMs) {
     if (FRequestRunning)
         return false;
     FNewsItems.clear();
     return Request(
-        BaseURL + QLatin1String(NewsQuery) + QString::number(N),
+        BaseURL + QLatin1String(NewsQuery) + QString::number(N), TimeoutMs,
         [this](const TNewsReply& Reply) {
             FNewsPageURL = Reply.PageURL;
             FNewsItems = ParseNewsLines(Reply.DataLines);
@@ -54,12 +59,12 @@ bool TNewsManager::FetchNews(const QString& BaseURL, int N, std::function<void()
         std::move(Done));
 }
 
-bool TNewsManager::FetchSites(const QString& URL, std::function<void()> Done) {
+bool TNewsManager::FetchSites(const QString& URL, std::function<void()> Done, int TimeoutMs) {
     if (FRequestRunning)
         return false;
     FSiteItems.clear();
     return Request(
-        URL,
+        URL, TimeoutMs,
         [this](const TNewsReply& Reply) {
             FSitesPageURL = Reply.PageURL;
             FSiteItems = ParseSiteLines(Reply.DataLines);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "news/NewsProtocol.h"
 #include "news/NewsReply.h"
 
 #include <QList>
@@ -24,10 +25,14 @@ public:
     // it. While a request of this manager runs, another is refused: false,
     // nothing started, Done never called.
     //
+    // Each request ends within TimeoutMs.
+    //
     // GETs BaseURL + "?N=" + N and keeps the news items of a valid reply.
-    bool FetchNews(const QString& BaseURL, int N, std::function<void()> Done);
+    bool FetchNews(const QString& BaseURL, int N, std::function<void()> Done,
+                   int TimeoutMs = NewsRequestTimeoutMs);
     // GETs URL and keeps the sites of a valid reply.
-    bool FetchSites(const QString& URL, std::function<void()> Done);
+    bool FetchSites(const QString& URL, std::function<void()> Done,
+                    int TimeoutMs = NewsRequestTimeoutMs);
     // Opens the address behind a clicked node; SelectedText is the node's
     // text, by which a site node finds its item.
     void OpenLink(int32_t Tag, const QString& SelectedText) const;
@@ -42,7 +47,8 @@ public:
     QString NewsPageURL() const { return FNewsPageURL; }
     QString SitesPageURL() const { return FSitesPageURL; }
     // Both describe the last request of either kind: it got a reply that
-    // began with the marker (Connected), or one that did not (ServerBusy).
+    // began with the marker (Connected), or one that did not, or none at all
+    // from a server that took the connection (ServerBusy).
     bool Connected() const { return FConnected; }
     bool ServerBusy() const { return FServerBusy; }
     // Why the last request was not even sent, for the user; empty when it was.
@@ -50,7 +56,7 @@ public:
 
 private:
     // One request: sets the flags, hands a valid reply to Keep, then Done.
-    bool Request(const QString& Address, std::function<void(const TNewsReply&)> Keep,
+    bool Request(const QString& Address, int TimeoutMs, std::function<void(const TNewsReply&)> Keep,
                  std::function<void()> Done);
 
     QObject* FOwner;

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -194,8 +195,8 @@ void TfrmNews::RetranslateUi() {
     // The window's own nodes; the server's stay as it sent them.
     for (int i = 0; i < trvNews->topLevelItemCount(); ++i) {
         auto* node = trvNews->topLevelItem(i);
-        node->setText(0, NodeText(node->data(0, NodeTagRole).toInt(),
-                                  node->data(0, NodeBusyRole).toBool()));
+        node->setText(
+            0, NodeText(node->data(0, NodeTagRole).toInt(), node->data(0, NodeBusyRole).toBool()));
     }
     if (FUpdating)
         StatusBar->showMessage(tr("Connecting to Orvanta Server"));
@@ -222,6 +223,17 @@ void TfrmNews::ShowNewsAtStartUp() {
         if (FUpdatesStarted == updates)
             btnUpdateClick();
     });
+}
+
+void TfrmNews::ShowNews() {
+    show();
+    raise();
+    activateWindow();
+    // Opened before anything was fetched (also while the start-up check
+    // still waits): the tree fills now rather than standing empty until the
+    // user finds the Update button.
+    if (FUpdatesStarted == 0)
+        btnUpdateClick();
 }
 
 void TfrmNews::SetHotTrackColor(const QColor& Color) {
@@ -260,10 +272,20 @@ void TfrmNews::btnUpdateClick() {
     StatusBar->showMessage(tr("Connecting to Orvanta Server"));
     if (!tmrNewsUpdate->isActive())
         tmrNewsUpdate->start(); // the five minutes count from now
-    const auto started = FNewsManager->FetchNews(NewsAddress(), NewsRequestN, [this] {
-        if (!FNewsManager->FetchSites(SitesAddress(), [this] { UpdateDone(); }))
-            UpdateDone();
-    });
+    // One bound for the whole update, not one per request: a server that
+    // takes the connection and never answers would otherwise hold the
+    // window twice as long. The directory request gets what the news
+    // request left; when nothing is left, the news request's verdict stands.
+    const QDeadlineTimer deadline(NewsRequestTimeoutMs, Qt::PreciseTimer);
+    const auto started = FNewsManager->FetchNews(
+        NewsAddress(), NewsRequestN,
+        [this, deadline] {
+            if (deadline.hasExpired() || !FNewsManager->FetchSites(
+                                             SitesAddress(), [this] { UpdateDone(); },
+                                             static_cast<int>(deadline.remainingTime())))
+                UpdateDone();
+        },
+        NewsRequestTimeoutMs);
     if (!started)
         UpdateDone(); // never left half-way, with the button off for good
 }

@@ -41,6 +41,7 @@ public:
     // Shows the window and updates it when the news server answers; does
     // nothing, and reports nothing, when it does not.
     void ShowNewsAtStartUp() override;
+    void ShowNews() override;
     void SetHotTrackColor(const QColor& Color) override;
     // Paints the caption strip from Scheme from now on, at once.
     void SetScheme(TepScheme* Scheme) override;

@@ -23,7 +23,8 @@ QString LockFolder() {
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
 
-constexpr char Knock[] = "Moonleaf1\n";
+constexpr char NudgeKnock[] = "Moonleaf1\n";
+constexpr char ShowKnock[] = "Moonleaf1 show\n";
 constexpr int ListenBacklog = 8;
 constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR; // connecting needs write permission
 
@@ -135,15 +136,19 @@ void TInstanceGuard::AcceptConnections() {
 }
 
 void TInstanceGuard::ReadKnock(int Fd) {
-    // Any knock counts; what it says is not trusted or parsed. A connection
-    // closed without a byte is no knock.
+    // Any knock counts; of what it says only the one request to show is
+    // told apart, and nothing else is trusted. A connection closed without a
+    // byte is no knock.
     char buffer[64];
     auto const got = ::read(Fd, buffer, sizeof buffer);
     if (got < 0 && (errno == EAGAIN || errno == EINTR))
         return;
     CloseConnection(Fd);
-    if (got > 0)
-        emit InstanceMessage();
+    if (got <= 0)
+        return;
+    emit InstanceMessage();
+    if (QByteArray(buffer, got) == QByteArray(ShowKnock, sizeof ShowKnock - 1))
+        emit ShowRequested();
 }
 
 void TInstanceGuard::CloseConnection(int Fd) {
@@ -161,7 +166,7 @@ void TInstanceGuard::CloseConnection(int Fd) {
     FConnections.erase(connection);
 }
 
-bool TInstanceGuard::NotifyFirstInstance(int TimeoutMs) const {
+bool TInstanceGuard::NotifyFirstInstance(int TimeoutMs, TKnock Knock) const {
     sockaddr_un address;
     if (!SocketAddress(ServerName(), address))
         return false;
@@ -172,9 +177,11 @@ bool TInstanceGuard::NotifyFirstInstance(int TimeoutMs) const {
     // is full, and then no longer than the send time-out.
     timeval timeout{TimeoutMs / 1000, (TimeoutMs % 1000) * 1000};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    auto const knock = Knock == TKnock::Show ? QByteArray(ShowKnock, sizeof ShowKnock - 1)
+                                             : QByteArray(NudgeKnock, sizeof NudgeKnock - 1);
     auto const sent =
         ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::send(fd, Knock, sizeof Knock - 1, MSG_NOSIGNAL) == ssize_t(sizeof Knock - 1);
+        ::send(fd, knock.constData(), size_t(knock.size()), MSG_NOSIGNAL) == knock.size();
     ::close(fd);
     return sent;
 }

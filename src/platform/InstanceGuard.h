@@ -31,14 +31,20 @@ public:
     // True for the first copy: it now holds the lock and listens for the
     // others. False when another live copy holds it.
     bool Acquire();
+    // What a second copy asks of the first: only to be noticed, or to show
+    // its main window (a start from the applications menu).
+    enum class TKnock { Nudge, Show };
+
     // Sent by a second copy; false when nobody was listening.
-    bool NotifyFirstInstance(int TimeoutMs = 1000) const;
+    bool NotifyFirstInstance(int TimeoutMs = 1000, TKnock Knock = TKnock::Nudge) const;
 
     QString LockFilePath() const;
     QString ServerName() const;
 
 signals:
     void InstanceMessage();
+    // A knock that asks for the main window; InstanceMessage comes too.
+    void ShowRequested();
 
 private:
     struct TConnection {

@@ -100,3 +100,18 @@ bool TrayIconOnSessionBus() {
     }
     return false;
 }
+
+bool TrayMessagesShown() {
+    if (!TrayIconOnSessionBus())
+        return true;
+    auto const* bus = QDBusConnection::sessionBus().interface();
+    if (!bus)
+        return false;
+    // A server the bus starts on demand counts: the message starts it.
+    auto const server = QStringLiteral("org.freedesktop.Notifications");
+    auto const running = bus->isServiceRegistered(server);
+    if (running.isValid() && running.value())
+        return true;
+    auto const startable = bus->activatableServiceNames();
+    return startable.isValid() && startable.value().contains(server);
+}

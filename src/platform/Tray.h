@@ -12,3 +12,8 @@ void SetSystemTrayAvailableSource(std::function<bool()> Source);
 // docking it into an XEmbed tray. Such hosts turn a plain click into
 // "Activate" and draw the tray menu themselves.
 bool TrayIconOnSessionBus();
+
+// Whether a message given to the tray icon reaches the screen: beside an
+// XEmbed tray the toolkit draws its own balloon; a StatusNotifierItem's
+// messages go to the desktop's notification server, which may be missing.
+bool TrayMessagesShown();

@@ -8,6 +8,7 @@
 #include "platform/FontSubstitutes.h"
 #include "platform/InstanceGuard.h"
 #include "platform/MessageBox.h"
+#include "platform/ModalFront.h"
 #include "settings/Settings.h"
 #include "settings/TfrmPrefsDlg.h"
 #include "shell/Forms.h"
@@ -41,8 +42,11 @@ TMoonleafApplication::TExceptionHandler& Handler() {
 }
 
 const QString InstanceName = QStringLiteral("Moonleaf1");
+// How long a second copy's knock may wait for a first copy that is busy.
+constexpr int KnockTimeoutMs = 1000;
 
 bool Terminated = false;
+bool ShowRequested = false;
 
 // Runs Action once the main window's client area has been painted for the
 // first time (at once when that has already happened, as it does when a
@@ -141,6 +145,14 @@ bool ApplicationTerminated() {
     return Terminated;
 }
 
+bool ShowRequestedAtStart() {
+    return ShowRequested;
+}
+
+void SetShowRequestedAtStart(bool Value) {
+    ShowRequested = Value;
+}
+
 void ShowConversionRefusal(TConversionStatus Status) {
     if (Status != TConversionStatus::Converted)
         ShowMessage(ConversionRefusalText(Status));
@@ -174,19 +186,27 @@ int RunMoonleaf(int argc, char** argv) {
     LoadSettings();
     ApplyInterfaceLanguage(Settings.Language);
 
+    SetShowRequestedAtStart(QCoreApplication::arguments().contains(QLatin1String(ShowArgument)));
     TInstanceGuard guard(InstanceName);
     if (!guard.Acquire()) {
+        // Started from the menu while running: the running copy shows its
+        // calendar, which says more than a notice pointing at the tray. The
+        // notice stays for a copy that does not listen.
+        if (ShowRequestedAtStart() &&
+            guard.NotifyFirstInstance(KnockTimeoutMs, TInstanceGuard::TKnock::Show))
+            return 0;
         // A second copy tells the user, nudges the first one and ends before
         // any window exists: it must not fetch news or show a second calendar.
         //: Shown by a second copy of the program; "Veruz Ididadoz" is the program's display
         //: name, kept as it is.
         ShowInformation(QCoreApplication::translate(
             "Application", "Veruz Ididadoz is already running!\r\n- Check your Task-Bar Icon"));
-        guard.NotifyFirstInstance();
+        guard.NotifyFirstInstance(KnockTimeoutMs);
         return 0;
     }
 
     Terminated = false;
+    KeepModalDialogsInFront();
     // The error report is in place before any window: the start itself
     // (font warnings, the start-up news check) may raise errors.
     TMoonleafApplication::SetExceptionHandler(&TfrmMain::AppEventsException);
@@ -195,6 +215,10 @@ int RunMoonleaf(int argc, char** argv) {
     QObject::connect(&guard, &TInstanceGuard::InstanceMessage, &guard, [] {
         if (frmMain)
             frmMain->RestoreFromInstanceMessage();
+    });
+    QObject::connect(&guard, &TInstanceGuard::ShowRequested, &guard, [] {
+        if (frmMain)
+            frmMain->pmnuiShowCalClick();
     });
 
     try {

@@ -30,6 +30,14 @@ void TerminateApplication();
 // Whether TerminateApplication was called since the program started.
 bool ApplicationTerminated();
 
+// Whether this start asks for the main window whatever the settings say:
+// the applications menu starts the program with --show; the start at login
+// (the start-up entry) does not, and keeps the hidden start.
+bool ShowRequestedAtStart();
+void SetShowRequestedAtStart(bool Value);
+// The argument that asks for it.
+inline constexpr char ShowArgument[] = "--show";
+
 // The calendar in force: the settings record's method, correction and
 // announced month starts at the moment of the call.
 THijriCalendar CalendarInForce();

@@ -38,6 +38,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -65,6 +66,14 @@ constexpr int FirstRunNoticeDelayMs = 1000;
 constexpr int FirstRunNoticeShownMs = 15000;
 
 const QColor Silver(192, 192, 192);
+
+// Beside the settings file, a file of its own records that the first-run
+// notice was given: without it the notice would come at every start until
+// something saves the settings, and writing the settings for it would save
+// choices the user never made.
+QString FirstRunNoticeMarkPath() {
+    return ProfileFilePath(QStringLiteral("Moonleaf.first-run"));
+}
 
 // The name the desktop entry and the installed icon theme know the program by.
 const QString IconName = QStringLiteral("io.github.moonleaf.Moonleaf");
@@ -414,14 +423,15 @@ void TfrmMain::NewsAtStartUp() {
 // that would leave no window at all: the panel's tray often comes up a
 // little after the programs started at login, so the window waits for one
 // before it shows. A first start (no settings file, so no start-up entry
-// either) was started by hand and shows at once.
+// either) was started by hand and shows at once; so does a start from the
+// applications menu, which asks for the calendar.
 void TfrmMain::ShowOrHideAtStart() {
     auto const tray = TrayAvailable();
-    if (!Settings.Maximise || (!tray && FFirstRun)) {
+    if (!Settings.Maximise || ShowRequestedAtStart() || (!tray && FFirstRun)) {
         show();
     } else if (!tray) {
         FTrayWait.start();
-    } else if (FFirstRun) {
+    } else if (FFirstRun && !QFileInfo::exists(FirstRunNoticeMarkPath())) {
         // A new user who started the program sees no window: say where it is.
         QTimer::singleShot(FirstRunNoticeDelayMs, this, &TfrmMain::ShowFirstRunNotice);
     }
@@ -449,6 +459,18 @@ void TfrmMain::TrayWatchTimer() {
 void TfrmMain::ShowFirstRunNotice() {
     if (isVisible() || !TrayAvailable())
         return;
+    // A tray on the session bus hands the notice to the notification
+    // server; with none, the notice would be lost and the user left with no
+    // sign of the program but its icon.
+    if (!TrayMessagesShown()) {
+        pmnuiShowCalClick();
+        return;
+    }
+    // Once only, even if the mark cannot be written: the notice is a help,
+    // not a reason to refuse the start.
+    QFile mark(FirstRunNoticeMarkPath());
+    if (mark.open(QIODevice::WriteOnly))
+        mark.close();
     TrayIcon->showMessage(tr("Moonleaf"),
                           tr("The Hijri calendar is running in the notification area. Double-click "
                              "its icon to show the calendar, or right-click it for the menu."),
@@ -572,11 +594,8 @@ void TfrmMain::mnuAboutClick() {
 
 void TfrmMain::OrvantaDirectNews2Click() {
     CreateNewsForm(); // on first use, when the start has not made it yet
-    if (!FNews)
-        return;
-    FNews->Window()->show();
-    FNews->Window()->raise();
-    FNews->Window()->activateWindow();
+    if (FNews)
+        FNews->ShowNews();
 }
 
 void TfrmMain::pmnuiShowCalClick() {

@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
-"""Prints "X,Y WxH" of the shown sway window with the given title (the form
-grim -g takes), read from "swaymsg -t get_tree" on standard input; prints
-nothing when there is none."""
+"""Reads "swaymsg -t get_tree" on standard input.
+
+    sway_window.py TITLE     prints "X,Y WxH" of the shown window with that
+                             title (the form grim -g takes), or nothing;
+    sway_window.py --focused prints the title of the focused window;
+    sway_window.py --focus-events reads the window events of "swaymsg -r -m
+                             -t subscribe" instead and prints the title of
+                             each window that took the focus, in order."""
 import json
 import sys
 
@@ -13,8 +18,21 @@ def walk(node):
 
 
 title = sys.argv[1]
+if title == "--focus-events":
+    for line in sys.stdin:
+        try:
+            event = json.loads(line)
+        except ValueError:
+            continue
+        if event.get("change") == "focus":
+            print(event.get("container", {}).get("name") or "")
+    sys.exit(0)
 for node in walk(json.load(sys.stdin)):
-    if node.get("name") == title and node.get("visible", True) and node.get("pid"):
+    if title == "--focused":
+        if node.get("focused") and node.get("pid"):
+            print(node.get("name") or "")
+            break
+    elif node.get("name") == title and node.get("visible", True) and node.get("pid"):
         r = node["rect"]
         print("%d,%d %dx%d" % (r["x"], r["y"], r["width"], r["height"]))
         break

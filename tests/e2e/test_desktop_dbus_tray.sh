@@ -4,7 +4,8 @@
 #   test_desktop_dbus_tray.sh PROGRAM ICON_FOLDER [SCREENSHOT_FOLDER]
 # Checks what the item publishes (icon, title, tip, menu), that a click shows
 # the window, that the menu's commands work, and where the windows open and
-# whom they belong to.
+# whom they belong to; and that a first start, whose notice no notification
+# server would show, shows the calendar.
 set -euo pipefail
 source "$(dirname "$0")/desktop.sh"
 own_session_bus "$0" "$@"
@@ -122,5 +123,18 @@ centred_on_main "the About dialog"
 echo "-- Exit ends the program"
 sni click "Exit Veruz Ididadoz"
 ended_cleanly "$program_pid" 10 "Exit"
+
+echo "-- a first start with no notification server shows the calendar, not a lost notice"
+gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+    -m org.freedesktop.DBus.NameHasOwner org.freedesktop.Notifications | grep -q false ||
+    fail "a notification server runs on the test's bus"
+export XDG_CONFIG_HOME=$e2e_work/config-first
+mkdir -p "$XDG_CONFIG_HOME"
+start_program first.log "$program"
+sni wait 30 || fail "the program registered no StatusNotifierItem: $(cat "$e2e_work/first.log")"
+wait_for 10 has_visible_window "Veruz Ididadoz" || fail "the first start showed no calendar"
+sni click "Exit Veruz Ididadoz"
+ended_cleanly "$program_pid" 10 "Exit after the first start"
+[[ -z $(ls -A "$XDG_CONFIG_HOME") ]] || fail "the first start wrote: $(ls -A "$XDG_CONFIG_HOME")"
 
 echo "desktop (D-Bus tray): all checks passed"

@@ -52,8 +52,12 @@ cat >"$e2e_work/waybar.json" <<'JSON'
   "tray": { "icon-size": 22, "spacing": 4 } }
 JSON
 echo 'window#waybar { background: #303030; }' >"$e2e_work/waybar.css"
+# sway answers a window's activation request by its focus_on_window_activation
+# policy: "smart" focuses a window on the visible workspace (the default,
+# "urgent", only marks it).
 cat >"$e2e_work/sway.conf" <<CONF
 xwayland disable
+focus_on_window_activation smart
 output HEADLESS-1 resolution 1024x768
 exec waybar -c $e2e_work/waybar.json -s $e2e_work/waybar.css >$e2e_work/waybar.log 2>&1
 CONF
@@ -71,6 +75,7 @@ grim -g "0,0 1024x26" "$e2e_work/bar-empty.png"
 # window_at TITLE: where sway shows the window with that title.
 window_at() { swaymsg -t get_tree | /usr/bin/python3 "$here/sway_window.py" "$1"; }
 shows() { [[ -n $(window_at "$1") ]]; }
+focused_window() { swaymsg -t get_tree | /usr/bin/python3 "$here/sway_window.py" --focused; }
 # shoot TITLE NAME: a screenshot of that window.
 shoot() {
     local place
@@ -128,6 +133,36 @@ focus "Select Hijri date"
 # second's wait lets the program take it up before the key arrives.
 wtype -s 1000 -k Escape
 wait_for 10 eval '! shows "Select Hijri date"' || fail "Escape did not close the Hijri month dialog"
+
+echo "-- a click on the main window gives the focus back to its modal dialog"
+# sway focuses whatever is clicked; the dialog must ask for the focus back
+# through the activation request, or the keys go to the blocked main window
+# and the program looks frozen. Headless sway has no pointer device: the
+# seat's own cursor clicks.
+sni click "View Hijri Date"
+wait_for 10 shows "Select Hijri date" || fail "View Hijri Date did not open its dialog"
+sleep 0.5
+IFS=', x' read -r main_x main_y _ _ <<<"$(window_at "Veruz Ididadoz")"
+swaymsg -r -m -t subscribe '["window"]' >"$e2e_work/focus-events.json" &
+events=$!
+sleep 0.3
+# The main window's top left corner: the dialog, centred on it, leaves it bare.
+swaymsg "seat - cursor set $((main_x + 12)) $((main_y + 12))" >/dev/null
+swaymsg "seat - cursor press button1" >/dev/null
+swaymsg "seat - cursor release button1" >/dev/null
+swaymsg "seat - cursor set 1000 700" >/dev/null # off both windows
+wait_for 5 eval '[[ $(focused_window) == "Select Hijri date" ]]' ||
+    fail "the dialog did not take the focus back: \"$(focused_window)\" has it"
+sleep 0.5
+kill "$events"
+# The click did reach the main window, and the dialog took the focus after it.
+focus_order=$(/usr/bin/python3 "$here/sway_window.py" --focus-events <"$e2e_work/focus-events.json" | paste -sd'|')
+[[ $focus_order == *"Veruz Ididadoz|"*"Select Hijri date" ]] ||
+    fail "not the main window's focus, then the dialog's: $focus_order"
+shoot "Select Hijri date" wayland-hijri-dialog-refocused
+# The keys reach the dialog with no further help.
+wtype -s 1000 -k Escape
+wait_for 10 eval '! shows "Select Hijri date"' || fail "Escape after the click did not close the dialog"
 
 echo "-- the tray menu opens the preferences"
 sni click "Options"

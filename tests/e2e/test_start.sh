@@ -7,7 +7,8 @@
 # window on the first click. A close during the start-up news check ends the
 # program at once; Exit with the news window open writes nothing; a tray
 # that comes up late takes the icon while the window stays hidden; the
-# first start in a tray says where the calendar is.
+# first start in a tray says where the calendar is, once; a start from the
+# applications menu shows the calendar.
 set -euo pipefail
 source "$(dirname "$0")/desktop.sh"
 
@@ -164,21 +165,52 @@ after="$(stat -c '%i %Y %s' "$ini") $(md5sum <"$ini")"
 [[ $before == "$after" ]] || fail "the settings file changed at exit: $before -> $after"
 [[ -e $XDG_CONFIG_HOME/autostart ]] && fail "the start-up entry was written at exit"
 
-echo "-- the first start in the tray says where the calendar is, once"
+export MOONLEAF_NEWS_SERVER=127.0.0.1:1
+echo "-- the first start in the tray says where the calendar is, once in two starts"
+# Started as at login (no argument), twice, with nothing saved in between.
 fresh_config
-start_program first-run.log "$program"
-pid=$program_pid
-wait_for 10 docked "$name" || fail "the icon did not dock"
-wait_for 5 balloon_shown "$name" || fail "no first-run notice"
-has_visible_window "Veruz Ididadoz" && fail "the window showed"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-settings "[General]" "Maximise=1" "NewsOnStart=0"
-start_program second-run.log "$program"
-pid=$program_pid
-wait_for 10 docked "$name" || fail "the icon did not dock"
-sleep 3
-balloon_shown "$name" && fail "the notice came again after the settings were saved"
-kill "$pid"
+for run in first second; do
+    start_program "$run-run.log" "$program"
+    pid=$program_pid
+    wait_for 10 docked "$name" || fail "the icon did not dock"
+    if [[ $run == first ]]; then
+        wait_for 5 balloon_shown "$name" || fail "no first-run notice"
+    else
+        sleep 3
+        balloon_shown "$name" && fail "the first-run notice came again at the second start"
+    fi
+    has_visible_window "Veruz Ididadoz" && fail "the window showed at the $run start"
+    icon=$(tray_icon "$name")
+    tray_command 5
+    ended_cleanly "$pid" 5 "Exit at the $run start"
+    [[ -e $XDG_CONFIG_HOME/Moonleaf.ini ]] && fail "the $run start wrote the settings file"
+done
+
+echo "-- a start from the applications menu shows the calendar, also of a running copy"
+# The command line of the desktop entry, with this build's program.
+entry=$(dirname "$0")/../../packaging/io.github.moonleaf.Moonleaf.desktop
+read -r -a menu_start < <(sed -n 's/^Exec=[^ ]*//p' "$entry")
+[[ ${menu_start[*]} == --show ]] || fail "the desktop entry does not ask for the calendar: ${menu_start[*]}"
+for config in fresh "start at login"; do
+    fresh_config
+    [[ $config == fresh ]] || settings "[General]" "Maximise=1" "NewsOnStart=0"
+    start_program menu.log "$program" "${menu_start[@]}"
+    pid=$program_pid
+    wait_for 5 has_visible_window "Veruz Ididadoz" || fail "$config: the menu's start showed no calendar"
+    wait_for 10 docked "$name" || fail "$config: the icon did not dock"
+    sleep 2
+    balloon_shown "$name" && fail "$config: a first-run notice beside the calendar"
+    window=$(visible_window "Veruz Ididadoz")
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+    wait_for 5 eval '! has_visible_window "Veruz Ididadoz"' || fail "$config: the close did not hide the window"
+    # Again from the menu: the running copy shows its calendar, with no notice.
+    start_program menu-again.log "$program" "${menu_start[@]}"
+    wait_for 5 has_visible_window "Veruz Ididadoz" || fail "$config: the second start from the menu showed nothing"
+    ended_cleanly "$program_pid" 5 "the second start from the menu"
+    has_visible_window "Moonleaf" && fail "$config: the second start from the menu showed its notice"
+    icon=$(tray_icon "$name")
+    tray_command 5
+    ended_cleanly "$pid" 5 "$config: Exit"
+done
 
 echo "start: all checks passed"

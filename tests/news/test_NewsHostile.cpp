@@ -225,14 +225,15 @@ void TestNewsHostile::hostileServers_data() {
         Flood(Send, "HTTP/1.1 100 Continue\r\n\r\n");
     }) << NoConnection << QString();
     QTest::newRow("trickle") << TScript([](const TSend& Send, const QByteArray&) {
-        // A whole reply, one byte every 40 ms: it would take 3.6 s.
+        // A whole reply, one byte every 40 ms: it would take 3.6 s. A server
+        // that is there but has not answered by the deadline is busy.
         const auto reply = Reply(SitesBody);
         for (const char byte : reply) {
             if (!Send(QByteArray(1, byte)))
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(40));
         }
-    }) << NoConnection << QString();
+    }) << Busy << QString();
     QTest::newRow("1 GiB chunked") << TScript([](const TSend& Send, const QByteArray&) {
         if (Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"))
             Flood(Send, "10000\r\n" + QByteArray(65536, 'a') + "\r\n");

@@ -187,6 +187,8 @@ void TestNewsTransport::proxySetUps() {
     const auto timed = TimedGet(address);
     qInfo("request %lld ms, longest event-loop pause %lld ms", timed.ElapsedMs, timed.LongestGapMs);
     QCOMPARE(timed.Result.Outcome, outcome);
+    // A look-up that never ends reached no server: no server left it unanswered.
+    QVERIFY(!timed.Result.Unanswered);
     QVERIFY2(timed.ElapsedMs >= 0 && timed.ElapsedMs <= RequestBoundMs,
              qPrintable(QString::number(timed.ElapsedMs)));
     QVERIFY2(timed.LongestGapMs <= MaxEventGapMs, qPrintable(QString::number(timed.LongestGapMs)));
@@ -245,6 +247,7 @@ void TestNewsTransport::silentServerEndsAtTheDeadline() {
     server.SetBehaviour(TTestHttpServer::TBehaviour::Silent);
     const auto timed = TimedGet(LocalAddress(server));
     QCOMPARE(timed.Result.Outcome, THttpOutcome::NoReply);
+    QVERIFY(timed.Result.Unanswered); // it took the connection
     QVERIFY2(timed.ElapsedMs >= NewsRequestTimeoutMs - 50,
              qPrintable(QString::number(timed.ElapsedMs)));
     QVERIFY2(timed.ElapsedMs <= RequestBoundMs, qPrintable(QString::number(timed.ElapsedMs)));

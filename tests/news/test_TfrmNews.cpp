@@ -32,8 +32,8 @@ const QByteArray SitesReply = TTestHttpServer::Response(200, Marker + "\r\nhttp:
                                                                       "cal<|>Calendars\r\n");
 const QByteArray BusyReply = TTestHttpServer::Response(503, "<html>Busy</html>", "text/html");
 constexpr qint64 RequestBoundMs = NewsRequestTimeoutMs + 300;
-// Two requests, each within its bound, and the tests' own turns.
-constexpr int UpdateLimitMs = 2 * RequestBoundMs + 1000;
+// Both requests within the one bound of the update, and the tests' own turns.
+constexpr int UpdateLimitMs = RequestBoundMs + 1000;
 
 // Counts the paint events a widget gets.
 class TPaintCounter : public QObject {
@@ -115,6 +115,7 @@ private slots:
     void treeShowsWhatTheRepliesWere_data();
     void treeShowsWhatTheRepliesWere();
     void updateRestartsTheTimer();
+    void newsCommandUpdatesOnlyWhatWasNeverFetched();
     void silentServerUpdateKeepsPaintingAndRunsOnce();
     void modalDialogDoesNotHoldTheUpdate();
     void clicksOpenTheSelectedNode();
@@ -290,6 +291,22 @@ void TestNewsWindow::updateRestartsTheTimer() {
     QVERIFY(torch.pixelColor(8, 0).alpha() > 0);
 }
 
+// A news command opens the window with its update under way when nothing was
+// fetched yet; opened again, it shows what it has and asks for nothing.
+void TestNewsWindow::newsCommandUpdatesOnlyWhatWasNeverFetched() {
+    TfrmNews form;
+    form.ShowNews();
+    QVERIFY(form.isVisible());
+    QVERIFY(!UpdateButton(form)->isEnabled());
+    QCOMPARE(StatusText(form), "Connecting to Orvanta Server");
+    QVERIFY(AwaitUpdate(form));
+    QCOMPARE(TreeOf(*Tree(form)), NewsGroup + SitesGroup);
+    form.close();
+    form.ShowNews();
+    QVERIFY(UpdateButton(form)->isEnabled());
+    QCOMPARE(FServer->Requests().size(), 2);
+}
+
 void TestNewsWindow::silentServerUpdateKeepsPaintingAndRunsOnce() {
     FServer->SetBehaviour(TTestHttpServer::TBehaviour::Silent);
     TfrmNews form;
@@ -297,8 +314,15 @@ void TestNewsWindow::silentServerUpdateKeepsPaintingAndRunsOnce() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* timer = form.findChild<QTimer*>("tmrNewsUpdate");
     auto* tree = Tree(form);
-    // The five-minute timer, made fast, fires again and again meanwhile.
+    // The five-minute timer, made fast, fires again and again meanwhile; it
+    // stops when the update ends (the status line clears), or its next tick
+    // could start another before the end is seen.
     timer->setInterval(50);
+    connect(form.findChild<QStatusBar*>("StatusBar"), &QStatusBar::messageChanged, timer,
+            [timer](const QString& Message) {
+                if (Message.isEmpty())
+                    timer->stop();
+            });
 
     TPaintCounter painted;
     tree->viewport()->installEventFilter(&painted);
@@ -324,11 +348,12 @@ void TestNewsWindow::silentServerUpdateKeepsPaintingAndRunsOnce() {
 
     QCOMPARE(statusDuring, "Connecting to Orvanta Server");
     QVERIFY(!buttonEnabledDuring);
-    QVERIFY2(elapsed < 2 * RequestBoundMs, qPrintable(QString::number(elapsed)));
+    // One bound for the update: the directory is not asked once it has passed.
+    QVERIFY2(elapsed < RequestBoundMs, qPrintable(QString::number(elapsed)));
     QVERIFY2(painted.Paints >= 20, qPrintable(QString::number(painted.Paints)));
-    QCOMPARE(FServer->Connections(), 2); // one update: the news and the directory
+    QCOMPARE(FServer->Connections(), 1);
+    QCOMPARE(TreeOf(*tree), BusyTree); // there, taking connections, not answering
     QVERIFY(StatusText(form).isEmpty());
-    QCOMPARE(TreeOf(*tree), NoConnectionTree);
 }
 
 void TestNewsWindow::modalDialogDoesNotHoldTheUpdate() {
@@ -430,7 +455,7 @@ void TestNewsWindow::updateTakesNoClicksUntilBothListsAreIn() {
     QVERIFY(!enabledDuring);
     QCOMPARE(nodesDuring, (QStringList{"Project News", "Five"})); // the old tree until the end
     QVERIFY(tree->isEnabled());
-    QCOMPARE(TreeOf(*tree), NoConnectionTree);
+    QCOMPARE(TreeOf(*tree), BusyTree);
 }
 
 void TestNewsWindow::replyAddressesOfOtherSchemesOpenNothing() {
@@ -484,10 +509,12 @@ void TestNewsWindow::startUpCheckAndUpdateClickRunOneUpdate() {
     form.ShowNewsAtStartUp(); // a second check while the first waits adds nothing
     QVERIFY(AwaitUpdate(form));
     QTest::qWait(300);
-    // The probe and the news request start together, in either order.
+    // The probe and the news request start together, in either order; the
+    // news request takes the update's whole bound, so the directory is not
+    // asked.
     auto requests = FServer->Requests();
     std::sort(requests.begin(), requests.end());
-    QCOMPARE(requests, (QList<QByteArray>{SitesPath, SitesPath, NewsPath + "?N=3"}));
+    QCOMPARE(requests, (QList<QByteArray>{SitesPath, NewsPath + "?N=3"}));
     QVERIFY(form.isVisible());
     QVERIFY(UpdateButton(form)->isEnabled());
 }

@@ -110,6 +110,28 @@ private slots:
         QCOMPARE(knocks.count(), 1);
     }
 
+    // Only the second copy's request to show asks for the window; a plain
+    // knock, or one that merely begins like it, is a nudge.
+    void showKnockIsToldApart() {
+        TInstanceGuard first(GuardName);
+        QVERIFY(first.Acquire());
+        QSignalSpy knocks(&first, &TInstanceGuard::InstanceMessage);
+        QSignalSpy shows(&first, &TInstanceGuard::ShowRequested);
+        TInstanceGuard second(GuardName);
+        QVERIFY(!second.Acquire());
+
+        QVERIFY(second.NotifyFirstInstance());
+        QVERIFY(knocks.wait(5000));
+        QVERIFY(second.NotifyFirstInstance(1000, TInstanceGuard::TKnock::Show));
+        QVERIFY(knocks.wait(5000));
+        auto const fd = ConnectSilently(first);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::send(fd, "Moonleaf1 show me\n", 18, MSG_NOSIGNAL), ssize_t(18));
+        ::close(fd);
+        QVERIFY(knocks.wait(5000));
+        QCOMPARE(shows.count(), 1);
+    }
+
     // Callers that connect and never write are closed after a second, never
     // more than a few at a time, and a real knock still gets through them.
     void silentConnectionsAreClosed() {

@@ -226,22 +226,42 @@ private slots:
         SetSystemTrayAvailableSource({});
     }
 
-    // The first start in the tray says where the calendar went, once: a
-    // start with a settings file does not.
+    // The first start in the tray says where the calendar went, once: not
+    // again at a later start that has still saved nothing, nor at a start
+    // with a settings file; a start from the menu shows the calendar
+    // instead, whatever the settings ask.
     void firstRunNotice_data() {
         QTest::addColumn<bool>("settingsFile");
-        QTest::newRow("first start: told") << false;
-        QTest::newRow("settings saved before: quiet") << true;
+        QTest::addColumn<bool>("startedBefore");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("first start: told") << false << false << false << true;
+        QTest::newRow("second start, nothing saved: quiet") << false << true << false << false;
+        QTest::newRow("settings saved before: quiet") << true << false << false << false;
+        QTest::newRow("first start from the menu: shown") << false << false << true << false;
+        QTest::newRow("start at login from the menu: shown") << true << false << true << false;
     }
     void firstRunNotice() {
         QFETCH(bool, settingsFile);
+        QFETCH(bool, startedBefore);
+        QFETCH(bool, fromMenu);
+        QFETCH(bool, told);
         QFile::remove(config->SettingsPath());
         if (settingsFile)
             config->WriteSettings("[General]\nMaximise=1\nNewsOnStart=1\n");
+        if (startedBefore) {
+            Create(false);
+            QSignalSpy first(main.get(), &TfrmMain::FirstRunNoticeShown);
+            QVERIFY(first.wait(2000));
+            main.reset();
+        }
+        SetShowRequestedAtStart(fromMenu);
         Create(false);
+        SetShowRequestedAtStart(false);
         QSignalSpy notice(main.get(), &TfrmMain::FirstRunNoticeShown);
-        QCOMPARE(notice.wait(2000), !settingsFile);
-        QVERIFY(!main->isVisible());
+        QCOMPARE(notice.wait(2000), told);
+        QCOMPARE(main->isVisible(), fromMenu);
+        QCOMPARE(QFile::exists(config->SettingsPath()), settingsFile);
     }
 
     void closeHidesOrEnds_data() {

@@ -7,8 +7,9 @@
 // search for every first day the dialog offers, and the month tables' memory.
 // `bench_engine --instructions=<contender>[-wide|-walk]` runs one
 // contender's conversions once for callgrind (contenders: calendar,
-// calendar@umm-al-qura, calendar@civil, moonleaf, icu-civil, libitl; jump,
-// icu-civil-jump, libitl-jump on Hijri months).
+// calendar@umm-al-qura, calendar@civil, moonleaf, icu-civil, libitl; on
+// Hijri months jump, jump@umm-al-qura, jump@civil, icu-civil-jump,
+// libitl-jump).
 #include "engine/Engine.h"
 #include "methods/Methods.h"
 
@@ -413,14 +414,14 @@ int CountInstructions(const std::string& what) {
     auto const walk = endsWith("-walk");
     auto const wide = endsWith("-wide");
     auto const name = walk || wide ? what.substr(0, what.size() - 5) : what;
-    auto const jump = name.size() >= 4 && name.substr(name.size() - 4) == "jump";
+    auto const jump = name.rfind("jump", 0) == 0 || name.find("-jump") != std::string::npos;
     auto const& dates = jump ? HijriMonths() : walk ? Walk() : wide ? WideDates() : Dates();
     std::function<void(size_t)> convert;
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Calendar> calendar;
     std::vector<UDate> moments;
-    // calendar@umm-al-qura, calendar@civil: the calendar of another method
-    // (its years built in the warm pass); calendar alone: the calculated.
+    // calendar@umm-al-qura, jump@civil, ...: the calendar of another method
+    // (its years built in the warm pass); calendar, jump: the calculated.
     auto const at = name.find('@');
     auto const method = at == std::string::npos
                             ? DefaultCalculationMethod
@@ -432,7 +433,7 @@ int CountInstructions(const std::string& what) {
             hijri.DayOf(dates[i], day);
             benchmark::DoNotOptimize(day);
         };
-    } else if (name == "jump") {
+    } else if (name.substr(0, at) == "jump") {
         convert = [&](size_t i) {
             TDatePack first{};
             int length = 0;

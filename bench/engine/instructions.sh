@@ -9,8 +9,9 @@
 #   icu-civil     ICU's islamic-civil calendar, libitl: libitl's h_date
 #   -wide         random days of 1..9999 (without: random days of 1800..2300)
 #   -walk         every day of 1800..2300 in order
-#   jump          a Hijri month's first day as a Gregorian date; peers
-#                 icu-civil-jump (ICU civil's month start), libitl-jump
+#   jump          a Hijri month's first day as a Gregorian date (also
+#                 jump@umm-al-qura, jump@civil); peers icu-civil-jump (ICU
+#                 civil's month start), libitl-jump
 set -euo pipefail
 build=${1:-$(cd "$(dirname "$0")/../.." && pwd)/build}
 out=$(mktemp -d)
@@ -19,7 +20,7 @@ declare -A per
 for contender in calendar calendar-wide calendar-walk calendar@umm-al-qura calendar@umm-al-qura-wide \
   calendar@civil calendar@civil-wide moonleaf moonleaf-wide moonleaf-walk \
   icu-civil icu-civil-wide icu-civil-walk libitl libitl-wide libitl-walk \
-  jump icu-civil-jump libitl-jump; do
+  jump jump@umm-al-qura jump@civil icu-civil-jump libitl-jump; do
   log=$(valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out/$contender" \
     "$build/bench/engine/bench_engine" --instructions="$contender" 2>&1)
   count=$(grep -o '^[0-9]* conversions' <<<"$log" | cut -d' ' -f1)
@@ -37,5 +38,7 @@ for calendar in calendar calendar@umm-al-qura calendar@civil; do
 done
 ratio calendar-walk icu-civil-walk
 ratio calendar-walk libitl-walk
-ratio jump icu-civil-jump
-ratio jump libitl-jump
+for jump in jump jump@umm-al-qura jump@civil; do
+  ratio "$jump" icu-civil-jump
+  ratio "$jump" libitl-jump
+done

@@ -88,9 +88,3 @@ void TCalculatedMethod::Months(THijriMonth From, std::span<TMonthSpan> Out) cons
         start = next;
     }
 }
-
-const TMonthTable& CalculatedMonths() {
-    static const TMonthTable table(TCalculationMethod::Calculated,
-                                   std::make_unique<TCalculatedMethod>());
-    return table;
-}

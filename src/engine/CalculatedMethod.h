@@ -25,5 +25,7 @@ private:
     THijriMonth FLastMonth;
 };
 
-// The calculated method's table, built on first use and kept for the run.
+// The calculated method's table: every month of 1..9999, packed from
+// TCalculatedMethod when the program is built (moonleaf_pack_months), so a
+// day far from the present costs no Moon ages at run time.
 const TMonthTable& CalculatedMonths();

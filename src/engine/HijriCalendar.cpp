@@ -8,6 +8,11 @@
 
 namespace {
 
+// The days the conversion takes, 1 January 1 to 31 December 9999, as day
+// numbers (1 January 1 is day 1).
+constexpr int64_t FirstConvertibleDay = 1;
+constexpr int64_t LastConvertibleDay = 3652059;
+
 bool RealDate(const TDatePack& D) {
     return D.Month >= 1 && D.Month <= 12 && D.Day >= 1 &&
            D.Day <= GregorianMonthLength(D.Year, D.Month);
@@ -52,8 +57,9 @@ THijriCalendar THijriCalendar::WithCorrection(int Correction) const {
 }
 
 int64_t THijriCalendar::FirstDay(THijriMonth Month) const {
-    if (auto const moved = MovedFirstDay(FMoved, Month))
-        return *moved;
+    if (!FMoved.empty())
+        if (auto const moved = MovedFirstDay(FMoved, Month))
+            return *moved;
     return FMonths->FirstDay(Month) - FUsedCorrection;
 }
 
@@ -80,12 +86,27 @@ bool THijriCalendar::Approximate(int64_t Day) const {
 }
 
 TConversionStatus THijriCalendar::DayOf(const TDatePack& Gregorian, THijriDay& Day) const {
-    if (!RealDate(Gregorian) || !ConvertibleWithCorrection(Gregorian, FUsedCorrection))
+    // A year beside 1..9999 may still be carried into it by the correction.
+    if (!RealDate(Gregorian) || Gregorian.Year < FirstConvertibleYear - 1 ||
+        Gregorian.Year > LastConvertibleYear + 1)
         return TConversionStatus::OutOfRange;
     auto const day = DayNumber(Gregorian.Year, Gregorian.Month, Gregorian.Day);
-    auto const month = MonthOf(day);
+    auto const shifted = day + FUsedCorrection;
+    if (shifted < FirstConvertibleDay || shifted > LastConvertibleDay)
+        return TConversionStatus::OutOfRange;
+    THijriMonth month = 0;
+    int64_t first = 0;
+    if (FMoved.empty()) {
+        // Nothing announced: the method's month of the corrected day.
+        auto const at = FMonths->MonthAt(shifted);
+        month = at.Month;
+        first = at.FirstDay - FUsedCorrection;
+    } else {
+        month = MonthOf(day);
+        first = FirstDay(month);
+    }
     auto const name = HijriYearMonth(month);
-    Day.Hijri = {static_cast<int32_t>(day - FirstDay(month) + 1), name.Month, name.Year};
+    Day.Hijri = {static_cast<int32_t>(day - first + 1), name.Month, name.Year};
     Day.Approximate = Approximate(day);
     Day.Announced = std::any_of(FStarts.begin(), FStarts.end(), [&](const TMonthStart& Start) {
         return MonthOfStart(Start) == month;
@@ -102,8 +123,7 @@ TConversionStatus THijriCalendar::FirstDayOf(int32_t Year, int32_t Month, TDateP
     if (month < FMonths->FirstMonth() || month > FMonths->LastMonth())
         return TConversionStatus::OutOfRange;
     auto const first = FirstDay(month);
-    if (first < DayNumber(FirstConvertibleYear, 1, 1) ||
-        first > DayNumber(LastConvertibleYear, 12, 31))
+    if (first < FirstConvertibleDay || first > LastConvertibleDay)
         return TConversionStatus::OutOfRange;
     Gregorian = DateFromDayNumber(first);
     if (Length)

@@ -11,6 +11,27 @@ namespace {
 
 constexpr int MonthsPerYear = HijriMonthsPerYear;
 
+// A packed table's months as a method tells them, for those who ask the
+// method itself.
+class TPackedMethod final : public TCalendarMethod {
+public:
+    explicit TPackedMethod(const TPackedMonths& Packed) : FPacked(Packed) {}
+    THijriMonth FirstMonth() const override { return FPacked.FirstMonth; }
+    THijriMonth LastMonth() const override { return FPacked.LastMonth; }
+    void Months(THijriMonth From, std::span<TMonthSpan> Out) const override {
+        auto index = From - FPacked.FirstMonth;
+        auto first = PackedFirstDay(FPacked, index);
+        for (auto& month : Out) {
+            auto const next = PackedFirstDay(FPacked, ++index);
+            month = {first, static_cast<int>(next - first)};
+            first = next;
+        }
+    }
+
+private:
+    const TPackedMonths& FPacked;
+};
+
 } // namespace
 
 THijriMonth HijriMonthNumber(int32_t Year, int32_t Month) {
@@ -42,6 +63,17 @@ TMonthTable::TMonthTable(TCalculationMethod Id, std::unique_ptr<const TCalendarM
     FBlocks = std::make_unique<std::atomic<TBlock*>[]>(FBlockCount);
 }
 
+TMonthTable::TMonthTable(TCalculationMethod Id, const TPackedMonths& Packed)
+    : FId(Id), FMethod(std::make_unique<TPackedMethod>(Packed)), FFirstMonth(Packed.FirstMonth),
+      FLastMonth(Packed.LastMonth),
+      FFirstYearStart(FloorDiv(FFirstMonth, MonthsPerYear) * MonthsPerYear),
+      FFirstDay(PackedFirstDay(Packed, 0)),
+      FEndDay(PackedFirstDay(Packed, FLastMonth - FFirstMonth + 1)), FPacked(&Packed) {
+    auto const starts = static_cast<std::size_t>(FLastMonth - FFirstMonth + 2);
+    if (FLastMonth < FFirstMonth || Packed.Blocks.size() * MonthsPerPackedBlock < starts)
+        throw std::logic_error("a packed month table without its months");
+}
+
 TMonthTable::~TMonthTable() {
     for (std::size_t i = 0; i < FBlockCount; ++i)
         delete FBlocks[i].load(std::memory_order_relaxed);
@@ -60,7 +92,10 @@ const TMonthTable::TYear& TMonthTable::YearOf(THijriMonth Month) const {
         }
     }
     auto& year = block->Years[static_cast<std::size_t>(index % YearsPerBlock)];
-    std::call_once(year.Built, [&] {
+    if (year.Built.load(std::memory_order_acquire))
+        return year;
+    std::lock_guard const lock(FBlockLock);
+    if (!year.Built.load(std::memory_order_relaxed)) {
         auto const yearStart = FFirstYearStart + index * MonthsPerYear;
         auto const from = std::max(yearStart, FFirstMonth);
         auto const to = std::min(yearStart + MonthsPerYear - 1, FLastMonth);
@@ -69,29 +104,36 @@ const TMonthTable::TYear& TMonthTable::YearOf(THijriMonth Month) const {
         for (std::size_t i = 0; i < spans.size(); ++i)
             year.FirstDays[static_cast<std::size_t>(from - yearStart) + i] =
                 static_cast<int32_t>(spans[i].FirstDay);
-    });
+        year.Built.store(true, std::memory_order_release);
+    }
     return year;
 }
 
-int64_t TMonthTable::FirstDay(THijriMonth Month) const {
+void TMonthTable::OutsideTable() {
+    throw std::out_of_range("Hijri month outside the calculation method's table");
+}
+
+int64_t TMonthTable::BuiltFirstDay(THijriMonth Month) const {
     if (Month == FLastMonth + 1)
         return FEndDay;
-    if (Month < FFirstMonth || Month > FLastMonth)
-        throw std::out_of_range("Hijri month outside the calculation method's table");
     auto const& year = YearOf(Month);
     return year.FirstDays[static_cast<std::size_t>((Month - FFirstYearStart) % MonthsPerYear)];
 }
 
-THijriMonth TMonthTable::MonthOf(int64_t Day) const {
+TMonthAt TMonthTable::MonthAt(int64_t Day) const {
     if (Day < FFirstDay || Day >= FEndDay)
         throw std::out_of_range("day outside the calculation method's table");
     // Months keep close to the mean lunation: the estimate is off by a month
     // at most, and the steps below put it right.
     auto month = FFirstMonth + FloorInt(static_cast<double>(Day - FFirstDay) / SynodicMonth);
     month = std::clamp(month, FFirstMonth, FLastMonth);
-    while (FirstDay(month) > Day)
-        --month;
-    while (FirstDay(month + 1) <= Day)
-        ++month;
-    return month;
+    auto first = FirstDay(month);
+    while (first > Day)
+        first = FirstDay(--month);
+    auto next = FirstDay(month + 1);
+    while (next <= Day) {
+        first = next;
+        next = FirstDay(++month + 1);
+    }
+    return {month, first, static_cast<int>(next - first)};
 }

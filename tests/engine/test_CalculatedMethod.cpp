@@ -7,6 +7,7 @@
 
 #include <QtTest>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -158,6 +159,64 @@ private slots:
         TDatePack hijri;
         GregorianToHijri(DateFromDayNumber(alone.FirstDay + 14), 0, hijri);
         QCOMPARE(HijriYearMonth(number), (THijriYearMonth{hijri.Year, hijri.Month}));
+    }
+
+    // The table packed at build time and the method it was packed from tell
+    // the same months, all of them; past its ends the table refuses.
+    void packedTableIsTheMethodsMonths() {
+        TCalculatedMethod const method;
+        auto const& table = CalculatedMonths();
+        QCOMPARE(table.FirstMonth(), method.FirstMonth());
+        QCOMPARE(table.LastMonth(), method.LastMonth());
+        std::vector<TMonthSpan> expected(
+            static_cast<std::size_t>(method.LastMonth() - method.FirstMonth() + 1));
+        method.Months(method.FirstMonth(), expected);
+        auto told = expected;
+        table.Method().Months(table.FirstMonth(), told);
+        QVERIFY(told == expected);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            auto const month = table.FirstMonth() + static_cast<THijriMonth>(i);
+            if (table.FirstDay(month) != expected[i].FirstDay ||
+                table.MonthOf(expected[i].FirstDay + expected[i].Length - 1) != month)
+                QFAIL(qPrintable(QString("month %1 differs").arg(month)));
+        }
+        QCOMPARE(table.FirstDay(table.LastMonth() + 1),
+                 expected.back().FirstDay + expected.back().Length);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.FirstDay(table.FirstMonth() - 1));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.FirstDay(table.LastMonth() + 2));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.MonthOf(table.LastToldDay() + 1));
+    }
+
+    // The calendar takes exactly the days the conversion takes, with every
+    // correction, at both ends of time and far beyond them.
+    void calendarTakesTheConversionsDays_data() {
+        QTest::addColumn<TDatePack>("gregorian");
+        QTest::newRow("1 Jan 1") << TDatePack{1, 1, 1};
+        QTest::newRow("2 Jan 1") << TDatePack{2, 1, 1};
+        QTest::newRow("3 Jan 1") << TDatePack{3, 1, 1};
+        QTest::newRow("31 Dec 1 B.C.") << TDatePack{31, 12, 0};
+        QTest::newRow("30 Dec 1 B.C.") << TDatePack{30, 12, 0};
+        QTest::newRow("29 Dec 9999") << TDatePack{29, 12, 9999};
+        QTest::newRow("31 Dec 9999") << TDatePack{31, 12, 9999};
+        QTest::newRow("1 Jan 10000") << TDatePack{1, 1, 10000};
+        QTest::newRow("2 Jan 10000") << TDatePack{2, 1, 10000};
+        QTest::newRow("month 13") << TDatePack{1, 13, 2024};
+        QTest::newRow("year 40000") << TDatePack{1, 1, 40000};
+        QTest::newRow("year -40000") << TDatePack{1, 1, -40000};
+    }
+    void calendarTakesTheConversionsDays() {
+        QFETCH(TDatePack, gregorian);
+        for (int correction = -MaxHijriOffset - 1; correction <= MaxHijriOffset + 1; ++correction) {
+            TDatePack converted{};
+            auto const status = GregorianToHijri(gregorian, correction, converted);
+            THijriDay told;
+            auto const calendarStatus =
+                THijriCalendar(CalculatedMonths(), correction).DayOf(gregorian, told);
+            QCOMPARE(calendarStatus == TConversionStatus::OutOfRange,
+                     status == TConversionStatus::OutOfRange);
+            if (calendarStatus != TConversionStatus::OutOfRange)
+                QCOMPARE(calendarStatus, status);
+        }
     }
 
     void monthNumbersHaveNoYearZero() {

@@ -99,7 +99,7 @@ void TfrmMonthStartsDlg::CreateControls() {
     cbxMonth = new QComboBox(this);
     monthCaption->setBuddy(cbxMonth);
     cbxMonth->setObjectName(QStringLiteral("cbxMonth"));
-    NameAfter(cbxMonth, tr("Hijri month:"));
+    NameAfter(cbxMonth, monthCaption->text());
     for (int month = 1; month <= 12; ++month)
         cbxMonth->addItem(HijriMonthText(month));
     KeepToolkitColours(cbxMonth);
@@ -119,7 +119,7 @@ void TfrmMonthStartsDlg::CreateControls() {
     edtFirstDay = new QDateEdit(this);
     dayCaption->setBuddy(edtFirstDay);
     edtFirstDay->setObjectName(QStringLiteral("edtFirstDay"));
-    NameAfter(edtFirstDay, tr("begins on:"));
+    NameAfter(edtFirstDay, dayCaption->text());
     edtFirstDay->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     edtFirstDay->setDateRange(QDate(FirstShownYear, 1, 1), QDate(LastShownYear, 12, 31));
     edtFirstDay->setCalendarPopup(true);

@@ -305,6 +305,45 @@ await_window() {
     printf -v "$1" '%s' "$(visible_window "$2")"
 }
 
+# open_by ROLE NAME TITLE VAR [WINDOW]: opens a window through the action of
+# the program's control of that role and name, read over AT-SPI (in the
+# window titled WINDOW when given; in the background, as a modal window
+# answers only when it closes), waits for the window TITLE and sets VAR to
+# its id.
+open_by() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_act.py" "$program_pid" "$1" "$2" ${5:+"$5"} \
+        >>"$e2e_work/act.log" 2>&1 &
+    await_window "$4" "$3" "\"$2\" ($(cat "$e2e_work/act.log"))"
+}
+
+# refuse_before_1800 DIALOG OK MAIN PREV ERROR: in the open Hijri month dialog
+# titled DIALOG, the year 1215 and its button OK show a page near the
+# calendar's first one; then the main window's (titled MAIN) button PREV
+# pages back until the program refuses with the message titled ERROR, whose
+# id goes to $message. The names are the ones of the language in force.
+refuse_before_1800() {
+    local act
+    act="$(dirname "${BASH_SOURCE[0]}")/atspi_act.py"
+    /usr/bin/python3 - "$program_pid" "$1" <<'PY' || fail "the Hijri month dialog could not be filled in"
+import sys
+
+import pyatspi
+
+from atspi_tree import program_app, walk, window
+
+dialog = window(program_app(int(sys.argv[1])), sys.argv[2])
+next(n for n in walk(dialog)
+     if n.getRole() == pyatspi.ROLE_SPIN_BUTTON).queryValue().currentValue = 1215
+PY
+    /usr/bin/python3 "$act" "$program_pid" "push button" "$2" "$1" || fail "no $2 in the Hijri month dialog"
+    wait_for 10 eval "! has_visible_window \"$1\"" || fail "$2 did not close the dialog"
+    for _ in $(seq 12); do
+        /usr/bin/python3 "$act" "$program_pid" "push button" "$4" "$3" >>"$e2e_work/act.log" 2>&1 &
+        wait_for 2 has_visible_window "$5" && break
+    done
+    await_window message "$5" "paging before 1800"
+}
+
 # close_with ID TITLE [KEY]: sends KEY (Escape unless given) to the window and
 # waits for the title to go.
 close_with() {

@@ -124,14 +124,6 @@ audit() { # audit TITLE [ROLE=NAME...]
     /usr/bin/python3 "$(dirname "$0")/atspi_audit.py" "$program_pid" "$@" ||
         fail "\"$1\" is not named for a screen reader"
 }
-# open_by ROLE NAME TITLE VAR [WINDOW]: opens a window through a control's
-# action (in the background: a modal window answers when it closes) and
-# waits for its title.
-open_by() {
-    /usr/bin/python3 "$act" "$program_pid" "$1" "$2" ${5:+"$5"} >>"$e2e_work/act.log" 2>&1 &
-    await_window "$4" "$3" "\"$2\" ($(cat "$e2e_work/act.log"))"
-}
-
 echo "-- every window named for a screen reader"
 audit "Veruz Ididadoz" "combo box=Month" "spin button=Year" "menu item=Close Moonleaf"
 /usr/bin/python3 - "$program_pid" <<'PY' || fail "the legend is not read"
@@ -175,28 +167,9 @@ close_with "$news" "Orvanta Direct" alt+F4
 
 open_by "menu item" "View Hijri Date" "Select Hijri date" hijri
 audit "Select Hijri date" "combo box=Hijri month" "spin button=Hijri year"
-# The message box: OK on the year 1215 shows a page near the calendar's
-# first one; "<< Prev" pages back until it refuses.
-/usr/bin/python3 - "$program_pid" <<'PY' || fail "the Hijri month dialog could not be filled in"
-import sys
-
-import pyatspi
-
-from atspi_tree import program_app, walk, window
-
-dialog = window(program_app(int(sys.argv[1])), "Select Hijri date")
-next(n for n in walk(dialog)
-     if n.getRole() == pyatspi.ROLE_SPIN_BUTTON).queryValue().currentValue = 1215
-PY
-/usr/bin/python3 "$act" "$program_pid" "push button" "OK" "Select Hijri date" ||
-    fail "no OK in the Hijri month dialog"
-wait_for 10 eval '! has_visible_window "Select Hijri date"' || fail "OK did not close the dialog"
-for _ in $(seq 12); do
-    /usr/bin/python3 "$act" "$program_pid" "push button" "<< Prev" "Veruz Ididadoz" \
-        >>"$e2e_work/act.log" 2>&1 &
-    wait_for 2 has_visible_window " Error!" && break
-done
-await_window message " Error!" "paging before 1800"
+# The message box: a page near the calendar's first one, then "<< Prev"
+# until it refuses.
+refuse_before_1800 "Select Hijri date" "OK" "Veruz Ididadoz" "<< Prev" " Error!"
 audit "Error!" "push button=OK"
 close_with "$message" " Error!" Return
 

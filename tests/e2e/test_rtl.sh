@@ -91,14 +91,6 @@ check(x_of(before) > today_x, "Right moves to the day before, which stands to th
 PY
 shot "$main" main
 
-# open_by ROLE NAME TITLE VAR [WINDOW]: opens a window through a control's
-# action (in the background: a modal window answers when it closes) and
-# waits for its title.
-open_by() {
-    /usr/bin/python3 "$act" "$program_pid" "$1" "$2" ${5:+"$5"} >>"$e2e_work/act.log" 2>&1 &
-    await_window "$4" "$3" "\"$2\" ($(cat "$e2e_work/act.log"))"
-}
-
 echo "-- every window in Arabic"
 open_by "menu item" "التفضيلات" "التفضيلات" prefs
 shot "$prefs" preferences
@@ -117,28 +109,9 @@ close_with "$news" "Orvanta Direct" alt+F4
 
 open_by "menu item" "عرض تاريخ هجري" "اختيار تاريخ هجري" hijri
 shot "$hijri" hijri-dialog
-# The message box: OK on the year 1215 shows its Muharram's page, near the
-# calendar's first one; "<< Prev" pages back until it refuses.
-/usr/bin/python3 - "$program_pid" <<'PY' || fail "the Hijri month dialog could not be filled in"
-import sys
-
-import pyatspi
-
-from atspi_tree import program_app, walk, window
-
-dialog = window(program_app(int(sys.argv[1])), "اختيار تاريخ هجري")
-next(n for n in walk(dialog)
-     if n.getRole() == pyatspi.ROLE_SPIN_BUTTON).queryValue().currentValue = 1215
-PY
-/usr/bin/python3 "$act" "$program_pid" "push button" "موافق" "اختيار تاريخ هجري" ||
-    fail "no OK in the Hijri month dialog"
-wait_for 10 eval '! has_visible_window "اختيار تاريخ هجري"' || fail "OK did not close the dialog"
-for _ in $(seq 12); do
-    /usr/bin/python3 "$act" "$program_pid" "push button" "<< السابق" "Veruz Ididadoz" \
-        >>"$e2e_work/act.log" 2>&1 &
-    wait_for 2 has_visible_window " خطأ!" && break
-done
-await_window message " خطأ!" "paging before 1800"
+# The message box: a page near the calendar's first one, then "<< Prev"
+# until it refuses.
+refuse_before_1800 "اختيار تاريخ هجري" "موافق" "Veruz Ididadoz" "<< السابق" " خطأ!"
 shot "$message" message
 close_with "$message" " خطأ!" Return
 

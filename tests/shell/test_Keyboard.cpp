@@ -3,6 +3,7 @@
 // in the order the eye reads them, and Tab into the colour schemes lands on
 // the scheme in force.
 #include "ConfigFolder.h"
+#include "EveryWindow.h"
 #include "core/Clock.h"
 #include "news/TfrmNews.h"
 #include "notices/SightingQuestion.h"
@@ -109,31 +110,18 @@ private slots:
     void noMnemonicTwiceInAWindow() {
         QFETCH(QString, language);
         ApplyInterfaceLanguage({language, TDigits::AsLanguage, 0});
-        TfrmNews news;
-        TfrmMain main(&news, CalendarInForce);
-        TfrmAboutDlg about;
-        TfrmHijriSelectDlg hijri(CalendarInForce);
-        TfrmPrefsDlg prefs;
-        TfrmMonthStartsDlg starts(CalendarInForce);
-        TSightingQuestion question;
-        question.Month = {1447, 11};
-        question.IfSeen = {1447, 12, TDatePack{18, 5, 2026}};
-        question.IfNotSeen = {1447, 12, TDatePack{19, 5, 2026}};
-        TfrmNoticeDlg notice;
-        notice.ShowNotice(SightingQuestionText(), SightingBodyText(question),
-                          {{QStringLiteral("yes"), SightingYesText(question)},
-                           {QStringLiteral("no"), SightingNoText(question)},
-                           {QStringLiteral("later"), SightingLaterText()}});
+        TEveryWindow all;
         QStringList clashes;
         int keys = 0;
-        for (QWidget* window : std::initializer_list<QWidget*>{&main, &news, &about, &hijri, &prefs,
-                                                               &starts, &notice}) {
+        // A page of More... answers its keys only while it shows, beside the
+        // dialog's own buttons: its pages are walked below.
+        auto* more = all.Prefs.MorePreferences();
+        for (QWidget* window : all.Windows()) {
+            if (window == more)
+                continue;
             clashes << Clashes(*window);
             keys += Mnemonics(*window).size();
         }
-        // A page of More... answers its keys only while it shows, beside the
-        // dialog's own buttons.
-        auto* more = prefs.MorePreferences();
         for (int page = 0; page < more->tabPages->count(); ++page) {
             more->tabPages->setCurrentIndex(page);
             clashes << Clashes(*more);

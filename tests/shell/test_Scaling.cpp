@@ -2,6 +2,7 @@
 // where the screen asks for it, and at the scale factor this test runs at
 // (QT_SCALE_FACTOR, set by CTest) every text fits the control that shows it.
 #include "ConfigFolder.h"
+#include "EveryWindow.h"
 #include "core/Clock.h"
 #include "core/Language.h"
 #include "news/TfrmNews.h"
@@ -189,27 +190,9 @@ private slots:
         Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n[Language]\nLanguage=" +
                              language.toLatin1() + "\n");
         ApplyInterfaceLanguage({language, TDigits::AsLanguage, 0});
-        TfrmNews news;
-        TfrmMain main(&news, CalendarInForce);
-        TfrmAboutDlg about;
-        TfrmHijriSelectDlg hijri(CalendarInForce);
-        TfrmWaitDlg wait;
-        TfrmPrefsDlg prefs;
-        TfrmMonthStartsDlg starts(CalendarInForce);
-        // The evening's question, with the longest month names it can hold.
-        TSightingQuestion question;
-        question.Month = {1447, 11};
-        question.IfSeen = {1447, 12, TDatePack{18, 5, 2026}};
-        question.IfNotSeen = {1447, 12, TDatePack{19, 5, 2026}};
-        TfrmNoticeDlg notice;
-        notice.ShowNotice(SightingQuestionText(), SightingBodyText(question),
-                          {{QStringLiteral("yes"), SightingYesText(question)},
-                           {QStringLiteral("no"), SightingNoText(question)},
-                           {QStringLiteral("later"), SightingLaterText()}});
-        std::initializer_list<QWidget*> const windows = {
-            &main, &news, &about, &hijri, &wait, &prefs, prefs.MorePreferences(), &starts, &notice};
+        TEveryWindow all;
         QStringList cut;
-        for (auto* window : windows) {
+        for (auto* window : all.Windows()) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
             for (auto const& text : CutTexts(*window))
@@ -226,7 +209,7 @@ private slots:
         });
         TfrmMain::AppEventsException(
             QStringLiteral("Unable to write to /home/user/.config/Moonleaf.ini"));
-        main.QueryEndSession();
+        all.Main.QueryEndSession();
         SetMsgDlgHook([](TfrmMsgDlg&) { return mrOk; });
         QCOMPARE(LanguageInForce(), language);
         Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n");

@@ -395,6 +395,9 @@ private slots:
         Check(QStringLiteral("preferences"), "check item", MeasureText(image, item(1), white),
               TextContrast);
 
+        // The focus away from the list first: the dialog gives its first
+        // control the focus, mark and all, as it opens.
+        dialog.findChild<QWidget*>(QStringLiteral("btnCancel"))->setFocus(Qt::OtherFocusReason);
         list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         const QImage unfocused = Grab(list->viewport());
         list->setFocus(Qt::TabFocusReason);

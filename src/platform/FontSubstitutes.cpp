@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <array>
 #include <utility>
 
@@ -32,6 +33,12 @@ QStringList StandInsOf(const TStandIns& Entry) {
     return standIns;
 }
 
+// Design family -> the stand-in drawn for it, for the missing families only.
+QHash<QString, QString>& DrawnStandIns() {
+    static QHash<QString, QString> drawn;
+    return drawn;
+}
+
 } // namespace
 
 void RegisterFontSubstitutes() {
@@ -42,9 +49,24 @@ void RegisterFontSubstitutes() {
     // start-up) instead of when a glyph is first missing. An installed
     // family draws in itself and falls back as any other family does.
     const QStringList installed = QFontDatabase::families();
-    for (auto const& entry : StandInTable)
-        if (!installed.contains(entry.Family, Qt::CaseInsensitive))
-            QFont::insertSubstitutions(entry.Family, StandInsOf(entry));
+    auto& drawn = DrawnStandIns();
+    drawn.clear();
+    for (auto const& entry : StandInTable) {
+        if (installed.contains(entry.Family, Qt::CaseInsensitive))
+            continue;
+        const QStringList standIns = StandInsOf(entry);
+        QFont::insertSubstitutions(entry.Family, standIns);
+        for (auto const& standIn : standIns) {
+            if (installed.contains(standIn, Qt::CaseInsensitive)) {
+                drawn.insert(QString(entry.Family).toCaseFolded(), standIn);
+                break;
+            }
+        }
+    }
+}
+
+QString DrawnFamily(const QString& Family) {
+    return DrawnStandIns().value(Family.toCaseFolded(), Family);
 }
 
 QStringList StandInFamilies(const QString& Family) {

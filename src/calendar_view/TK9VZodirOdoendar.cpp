@@ -7,6 +7,7 @@
 #include "engine/FastingDays.h"
 #include "engine/MonthPage.h"
 #include "platform/DesignFonts.h"
+#include "platform/FontSubstitutes.h"
 #include "widgets/FormKit.h"
 #include "widgets/ScaledPicture.h"
 #include "widgets/TK9VAccessible.h"
@@ -48,7 +49,7 @@ constexpr int32_t December = 12;
 // A font of the given point size as the pixel height a 96 dpi screen gives
 // it, so that the texts fit the fixed cells on every screen.
 QFont ScreenFont(const QString& Family, int Points, bool Bold) {
-    QFont font(Family);
+    QFont font(DrawnFamily(Family));
     font.setPixelSize((Points * ScreenDpi + PointsPerInch / 2) / PointsPerInch);
     font.setBold(Bold);
     return font;

@@ -3,17 +3,75 @@
 #include "platform/DesignFonts.h"
 
 #include <QFont>
-#include <QStringList>
+#include <QFontDatabase>
+#include <QHash>
+#include <array>
+#include <utility>
+
+namespace {
+
+struct TStandIns {
+    QLatin1StringView Family;
+    std::array<QLatin1StringView, 4> StandIns; // best first; empty ends the list
+};
+
+constexpr std::array<TStandIns, 4> StandInTable{{
+    {VerdanaFamily, {QLatin1StringView("DejaVu Sans"), QLatin1StringView("Liberation Sans")}},
+    {MSSansSerifFamily, {QLatin1StringView("Liberation Sans"), QLatin1StringView("DejaVu Sans")}},
+    {TimesNewRomanFamily,
+     {QLatin1StringView("Liberation Serif"), QLatin1StringView("DejaVu Serif")}},
+    {ArabicScriptFamily,
+     {QLatin1StringView("Noto Naskh Arabic"), QLatin1StringView("Noto Sans Arabic"),
+      QLatin1StringView("Scheherazade New"), QLatin1StringView("KacstOne")}},
+}};
+
+QStringList StandInsOf(const TStandIns& Entry) {
+    QStringList standIns;
+    for (auto const standIn : Entry.StandIns)
+        if (!standIn.isEmpty())
+            standIns.append(standIn);
+    return standIns;
+}
+
+// Design family -> the stand-in drawn for it, for the missing families only.
+QHash<QString, QString>& DrawnStandIns() {
+    static QHash<QString, QString> drawn;
+    return drawn;
+}
+
+} // namespace
 
 void RegisterFontSubstitutes() {
-    QFont::insertSubstitutions(VerdanaFamily,
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(MSSansSerifFamily,
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(
-        TimesNewRomanFamily, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(ArabicScriptFamily,
-                               {QStringLiteral("Noto Naskh Arabic"),
-                                QStringLiteral("Noto Sans Arabic"),
-                                QStringLiteral("Scheherazade New"), QStringLiteral("KacstOne")});
+    // Only a missing family gets its stand-ins. A family with substitutes
+    // registered carries them into every request as fallback families, and
+    // the toolkit then sorts fontconfig's whole fallback list for it as soon
+    // as its font engine is made (a few million instructions each, at
+    // start-up) instead of when a glyph is first missing. An installed
+    // family draws in itself and falls back as any other family does.
+    const QStringList installed = QFontDatabase::families();
+    auto& drawn = DrawnStandIns();
+    drawn.clear();
+    for (auto const& entry : StandInTable) {
+        if (installed.contains(entry.Family, Qt::CaseInsensitive))
+            continue;
+        const QStringList standIns = StandInsOf(entry);
+        QFont::insertSubstitutions(entry.Family, standIns);
+        for (auto const& standIn : standIns) {
+            if (installed.contains(standIn, Qt::CaseInsensitive)) {
+                drawn.insert(QString(entry.Family).toCaseFolded(), standIn);
+                break;
+            }
+        }
+    }
+}
+
+QString DrawnFamily(const QString& Family) {
+    return DrawnStandIns().value(Family.toCaseFolded(), Family);
+}
+
+QStringList StandInFamilies(const QString& Family) {
+    for (auto const& entry : StandInTable)
+        if (Family.compare(entry.Family, Qt::CaseInsensitive) == 0)
+            return StandInsOf(entry);
+    return {};
 }

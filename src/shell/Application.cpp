@@ -174,7 +174,6 @@ int RunMoonleaf(int argc, char** argv) {
     // dialog) must not end it. The main window's close ends it explicitly.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new TMoonleafStyle());
-    RegisterFontSubstitutes();
     // The toolkit looks for icon themes in ":/icons" too, where the program's
     // own pictures lie: the tray icon, asked for by its name, would be found
     // there and read lazily by format probing, which maps every image plug-in
@@ -197,6 +196,7 @@ int RunMoonleaf(int argc, char** argv) {
             return 0;
         // A second copy tells the user, nudges the first one and ends before
         // any window exists: it must not fetch news or show a second calendar.
+        RegisterFontSubstitutes();
         //: Shown by a second copy of the program; "Veruz Ididadoz" is the program's display
         //: name, kept as it is.
         ShowInformation(QCoreApplication::translate(
@@ -205,6 +205,10 @@ int RunMoonleaf(int argc, char** argv) {
         return 0;
     }
 
+    // The stand-ins are chosen from the installed families, which reads the
+    // whole font database: not before a second copy that only knocks and ends
+    // has left.
+    RegisterFontSubstitutes();
     Terminated = false;
     KeepModalDialogsInFront();
     // The error report is in place before any window: the start itself

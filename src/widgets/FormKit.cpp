@@ -1,6 +1,7 @@
 #include "widgets/FormKit.h"
 
 #include "platform/DesignFonts.h"
+#include "platform/FontSubstitutes.h"
 #include "widgets/TK9VButton.h"
 
 #include <QAbstractButton>
@@ -215,7 +216,7 @@ void KeepMirrored(QWidget* Window) {
 }
 
 QFont PixelFont(const QString& Family, int Pixels, bool Bold, bool Italic) {
-    QFont font(Family);
+    QFont font(DrawnFamily(Family));
     font.setPixelSize(Pixels);
     font.setBold(Bold);
     font.setItalic(Italic);

@@ -1,6 +1,7 @@
 #include "widgets/TAppReqFonts.h"
 
 #include "core/Text.h"
+#include "platform/FontSubstitutes.h"
 #include "platform/Fonts.h"
 
 #include <QFont>
@@ -26,12 +27,14 @@ bool Listed(const QStringList& BareFamilies, const QString& FontName) {
     return IndexOfText(BareFamilies, BareFamily(FontName)) >= 0;
 }
 
-// Text asked for in FontName is drawn in it or in a stand-in registered for
-// it; only when neither is installed does it fall back to something else.
+// Text asked for in FontName is drawn in it or in one of its stand-ins; only
+// when neither is installed does it fall back to something else. The
+// stand-ins are registered with the toolkit only where the family is
+// missing, so the check reads them from their own table.
 bool Drawable(const QStringList& BareFamilies, const QString& FontName) {
     if (Listed(BareFamilies, FontName))
         return true;
-    for (auto const& standIn : QFont::substitutes(FontName.trimmed()))
+    for (auto const& standIn : StandInFamilies(FontName.trimmed()))
         if (Listed(BareFamilies, standIn))
             return true;
     return false;

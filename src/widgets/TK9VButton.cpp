@@ -1,6 +1,7 @@
 #include "widgets/TK9VButton.h"
 
 #include "platform/DesignFonts.h"
+#include "platform/FontSubstitutes.h"
 #include "widgets/TK9VAccessible.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ constexpr int FocusMarkInset = 3; // the focus mark stands clear of the raised f
 
 TK9VButton::TK9VButton(QWidget* parent) : QPushButton(parent) {
     // The forms' font, family and size only: weight and slant stay inherited.
-    QFont font(MSSansSerifFamily);
+    QFont font(DrawnFamily(MSSansSerifFamily));
     font.setPixelSize(EightPointPixels);
     setFont(font);
     QPalette palette = this->palette();

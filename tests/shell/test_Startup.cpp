@@ -88,10 +88,14 @@ private slots:
         RegisterFontSubstitutes();
         auto const installed = QFontDatabase::families().contains(asked);
         QCOMPARE(FontInstalled(asked), installed);
-        if (installed)
+        if (installed) {
+            QCOMPARE(DrawnFamily(asked), asked);
             QSKIP("this machine has the font itself");
+        }
         auto const shown = QFontInfo(QFont(asked)).family();
         QVERIFY2(QFont::substitutes(asked).contains(shown, Qt::CaseInsensitive), qPrintable(shown));
+        // Asking for the stand-in directly draws in the same family.
+        QCOMPARE(QFontInfo(QFont(DrawnFamily(asked))).family(), shown);
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
@@ -104,14 +103,24 @@ bool TrayIconOnSessionBus() {
 bool TrayMessagesShown() {
     if (!TrayIconOnSessionBus())
         return true;
-    auto const* bus = QDBusConnection::sessionBus().interface();
-    if (!bus)
+    auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
         return false;
-    // A server the bus starts on demand counts: the message starts it.
+    // Both questions at once, each with its short time-out: the bus
+    // interface's own calls wait up to 25 s for a bus that has hung.
+    auto const ask = [&bus](const QString& Method, const QVariantList& Arguments) {
+        auto call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                   QStringLiteral("/org/freedesktop/DBus"),
+                                                   QStringLiteral("org.freedesktop.DBus"), Method);
+        call.setArguments(Arguments);
+        return bus.asyncCall(call, OwnerTimeoutMs);
+    };
     auto const server = QStringLiteral("org.freedesktop.Notifications");
-    auto const running = bus->isServiceRegistered(server);
-    if (running.isValid() && running.value())
-        return true;
-    auto const startable = bus->activatableServiceNames();
-    return startable.isValid() && startable.value().contains(server);
+    QDBusPendingReply<bool> running = ask(QStringLiteral("NameHasOwner"), {server});
+    // A server the bus starts on demand counts: the message starts it.
+    QDBusPendingReply<QStringList> startable = ask(QStringLiteral("ListActivatableNames"), {});
+    running.waitForFinished();
+    startable.waitForFinished();
+    return (running.isValid() && running.value()) ||
+           (startable.isValid() && startable.value().contains(server));
 }

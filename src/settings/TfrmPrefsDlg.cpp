@@ -192,11 +192,7 @@ void TfrmPrefsDlg::CreateControls() {
     // The styles outline a check box in a shade of the window colour: on
     // black an unticked item would show no box at all.
     list.setColor(QPalette::Window, QColor(CheckBoxOutline));
-    for (auto const group : {QPalette::Active, QPalette::Inactive})
-        list.setColor(group, QPalette::Highlight,
-                      ContrastingShade(list.color(group, QPalette::Highlight),
-                                       list.color(group, QPalette::HighlightedText),
-                                       SmallTextContrast));
+    UseReadableHighlight(list);
     chklbxGen->setPalette(list);
     UseVisibleFocusMark(chklbxGen);
     chklbxGen->setGeometry(CheckListRect);

@@ -86,3 +86,11 @@ void UseVisibleFocusMark(QWidget* Widget) {
     style->setParent(Widget); // a widget does not own the style it is given
     Widget->setStyle(style);
 }
+
+void UseReadableHighlight(QPalette& Palette) {
+    for (auto const group : {QPalette::Active, QPalette::Inactive})
+        Palette.setColor(group, QPalette::Highlight,
+                         ContrastingShade(Palette.color(group, QPalette::Highlight),
+                                          Palette.color(group, QPalette::HighlightedText),
+                                          SmallTextContrast));
+}

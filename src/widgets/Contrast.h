@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 class QWidget;
 
@@ -24,6 +25,11 @@ double ContrastRatio(const QColor& A, const QColor& B);
 // nearest shade of it that does, darker where Against is the lighter one and
 // lighter otherwise. The hue stays, so a scheme keeps its look.
 QColor ContrastingShade(const QColor& Colour, const QColor& Against, double Ratio);
+
+// The palette's selection colour, active and inactive, taken to the shade of
+// it on which the selected text reads (many styles pick it too light for
+// white text).
+void UseReadableHighlight(QPalette& Palette);
 
 // Draws the widget's focus mark as a dotted line in its text colour, which
 // its owner keeps readable on its background: the host style's mark is a

@@ -32,12 +32,7 @@ public:
             return;
         }
         QStyleOptionMenuItem readable = *item;
-        for (auto const group : {QPalette::Active, QPalette::Inactive}) {
-            auto const text = readable.palette.color(group, QPalette::HighlightedText);
-            auto const fill = readable.palette.color(group, QPalette::Highlight);
-            readable.palette.setColor(group, QPalette::Highlight,
-                                      ContrastingShade(fill, text, SmallTextContrast));
-        }
+        UseReadableHighlight(readable.palette);
         QProxyStyle::drawControl(element, &readable, painter, widget);
     }
 };

@@ -33,12 +33,7 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         // The chosen item's text on the selection colour, a shade of it
         // where the style's own is too light for that text.
-        for (auto const group : {QPalette::Active, QPalette::Inactive}) {
-            auto const fill = option->palette.color(group, QPalette::Highlight);
-            auto const text = option->palette.color(group, QPalette::HighlightedText);
-            option->palette.setColor(group, QPalette::Highlight,
-                                     ContrastingShade(fill, text, SmallTextContrast));
-        }
+        UseReadableHighlight(option->palette);
         if (FTree->IconsRemoved()) {
             option->icon = QIcon();
             option->features &= ~QStyleOptionViewItem::HasDecoration;

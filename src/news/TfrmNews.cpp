@@ -3,6 +3,7 @@
 #include "news/NewsProtocol.h"
 #include "news/TNewsManager.h"
 #include "platform/DesignFonts.h"
+#include "platform/FrontWindow.h"
 #include "widgets/Contrast.h"
 #include "widgets/FormKit.h"
 #include "widgets/TK9VAccessible.h"
@@ -227,8 +228,7 @@ void TfrmNews::ShowNewsAtStartUp() {
 
 void TfrmNews::ShowNews() {
     show();
-    raise();
-    activateWindow();
+    BringToFront(this);
     // Opened before anything was fetched (also while the start-up check
     // still waits): the tree fills now rather than standing empty until the
     // user finds the Update button.

@@ -5,10 +5,8 @@
 // so a click on the blocked main window puts it over its own dialog: the
 // program then looks frozen, since the main window takes no input. When a
 // blocked window gets the focus, the dialog asks for it back through the
-// platform's own activation request (xdg-activation on Wayland). What the
-// compositor grants is its own policy: sway focuses the dialog only with
-// focus_on_window_activation smart or focus (its default merely marks it
-// urgent), and sway 1.7 focuses it without raising it. The X11 platform
-// already hands the focus on to the modal window by itself.
+// platform's own activation request (xdg-activation on Wayland), and on
+// sway through its IPC as well (see BringToFront). The X11 platform already
+// hands the focus on to the modal window by itself.
 // Installing it twice changes nothing.
 void KeepModalDialogsInFront();

@@ -3,6 +3,7 @@
 #include "core/DateTexts.h"
 #include "engine/Ranges.h"
 #include "platform/DesignFonts.h"
+#include "platform/FrontWindow.h"
 #include "settings/TCalendarPrefsPage.h"
 #include "settings/TLanguagePrefsPage.h"
 #include "settings/TfrmMorePrefsDlg.h"
@@ -300,8 +301,7 @@ void TfrmPrefsDlg::CreateSchemeRow() {
 
 int TfrmPrefsDlg::ShowPreferences() {
     if (isVisible()) {
-        raise();
-        activateWindow();
+        BringToFront(this);
         return 0;
     }
     FWorking = Settings;

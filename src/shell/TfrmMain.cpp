@@ -9,6 +9,7 @@
 #include "methods/Methods.h"
 #include "news/NewsWindow.h"
 #include "platform/DesignFonts.h"
+#include "platform/FrontWindow.h"
 #include "platform/ThemeIcon.h"
 #include "platform/Tray.h"
 #include "settings/TfrmPrefsDlg.h"
@@ -578,8 +579,7 @@ void TfrmMain::ViewcalendarHijriDate1Click() {
     // The tray menu still works while a search runs: a second request only
     // brings the open dialog forward.
     if (frmHijriSelectDlg->isVisible()) {
-        frmHijriSelectDlg->raise();
-        frmHijriSelectDlg->activateWindow();
+        BringToFront(frmHijriSelectDlg);
         return;
     }
     if (frmHijriSelectDlg->exec() == QDialog::Accepted)
@@ -602,8 +602,7 @@ void TfrmMain::pmnuiShowCalClick() {
     show();
     if (isMinimized())
         showNormal();
-    raise();
-    activateWindow();
+    BringToFront(this);
 }
 
 void TfrmMain::pmnuiViewHijriDateClick() {
@@ -717,6 +716,5 @@ void TfrmMain::RestoreFromInstanceMessage() {
         return;
     if (isMinimized())
         showNormal();
-    raise();
-    activateWindow();
+    BringToFront(this);
 }

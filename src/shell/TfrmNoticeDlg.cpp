@@ -1,6 +1,7 @@
 #include "shell/TfrmNoticeDlg.h"
 
 #include "platform/DesignFonts.h"
+#include "platform/FrontWindow.h"
 #include "platform/MessageBox.h"
 #include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
@@ -95,8 +96,7 @@ void TfrmNoticeDlg::ShowNotice(const QString& Heading, const QString& Text,
         Buttons << button;
     }
     show();
-    raise();
-    activateWindow();
+    BringToFront(this);
 }
 
 void TfrmNoticeDlg::showEvent(QShowEvent* Event) {

@@ -4,6 +4,9 @@
     sway_window.py TITLE     prints "X,Y WxH" of the shown window with that
                              title (the form grim -g takes), or nothing;
     sway_window.py --focused prints the title of the focused window;
+    sway_window.py --stacking prints the titles of the floating windows,
+                             the bottom one first (sway draws them in the
+                             order of its floating_nodes);
     sway_window.py --focus-events reads the window events of "swaymsg -r -m
                              -t subscribe" instead and prints the title of
                              each window that took the focus, in order."""
@@ -27,7 +30,14 @@ if title == "--focus-events":
         if event.get("change") == "focus":
             print(event.get("container", {}).get("name") or "")
     sys.exit(0)
-for node in walk(json.load(sys.stdin)):
+tree = json.load(sys.stdin)
+if title == "--stacking":
+    for node in walk(tree):
+        if node.get("type") == "workspace":
+            for window in node.get("floating_nodes", []):
+                print(window.get("name") or "")
+    sys.exit(0)
+for node in walk(tree):
     if title == "--focused":
         if node.get("focused") and node.get("pid"):
             print(node.get("name") or "")

@@ -4,8 +4,10 @@
 #   test_desktop_wayland.sh PROGRAM ICON_FOLDER [SCREENSHOT_FOLDER]
 # Checks that the tray icon shows in waybar and that the main window, the
 # message box, the Hijri month dialog, the preferences and the About dialog
-# open, with a screenshot of each. The wait window is left out: it shows only
-# for the moment a search takes, too short for any screenshot.
+# open, with a screenshot of each, that a modal dialog comes back in front of
+# the main window clicked, and that a second start brings the calendar
+# forward, on sway's default configuration. The wait window is left out: it
+# shows only for the moment a search takes, too short for any screenshot.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
@@ -13,7 +15,7 @@ icons=$2
 shots=${3:-}
 
 # sway refuses to run as root. Run as nobody then, in a folder of its own
-# with copies of the program and the scripts (the build tree may be closed
+# with copies of the program, its news module and the scripts (the build tree may be closed
 # to other users), and bring the screenshots back.
 if [[ $(id -u) == 0 && -z ${MOONLEAF_E2E_UNPRIVILEGED:-} ]]; then
     command -v setpriv >/dev/null || { echo "FAIL: setpriv is missing" >&2; exit 1; }
@@ -22,6 +24,8 @@ if [[ $(id -u) == 0 && -z ${MOONLEAF_E2E_UNPRIVILEGED:-} ]]; then
     cp "$here"/*.sh "$here"/*.py "$outer/scripts/"
     cp -r "$icons" "$outer/icons"
     cp "$program" "$outer/$(basename "$program")"
+    # The news window comes from the module beside the program.
+    cp "$(dirname "$program")"/moonleaf_news.so "$outer/"
     chown -R 65534:65534 "$outer"
     chmod 755 "$outer"
     status=0
@@ -52,12 +56,10 @@ cat >"$e2e_work/waybar.json" <<'JSON'
   "tray": { "icon-size": 22, "spacing": 4 } }
 JSON
 echo 'window#waybar { background: #303030; }' >"$e2e_work/waybar.css"
-# sway answers a window's activation request by its focus_on_window_activation
-# policy: "smart" focuses a window on the visible workspace (the default,
-# "urgent", only marks it).
+# sway's own defaults otherwise: focus_on_window_activation "urgent", under
+# which an activation request alone only marks a window.
 cat >"$e2e_work/sway.conf" <<CONF
 xwayland disable
-focus_on_window_activation smart
 output HEADLESS-1 resolution 1024x768
 exec waybar -c $e2e_work/waybar.json -s $e2e_work/waybar.css >$e2e_work/waybar.log 2>&1
 CONF
@@ -76,6 +78,8 @@ grim -g "0,0 1024x26" "$e2e_work/bar-empty.png"
 window_at() { swaymsg -t get_tree | /usr/bin/python3 "$here/sway_window.py" "$1"; }
 shows() { [[ -n $(window_at "$1") ]]; }
 focused_window() { swaymsg -t get_tree | /usr/bin/python3 "$here/sway_window.py" --focused; }
+# The floating windows' titles, bottom one first, "|" between them.
+stacking() { swaymsg -t get_tree | /usr/bin/python3 "$here/sway_window.py" --stacking | paste -sd'|'; }
 # shoot TITLE NAME: a screenshot of that window.
 shoot() {
     local place
@@ -134,14 +138,15 @@ focus "Select Hijri date"
 wtype -s 1000 -k Escape
 wait_for 10 eval '! shows "Select Hijri date"' || fail "Escape did not close the Hijri month dialog"
 
-echo "-- a click on the main window gives the focus back to its modal dialog"
-# sway focuses whatever is clicked; the dialog must ask for the focus back
-# through the activation request, or the keys go to the blocked main window
-# and the program looks frozen. Headless sway has no pointer device: the
-# seat's own cursor clicks.
+echo "-- a click on the main window brings its modal dialog back to the front"
+# sway focuses and raises whatever is clicked; the dialog must come back in
+# front with the focus, or it is drawn under the blocked main window, the
+# keys go to that window and the program looks frozen. Headless sway has no
+# pointer device: the seat's own cursor clicks.
 sni click "View Hijri Date"
 wait_for 10 shows "Select Hijri date" || fail "View Hijri Date did not open its dialog"
 sleep 0.5
+shoot "Select Hijri date" wayland-hijri-dialog-in-front
 IFS=', x' read -r main_x main_y _ _ <<<"$(window_at "Veruz Ididadoz")"
 swaymsg -r -m -t subscribe '["window"]' >"$e2e_work/focus-events.json" &
 events=$!
@@ -159,7 +164,18 @@ kill "$events"
 focus_order=$(/usr/bin/python3 "$here/sway_window.py" --focus-events <"$e2e_work/focus-events.json" | paste -sd'|')
 [[ $focus_order == *"Veruz Ididadoz|"*"Select Hijri date" ]] ||
     fail "not the main window's focus, then the dialog's: $focus_order"
+# In front in the compositor's stacking order, and on screen: where the
+# dialog lies over the main window, the screen shows the dialog as it was
+# when it opened, not the main window drawn over it.
+[[ $(stacking) == *"Veruz Ididadoz|"*"Select Hijri date" ]] ||
+    fail "the dialog is not above the main window: $(stacking)"
+sleep 0.3
 shoot "Select Hijri date" wayland-hijri-dialog-refocused
+changed=$(compare -metric AE -fuzz 3% "$e2e_work/wayland-hijri-dialog-in-front.png" \
+    "$e2e_work/wayland-hijri-dialog-refocused.png" null: 2>&1 || true)
+area=$(identify -format '%[fx:w*h]' "$e2e_work/wayland-hijri-dialog-in-front.png")
+((${changed%%.*} * 100 < area)) ||
+    fail "the screen does not show the dialog in front: $changed of $area pixels differ"
 # The keys reach the dialog with no further help.
 wtype -s 1000 -k Escape
 wait_for 10 eval '! shows "Select Hijri date"' || fail "Escape after the click did not close the dialog"
@@ -188,6 +204,19 @@ focus "$about"
 wtype -s 1000 -k Return
 wait_for 10 eval '! shows "$about"' || fail "Enter did not close the About dialog"
 shows "Veruz Ididadoz" || fail "the main window went with the About dialog"
+
+echo "-- a second start from the menu brings the running calendar to the front"
+# Over another window of the program, with the focus: the knocking copy has
+# no activation token to pass on, so sway's own request is what raises it.
+sni click "Orvanta Direct (News)"
+wait_for 10 shows "Orvanta Direct" || fail "the tray menu did not open the news window: $(tail -n 5 "$e2e_work/program.log")"
+wait_for 5 eval '[[ $(focused_window) == "Orvanta Direct" ]]' || fail "the news window did not take the focus"
+timeout 10 "$program" --show >"$e2e_work/show-again.log" 2>&1 ||
+    fail "the second start ended with status $?: $(cat "$e2e_work/show-again.log")"
+wait_for 5 eval '[[ $(focused_window) == "Veruz Ididadoz" ]]' ||
+    fail "the second start did not bring the calendar forward: \"$(focused_window)\" has the focus"
+close_window "Orvanta Direct"
+wait_for 10 eval '! shows "Orvanta Direct"' || fail "the news window did not close"
 
 echo "-- Exit ends the program"
 sni click "Exit Veruz Ididadoz"

@@ -25,6 +25,9 @@ QString LockFolder() {
 
 constexpr char NudgeKnock[] = "Moonleaf1\n";
 constexpr char ShowKnock[] = "Moonleaf1 show\n";
+// A request to show with a token: this, the token, then a line end.
+constexpr char ShowWithTokenKnock[] = "Moonleaf1 show token=";
+constexpr qsizetype LongestToken = 200;
 constexpr int ListenBacklog = 8;
 constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR; // connecting needs write permission
 
@@ -139,7 +142,7 @@ void TInstanceGuard::ReadKnock(int Fd) {
     // Any knock counts; of what it says only the one request to show is
     // told apart, and nothing else is trusted. A connection closed without a
     // byte is no knock.
-    char buffer[64];
+    char buffer[256];
     auto const got = ::read(Fd, buffer, sizeof buffer);
     if (got < 0 && (errno == EAGAIN || errno == EINTR))
         return;
@@ -147,8 +150,17 @@ void TInstanceGuard::ReadKnock(int Fd) {
     if (got <= 0)
         return;
     emit InstanceMessage();
-    if (QByteArray(buffer, got) == QByteArray(ShowKnock, sizeof ShowKnock - 1))
-        emit ShowRequested();
+    QByteArray const knock(buffer, got);
+    if (knock == QByteArray(ShowKnock, sizeof ShowKnock - 1)) {
+        emit ShowRequested({});
+        return;
+    }
+    QByteArray const withToken(ShowWithTokenKnock, sizeof ShowWithTokenKnock - 1);
+    if (knock.startsWith(withToken) && knock.endsWith('\n')) {
+        auto const token = QString::fromLatin1(knock.mid(withToken.size()).chopped(1));
+        if (CarriableToken(token))
+            emit ShowRequested(token);
+    }
 }
 
 void TInstanceGuard::CloseConnection(int Fd) {
@@ -166,7 +178,15 @@ void TInstanceGuard::CloseConnection(int Fd) {
     FConnections.erase(connection);
 }
 
-bool TInstanceGuard::NotifyFirstInstance(int TimeoutMs, TKnock Knock) const {
+bool TInstanceGuard::CarriableToken(const QString& Token) {
+    if (Token.isEmpty() || Token.size() > LongestToken)
+        return false;
+    return std::all_of(Token.begin(), Token.end(),
+                       [](QChar C) { return C.unicode() > 0x20 && C.unicode() < 0x7f; });
+}
+
+bool TInstanceGuard::NotifyFirstInstance(int TimeoutMs, TKnock Knock,
+                                         const QString& ActivationToken) const {
     sockaddr_un address;
     if (!SocketAddress(ServerName(), address))
         return false;
@@ -177,8 +197,10 @@ bool TInstanceGuard::NotifyFirstInstance(int TimeoutMs, TKnock Knock) const {
     // is full, and then no longer than the send time-out.
     timeval timeout{TimeoutMs / 1000, (TimeoutMs % 1000) * 1000};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    auto const knock = Knock == TKnock::Show ? QByteArray(ShowKnock, sizeof ShowKnock - 1)
-                                             : QByteArray(NudgeKnock, sizeof NudgeKnock - 1);
+    auto knock = Knock == TKnock::Show ? QByteArray(ShowKnock, sizeof ShowKnock - 1)
+                                       : QByteArray(NudgeKnock, sizeof NudgeKnock - 1);
+    if (Knock == TKnock::Show && CarriableToken(ActivationToken))
+        knock = QByteArray(ShowWithTokenKnock) + ActivationToken.toLatin1() + '\n';
     auto const sent =
         ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
         ::send(fd, knock.constData(), size_t(knock.size()), MSG_NOSIGNAL) == knock.size();

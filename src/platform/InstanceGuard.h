@@ -35,16 +35,26 @@ public:
     // its main window (a start from the applications menu).
     enum class TKnock { Nudge, Show };
 
-    // Sent by a second copy; false when nobody was listening.
-    bool NotifyFirstInstance(int TimeoutMs = 1000, TKnock Knock = TKnock::Nudge) const;
+    // Sent by a second copy; false when nobody was listening. A request to
+    // show carries the activation token the desktop gave the second copy's
+    // start (XDG_ACTIVATION_TOKEN), if it is a token: on Wayland only a
+    // window activated with it may come to the front, and the second copy
+    // ends without a window of its own to spend it on.
+    bool NotifyFirstInstance(int TimeoutMs = 1000, TKnock Knock = TKnock::Nudge,
+                             const QString& ActivationToken = {}) const;
+
+    // Whether Token can be carried: 1 to 200 printable ASCII characters,
+    // no blanks (what the desktops hand out).
+    static bool CarriableToken(const QString& Token);
 
     QString LockFilePath() const;
     QString ServerName() const;
 
 signals:
     void InstanceMessage();
-    // A knock that asks for the main window; InstanceMessage comes too.
-    void ShowRequested();
+    // A knock that asks for the main window, with the second copy's
+    // activation token or none; InstanceMessage comes too.
+    void ShowRequested(const QString& ActivationToken);
 
 private:
     struct TConnection {

@@ -192,7 +192,8 @@ int RunMoonleaf(int argc, char** argv) {
         // calendar, which says more than a notice pointing at the tray. The
         // notice stays for a copy that does not listen.
         if (ShowRequestedAtStart() &&
-            guard.NotifyFirstInstance(KnockTimeoutMs, TInstanceGuard::TKnock::Show))
+            guard.NotifyFirstInstance(KnockTimeoutMs, TInstanceGuard::TKnock::Show,
+                                      qEnvironmentVariable("XDG_ACTIVATION_TOKEN")))
             return 0;
         // A second copy tells the user, nudges the first one and ends before
         // any window exists: it must not fetch news or show a second calendar.
@@ -220,9 +221,16 @@ int RunMoonleaf(int argc, char** argv) {
         if (frmMain)
             frmMain->RestoreFromInstanceMessage();
     });
-    QObject::connect(&guard, &TInstanceGuard::ShowRequested, &guard, [] {
-        if (frmMain)
-            frmMain->pmnuiShowCalClick();
+    QObject::connect(&guard, &TInstanceGuard::ShowRequested, &guard, [](const QString& Token) {
+        if (!frmMain)
+            return;
+        // The Wayland platform activates the next window asked for with the
+        // token in this variable. Spent or not, it must not stay behind for
+        // a program started later (an address opened in the browser).
+        if (!Token.isEmpty())
+            qputenv("XDG_ACTIVATION_TOKEN", Token.toLatin1());
+        frmMain->pmnuiShowCalClick();
+        qunsetenv("XDG_ACTIVATION_TOKEN");
     });
 
     try {

@@ -130,6 +130,55 @@ private slots:
         ::close(fd);
         QVERIFY(knocks.wait(5000));
         QCOMPARE(shows.count(), 1);
+        QCOMPARE(shows.at(0).at(0).toString(), QString());
+    }
+
+    // The second copy's activation token goes along with its request to
+    // show where it is one; anything else in its place is not trusted.
+    void showKnockCarriesTheToken_data() {
+        QTest::addColumn<QString>("Token");
+        QTest::addColumn<QString>("Carried");
+        auto const longest = QString(200, QLatin1Char('t'));
+        QTest::newRow("none") << QString() << QString();
+        QTest::newRow("a desktop's token")
+            << QStringLiteral("gnome-shell/Moonleaf/2481-3-host_TIME123")
+            << QStringLiteral("gnome-shell/Moonleaf/2481-3-host_TIME123");
+        QTest::newRow("the longest") << longest << longest;
+        QTest::newRow("too long") << longest + QLatin1Char('t') << QString();
+        QTest::newRow("a blank in it") << QStringLiteral("abc def") << QString();
+        QTest::newRow("a line end in it") << QStringLiteral("abc\nMoonleaf1\n") << QString();
+        QTest::newRow("not ASCII") << QStringLiteral("jeton-\u00e9") << QString();
+    }
+    void showKnockCarriesTheToken() {
+        QFETCH(QString, Token);
+        QFETCH(QString, Carried);
+        TInstanceGuard first(GuardName);
+        QVERIFY(first.Acquire());
+        QSignalSpy shows(&first, &TInstanceGuard::ShowRequested);
+        TInstanceGuard second(GuardName);
+        QVERIFY(!second.Acquire());
+        QVERIFY(second.NotifyFirstInstance(1000, TInstanceGuard::TKnock::Show, Token));
+        QVERIFY(shows.wait(5000));
+        QCOMPARE(shows.at(0).at(0).toString(), Carried);
+    }
+
+    // A knock that claims a token the sender would never carry asks for nothing.
+    void badTokenIsANudge() {
+        TInstanceGuard first(GuardName);
+        QVERIFY(first.Acquire());
+        QSignalSpy knocks(&first, &TInstanceGuard::InstanceMessage);
+        QSignalSpy shows(&first, &TInstanceGuard::ShowRequested);
+        for (QByteArray const& knock :
+             {QByteArray("Moonleaf1 show token=\n"), QByteArray("Moonleaf1 show token=a b\n"),
+              QByteArray("Moonleaf1 show token=abc")}) {
+            auto const fd = ConnectSilently(first);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::send(fd, knock.constData(), size_t(knock.size()), MSG_NOSIGNAL),
+                     ssize_t(knock.size()));
+            ::close(fd);
+            QVERIFY(knocks.wait(5000));
+        }
+        QCOMPARE(shows.count(), 0);
     }
 
     // Callers that connect and never write are closed after a second, never

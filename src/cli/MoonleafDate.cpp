@@ -12,6 +12,7 @@
 #include "sunset/HijriTodayText.h"
 #include "sunset/LocalTime.h"
 #include "sunset/PlaceInForce.h"
+#include "sunset/Sunset.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -796,6 +797,14 @@ int Run(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostre
         auto const fromSunset = options.FromSunset || stored.Calendar.DayFromSunset;
         auto const place = ChosenPlace(options, stored, fromSunset);
         auto const now = TellToday(calendar, Moment(options), fromSunset, place);
+        // Without libitl the day still comes, changed at the evening hour
+        // as where the Sun does not set; the user learns why.
+        if (fromSunset && place)
+            if (auto const error = SunsetLibraryError(); !error.isEmpty())
+                Err << ProgramName << ": no sunset (" << error.toStdString()
+                    << "); the Hijri day changes at "
+                    << QTime(ObservationHour, ObservationMinute).toString("HH:mm").toStdString()
+                    << "\n";
         auto day = FromGregorian(calendar, now.Gregorian, true);
         day.Now = now;
         day.FromSunset = fromSunset;

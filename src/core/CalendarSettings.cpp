@@ -3,8 +3,9 @@
 #include "core/IniFile.h"
 #include "engine/MonthTable.h"
 
-#include <QRegularExpression>
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -29,27 +30,47 @@ constexpr TSightingChoiceId SightingChoiceIds[] = {
     {TSightingChoice::EveryMonth, "every-month"},
 };
 
-// Hijri years have up to four digits in the calendar's range; the month two.
-const QRegularExpression MonthKey(QStringLiteral(R"(^(\d{1,5})-(\d{2})$)"));
-const QRegularExpression DateValue(QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})$)"));
+// The numbers of Text's fields between hyphens, each of ASCII digits and as
+// long as its Lengths entry allows ({fewest, most}); nothing when the count
+// of fields or any field does not fit. Read by hand, not by a regular
+// expression: settings are read at every start, and compiling one pages in
+// the expression compiler.
+template <std::size_t Fields>
+std::optional<std::array<int, Fields>>
+DigitFields(const QString& Text, const std::array<std::pair<int, int>, Fields>& Lengths) {
+    auto const parts = QStringView(Text).trimmed().split(u'-');
+    if (parts.size() != static_cast<qsizetype>(Fields))
+        return std::nullopt;
+    std::array<int, Fields> numbers{};
+    for (std::size_t i = 0; i < Fields; ++i) {
+        auto const& part = parts[static_cast<qsizetype>(i)];
+        if (part.size() < Lengths[i].first || part.size() > Lengths[i].second ||
+            !std::all_of(part.begin(), part.end(), [](QChar C) { return C >= u'0' && C <= u'9'; }))
+            return std::nullopt;
+        numbers[i] = part.toInt();
+    }
+    return numbers;
+}
 
 QString DateText(const TDatePack& Date) {
     return QString::fromStdString(IsoDateText(Date));
 }
 
+// "2026-02-18": the year four digits, month and day one or two.
 std::optional<TDatePack> ParseDateValue(const QString& Value) {
-    auto const value = DateValue.match(Value.trimmed());
-    if (!value.hasMatch())
+    auto const fields = DigitFields<3>(Value, {{{4, 4}, {1, 2}, {1, 2}}});
+    if (!fields)
         return std::nullopt;
-    return TDatePack{value.captured(3).toInt(), value.captured(2).toInt(),
-                     value.captured(1).toInt()};
+    return TDatePack{(*fields)[2], (*fields)[1], (*fields)[0]};
 }
 
+// "1447-09": Hijri years have up to four digits in the calendar's range (five
+// allowed); the month two.
 std::optional<THijriYearMonth> ParseMonthKey(const QString& Key) {
-    auto const key = MonthKey.match(Key.trimmed());
-    if (!key.hasMatch())
+    auto const fields = DigitFields<2>(Key, {{{1, 5}, {2, 2}}});
+    if (!fields)
         return std::nullopt;
-    THijriYearMonth const month{key.captured(1).toInt(), key.captured(2).toInt()};
+    THijriYearMonth const month{(*fields)[0], (*fields)[1]};
     if (month.Year < 1 || month.Month < 1 || month.Month > 12)
         return std::nullopt;
     return month;

@@ -4,9 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,8 +37,12 @@ std::unique_ptr<QTranslator> Load(const QString& File, const QString& Folder) {
 } // namespace
 
 QString LanguagePart(const QString& Code) {
-    auto const end = Code.indexOf(QRegularExpression(QStringLiteral("[-_.@]")));
-    return (end < 0 ? Code : Code.left(end)).toLower();
+    // A plain search: a regular expression here is compiled anew at every
+    // start, and its compiler's code paged in, for four characters.
+    auto const end = std::find_if(Code.cbegin(), Code.cend(), [](QChar C) {
+        return C == u'-' || C == u'_' || C == u'.' || C == u'@';
+    });
+    return Code.first(end - Code.cbegin()).toLower();
 }
 
 QStringList ShippedLanguages() {
@@ -58,16 +63,30 @@ QStringList ShippedLanguages() {
     return languages;
 }
 
+namespace {
+
+// Whether ShippedLanguages() holds Language, asked of its own file alone: a
+// start in English or in a language we do not have reads no translation.
+bool IsShipped(const QString& Language) {
+    auto const file = QStringLiteral("moonleaf_") + Language + QStringLiteral(".qm");
+    if (Language.isEmpty() || Language.contains(u'/') ||
+        !QFileInfo::exists(TranslationsFolder + u'/' + file))
+        return false;
+    QTranslator translator;
+    return translator.load(file, TranslationsFolder) && !translator.isEmpty();
+}
+
+} // namespace
+
 QString ResolveLanguage(const TLanguageSettings& S, const QStringList& UiLanguages) {
-    auto const shipped = ShippedLanguages();
     auto const chosen = LanguagePart(S.Language);
-    if (chosen == English || shipped.contains(chosen))
+    if (chosen == English || IsShipped(chosen))
         return chosen;
     for (auto const& language : UiLanguages) {
         auto const part = LanguagePart(language);
         // The first language the user named that we have; English counts,
         // and one we do not have is passed over for the next.
-        if (part == English || shipped.contains(part))
+        if (part == English || IsShipped(part))
             return part;
     }
     return English;

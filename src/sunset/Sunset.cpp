@@ -3,11 +3,52 @@
 #include "engine/VectorState.h"
 
 #include <cmath>
+#include <dlfcn.h>
 #include <itl/astro.h>
 #include <limits>
 #include <numbers>
 
 namespace {
+
+// libitl is opened the first time a sunset is asked for, not linked: only a
+// day counted from sunset needs it, and a calendar counted from midnight
+// starts without it. The header gives the types and the functions' types;
+// nothing of it is linked. The major version is the ABI those types are.
+constexpr char ItlSoname[] = "libitl.so.0";
+
+struct TItl {
+    decltype(&getAstroValuesByDay) AstroValuesByDay = nullptr;
+    decltype(&getTransit) Transit = nullptr;
+    decltype(&getSunset) Sunset = nullptr;
+    QString Error; // why the library cannot be used; empty when it can
+};
+
+template <typename TFunction>
+void Resolve(void* Library, const char* Name, TFunction& Function, QString& Error) {
+    Function = reinterpret_cast<TFunction>(dlsym(Library, Name));
+    if (Function || !Error.isEmpty())
+        return;
+    auto const* const why = dlerror();
+    Error = why ? QString::fromLocal8Bit(why) : QStringLiteral("%1 has no %2").arg(ItlSoname, Name);
+}
+
+TItl OpenItl() {
+    // Never closed: its functions are called until the process ends.
+    auto* const library = dlopen(ItlSoname, RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return {.Error = QString::fromLocal8Bit(dlerror())};
+    TItl itl;
+    Resolve(library, "getAstroValuesByDay", itl.AstroValuesByDay, itl.Error);
+    Resolve(library, "getTransit", itl.Transit, itl.Error);
+    Resolve(library, "getSunset", itl.Sunset, itl.Error);
+    return itl;
+}
+
+// Opened once, on the first call from any thread.
+const TItl& Itl() {
+    static TItl const itl = OpenItl();
+    return itl;
+}
 
 constexpr double HoursPerDay = 24;
 constexpr double SecondsPerHour = 3600;
@@ -46,7 +87,7 @@ struct TItlDay {
     std::optional<double> Sunset;
 };
 
-TItlDay ItlDay(double EpochJd, const TPlace& Place) {
+TItlDay ItlDay(const TItl& Library, double EpochJd, const TPlace& Place) {
     Location location{};
     location.degreeLong = Place.Longitude;
     location.degreeLat = Place.Latitude;
@@ -60,10 +101,10 @@ TItlDay ItlDay(double EpochJd, const TPlace& Place) {
     // Qt's time zone code returns with the upper halves of the AVX registers
     // in use; libitl, built for plain SSE, then runs about ten times slower.
     ClearUpperVectorState();
-    getAstroValuesByDay(EpochJd, &location, &cache, &topocentric);
+    Library.AstroValuesByDay(EpochJd, &location, &cache, &topocentric);
 
-    auto const day = TItlDay{getTransit(Place.Longitude, &topocentric), std::nullopt};
-    auto const sunset = getSunset(&location, &topocentric);
+    auto const day = TItlDay{Library.Transit(Place.Longitude, &topocentric), std::nullopt};
+    auto const sunset = Library.Sunset(&location, &topocentric);
     auto const estimate = day.Transit + SunsetHourAngleHours(Place.Latitude, topocentric.dec[1]);
     if (sunset == NoTime || !(std::abs(sunset - estimate) <= MaxRefinementHours))
         return day;
@@ -74,6 +115,9 @@ TItlDay ItlDay(double EpochJd, const TPlace& Place) {
 
 std::optional<QDateTime> SunsetOn(QDate Date, const TPlace& Place, const QTimeZone& Zone) {
     if (!Date.isValid() || !IsValidPlace(Place))
+        return std::nullopt;
+    auto const& itl = Itl();
+    if (!itl.Error.isEmpty())
         return std::nullopt;
     // Hours count from Date's midnight at the offset in force at noon, so
     // libitl's transit is the Sun's noon on Date's clock. The answer is a
@@ -89,10 +133,14 @@ std::optional<QDateTime> SunsetOn(QDate Date, const TPlace& Place, const QTimeZo
     // folds a sunset after midnight into that day's morning, where it is
     // another evening's. Asked from an hour before the Sun's noon, the day
     // holds the whole afternoon and evening, and their sunset at its moment.
-    auto const fromHours = ItlDay(midnightJd, Place).Transit - HoursBeforeNoon;
-    auto const sunset = ItlDay(midnightJd + fromHours / HoursPerDay, Place).Sunset;
+    auto const fromHours = ItlDay(itl, midnightJd, Place).Transit - HoursBeforeNoon;
+    auto const sunset = ItlDay(itl, midnightJd + fromHours / HoursPerDay, Place).Sunset;
     if (!sunset)
         return std::nullopt;
     auto const seconds = static_cast<qint64>(std::llround((fromHours + *sunset) * SecondsPerHour));
     return InZone(midnight.addSecs(seconds), Zone);
+}
+
+QString SunsetLibraryError() {
+    return Itl().Error;
 }

@@ -754,6 +754,31 @@ private slots:
         QCOMPARE(run.Out, expected + "\n");
     }
 
+    // Where libitl cannot be opened (here a libitl.so.0 that is no library
+    // comes first in the search path) the day from sunset still comes,
+    // changed at 19:30 as where the Sun does not set, and stderr says why.
+    void withoutLibitlTheDayChangesAtTheEveningHour() {
+        QTemporaryDir folder;
+        QFile broken(folder.filePath("libitl.so.0"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.close();
+        auto const searchPath = folder.path() + ":" + qEnvironmentVariable("LD_LIBRARY_PATH");
+        TZone const zone("Asia/Riyadh");
+        auto const run = [&](const QString& At) {
+            return RunProgram({"--at", At, "--from-sunset", "--place=21.4225,39.8262"}, {}, {}, {},
+                              ProcessTimeoutMs, false, {{"LD_LIBRARY_PATH", searchPath}});
+        };
+        auto const afterSunset = run("2026-02-16 18:25");
+        QCOMPARE(afterSunset.ExitCode, ExitSuccess);
+        QCOMPARE(afterSunset.Out, QString("29th Sha'ban, 1447 A.H.\n16th February, 2026 C.E.\n"));
+        QVERIFY2(afterSunset.Err.startsWith("moonleaf-date: no sunset (") &&
+                     afterSunset.Err.contains("libitl.so.0") &&
+                     afterSunset.Err.endsWith("); the Hijri day changes at 19:30\n"),
+                 qPrintable(afterSunset.Err));
+        QCOMPARE(run("2026-02-16 19:30").Out,
+                 QString("30th Sha'ban, 1447 A.H. (since 19:30)\n16th February, 2026 C.E.\n"));
+    }
+
     // Without a place the Hijri day changes at 19:30; --json says so only
     // where the day is counted from sunset.
     void todayFromSunsetJson() {

@@ -32,7 +32,7 @@ dpkg-deb -x "$deb" "$root"
 [[ $(dpkg-deb -f "$deb" Package) == moonleaf ]] || fail "package name"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in libqt6core6 libc6 qt6-qpa-plugins; do
+for dependency in libqt6core6 libc6 qt6-qpa-plugins libitl0; do
     [[ $depends == *"$dependency"* ]] || fail "Depends lacks $dependency: $depends"
 done
 if dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -q .; then

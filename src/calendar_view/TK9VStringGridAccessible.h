@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/TK9VAccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -63,22 +65,16 @@ private:
 
 // One cell of the grid; it holds no text of its own and asks the grid each
 // time, so that it follows the page the grid shows.
-class TK9VStringGridCellAccessible : public QAccessibleInterface,
+class TK9VStringGridCellAccessible : public TK9VLeafAccessible,
                                      public QAccessibleTableCellInterface {
 public:
     TK9VStringGridCellAccessible(TK9VStringGrid* Grid, int Col, int Row);
 
     void* interface_cast(QAccessible::InterfaceType Type) override;
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text Type) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;

@@ -10,11 +10,13 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -35,13 +37,25 @@ constexpr int Deadline = 2000;
 class TSwayFocus : public QObject {
 public:
     TSwayFocus(int Socket, QWindow* Window) : QObject(qApp), FSocket(Socket), FWindow(Window) {
+        Pending().push_back(this);
         FReadable = new QSocketNotifier(FSocket, QSocketNotifier::Read, this);
         connect(FReadable, &QSocketNotifier::activated, this, [this] { Read(); });
         QTimer::singleShot(Deadline, this, [this] { Finish(); });
     }
     ~TSwayFocus() override {
+        std::erase(Pending(), this);
         if (FSocket >= 0)
             ::close(FSocket);
+    }
+
+    // Whether a request for Window waits for its tree still: it will choose
+    // Window, or the dialog that blocks it, when the tree comes. A second
+    // start knocks twice (a nudge and a request to show), and focus changes
+    // come in bursts.
+    static bool Waiting(const QWindow* Window) {
+        return std::any_of(Pending().begin(), Pending().end(), [Window](const TSwayFocus* R) {
+            return R->FWindow == Window && !R->FCommandSent;
+        });
     }
 
     bool Send(quint32 Type, const QByteArray& Payload) {
@@ -52,6 +66,11 @@ public:
     }
 
 private:
+    static std::vector<TSwayFocus*>& Pending() {
+        static std::vector<TSwayFocus*> pending;
+        return pending;
+    }
+
     void Read() {
         char chunk[16384];
         for (;;) {
@@ -111,7 +130,7 @@ void AskSwayToFocus(QWindow* Window) {
     auto const path = qgetenv("SWAYSOCK");
     sockaddr_un address{};
     if (path.isEmpty() || !Window || !Window->isVisible() ||
-        size_t(path.size()) >= sizeof address.sun_path)
+        size_t(path.size()) >= sizeof address.sun_path || TSwayFocus::Waiting(Window))
         return;
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));

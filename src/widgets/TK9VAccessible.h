@@ -132,7 +132,19 @@ private:
     mutable std::vector<QAccessible::Id> FTabIds;
 };
 
-class TK9VTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// A part of a control that is no object of its own (a tab, a table cell):
+// no children, and its text is the control's to change.
+class TK9VLeafAccessible : public QAccessibleInterface {
+public:
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+};
+
+class TK9VTabAccessible : public TK9VLeafAccessible, public QAccessibleActionInterface {
 public:
     TK9VTabAccessible(QTabBar* Bar, int Index);
 
@@ -140,15 +152,9 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType Type) override;
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text Type) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QAccessible::State state() const override;

@@ -88,6 +88,19 @@ public:
         QCOMPARE(::send(FConnection, Data.constData(), size_t(Data.size()), MSG_NOSIGNAL),
                  Data.size());
     }
+    // Whether another client connects within the time (and is let go).
+    bool AnotherConnects(int Milliseconds) {
+        QDeadlineTimer deadline(Milliseconds);
+        while (!deadline.hasExpired()) {
+            auto const other = ::accept4(FListener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (other >= 0) {
+                ::close(other);
+                return true;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return false;
+    }
     // Whether the client hung up within the time.
     bool ClosedWithin(int Milliseconds) {
         Read(1 << 20, Milliseconds);
@@ -201,6 +214,32 @@ private slots:
         }
         // Within the request's own two seconds, never left open.
         QVERIFY(sway.ClosedWithin(4000));
+        qunsetenv("SWAYSOCK");
+    }
+
+    // A request still waiting for its tree covers the next for the same
+    // window; once its command is sent, a new one asks again.
+    void oneRequestAtATime() {
+        QTemporaryDir folder;
+        auto const path = folder.filePath(QStringLiteral("sway-ipc.sock"));
+        TPeer sway(path);
+        QVERIFY(sway.Bound);
+        qputenv("SWAYSOCK", path.toLocal8Bit());
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Veruz Ididadoz"));
+        window.show();
+
+        BringToFront(&window);
+        BringToFront(&window);
+        QVERIFY(sway.Accept());
+        QVERIFY(!sway.AnotherConnects(300));
+        QCOMPARE(sway.Read(14), Header(0, 4));
+        auto const tree = Tree(QCoreApplication::applicationPid());
+        sway.Write(Header(quint32(tree.size()), 4) + tree);
+        QByteArray const command("[con_id=40] focus");
+        QCOMPARE(sway.Read(14 + command.size()), Header(quint32(command.size()), 0) + command);
+        BringToFront(&window);
+        QVERIFY(sway.AnotherConnects(3000));
         qunsetenv("SWAYSOCK");
     }
 

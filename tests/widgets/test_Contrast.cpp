@@ -1,6 +1,7 @@
 #include "widgets/Contrast.h"
 
 #include <QTest>
+#include <cmath>
 
 class TestContrast : public QObject {
     Q_OBJECT
@@ -23,6 +24,26 @@ private slots:
         QFETCH(double, ratio);
         QVERIFY(qAbs(ContrastRatio(a, b) - ratio) < 0.005);
         QCOMPARE(ContrastRatio(b, a), ContrastRatio(a, b));
+    }
+
+    // Whole channel values come from a table, any other value from the curve
+    // itself: both give the sRGB curve, each channel with its own weight.
+    void luminanceFollowsTheCurve() {
+        auto const curve = [](double Value) {
+            return Value <= 0.04045 ? Value / 12.92 : std::pow((Value + 0.055) / 1.055, 2.4);
+        };
+        for (int value = 0; value < 256; ++value) {
+            auto const linear = curve(value * 257 / 65535.0);
+            QCOMPARE(RelativeLuminance(QColor(value, 0, 0)), 0.2126 * linear);
+            QCOMPARE(RelativeLuminance(QColor(0, value, 0)), 0.7152 * linear);
+            QCOMPARE(RelativeLuminance(QColor(0, 0, value)), 0.0722 * linear);
+        }
+        // Between whole values: a colour given in fractions.
+        auto const between = QColor::fromRgbF(0.5f, 0.25f, 0.75f);
+        auto const rgb = between.rgba64();
+        QCOMPARE(RelativeLuminance(between), 0.2126 * curve(rgb.red() / 65535.0) +
+                                                 0.7152 * curve(rgb.green() / 65535.0) +
+                                                 0.0722 * curve(rgb.blue() / 65535.0));
     }
 
     // A colour that reads already stays; one that does not moves away from

@@ -19,20 +19,25 @@ private_fonts
 start_desktop
 installed_icon "$root/resources/icons/hicolor"
 
-config=$(mktemp -d -p "$e2e_work")
-printf '[General]\nMaximise=0\nNewsOnStart=0\n' >"$config/Moonleaf.ini"
+# A fresh configuration each start, the window shown and no news, as the
+# start-up benchmark has it.
+fresh_config() {
+  local config
+  config=$(mktemp -d -p "$e2e_work")
+  printf '[General]\nMaximise=0\nNewsOnStart=0\n' >"$config/Moonleaf.ini"
+  echo "$config"
+}
 # One start outside callgrind first: the font cache is built then.
-XDG_CONFIG_HOME=$config MOONLEAF_STARTUP_TRACE=exit MOONLEAF_NEWS_SERVER=127.0.0.1:1 "$program" 2>/dev/null
-rm -f "$config/Moonleaf.ini.lock"
-printf '[General]\nMaximise=0\nNewsOnStart=0\n' >"$config/Moonleaf.ini"
+XDG_CONFIG_HOME=$(fresh_config) MOONLEAF_STARTUP_TRACE=exit MOONLEAF_NEWS_SERVER=127.0.0.1:1 \
+  "$program" 2>/dev/null
 out=$e2e_work/callgrind.out
-XDG_CONFIG_HOME=$config MOONLEAF_NEWS_SERVER=127.0.0.1:1 \
+XDG_CONFIG_HOME=$(fresh_config) MOONLEAF_NEWS_SERVER=127.0.0.1:1 \
   valgrind --tool=callgrind --demangle=no --callgrind-out-file="$out" "$program" 2>/dev/null &
 pid=$!
 # Past the first paint, the tray icon and the work deferred after it, as the
 # resident memory is measured after 10 s of idling.
 sleep 25
-callgrind_control --dump "$pid" >/dev/null
+callgrind_control --dump "$pid" >/dev/null 2>&1
 sleep 2
 kill "$pid"
 wait "$pid" 2>/dev/null || true

@@ -55,7 +55,9 @@ done < <(cat "$out"* | sed -n "s/^c\{0,1\}fn=([0-9]*) //p" | sort -u)
   # address, and callgrind reports either): every name at an address that ran.
   nm --defined-only "$program" | awk '$2 ~ /^[tTwW]$/ { print $1, $3 }' | sort >"$e2e_work/symbols"
   while read -r address symbol; do
-    [[ -n ${ran[$symbol]:-} ]] && echo "$address"
+    if [[ -n ${ran[$symbol]:-} ]]; then
+      echo "$address"
+    fi
   done <"$e2e_work/symbols" | sort -u | join - "$e2e_work/symbols" | cut -d' ' -f2 | sort -u
 } >"$list"
 echo "$(($(wc -l <"$list") - 2)) functions written to $list"

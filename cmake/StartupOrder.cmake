@@ -17,9 +17,10 @@
 #
 # A name in LIST that no longer exists matches nothing; a function missing
 # from it is linked where it always was. Neither changes what the program
-# does. GNU ld only (the script inserts into its default script).
+# does. GNU ld only (the script inserts into its default script): where the
+# top-level CMakeLists.txt has turned MOONLEAF_STARTUP_ORDER off, nothing.
 function(moonleaf_startup_order target list)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  if(NOT MOONLEAF_STARTUP_ORDER)
     return()
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})

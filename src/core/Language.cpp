@@ -19,8 +19,6 @@ QString InForce = English;
 std::unique_ptr<QTranslator> OwnTranslator;
 std::unique_ptr<QTranslator> QtTranslator;
 
-// "ar_SA", "ar-SA" and "ar" all speak "ar".
-
 void Uninstall(std::unique_ptr<QTranslator>& Translator) {
     if (Translator && QCoreApplication::instance())
         QCoreApplication::removeTranslator(Translator.get());
@@ -34,8 +32,16 @@ std::unique_ptr<QTranslator> Load(const QString& File, const QString& Folder) {
     return translator;
 }
 
+// A language whose translation has no finished text yet is not offered:
+// its users would get English under another language's digits and week.
+bool Finished(const QString& File) {
+    auto const translator = Load(File, TranslationsFolder);
+    return translator && !translator->isEmpty();
+}
+
 } // namespace
 
+// "ar_SA", "ar-SA" and "ar" all speak "ar".
 QString LanguagePart(const QString& Code) {
     // A plain search: a regular expression here is compiled anew at every
     // start, and its compiler's code paged in, for four characters.
@@ -46,18 +52,14 @@ QString LanguagePart(const QString& Code) {
 }
 
 QStringList ShippedLanguages() {
-    // A language whose translation has no finished text yet is not offered:
-    // its users would get English under another language's digits and week.
     static QStringList const languages = [] {
         QStringList found;
         auto const files =
             QDir(TranslationsFolder)
                 .entryList({QStringLiteral("moonleaf_*.qm")}, QDir::Files, QDir::Name);
-        for (auto const& file : files) {
-            QTranslator translator;
-            if (translator.load(file, TranslationsFolder) && !translator.isEmpty())
+        for (auto const& file : files)
+            if (Finished(file))
                 found.append(file.mid(9, file.size() - 9 - 3));
-        }
         return found;
     }();
     return languages;
@@ -69,11 +71,8 @@ namespace {
 // start in English or in a language we do not have reads no translation.
 bool IsShipped(const QString& Language) {
     auto const file = QStringLiteral("moonleaf_") + Language + QStringLiteral(".qm");
-    if (Language.isEmpty() || Language.contains(u'/') ||
-        !QFileInfo::exists(TranslationsFolder + u'/' + file))
-        return false;
-    QTranslator translator;
-    return translator.load(file, TranslationsFolder) && !translator.isEmpty();
+    return !Language.isEmpty() && !Language.contains(u'/') &&
+           QFileInfo::exists(TranslationsFolder + u'/' + file) && Finished(file);
 }
 
 } // namespace

@@ -88,11 +88,11 @@ constexpr double LinearOfWholeValue[256] = {
     0.9822505503331171, 0.9911020971138298, 1.0,
 };
 
-double LinearChannel(quint16 Value16) {
-    // 8-bit values are stored as v * 257 (0x101).
-    if (Value16 % 257 == 0)
-        return LinearOfWholeValue[Value16 / 257];
-    return LinearChannel(Value16 / 65535.0);
+// A channel as QColor keeps it, 16 bits; a whole 8-bit value v is v * 257.
+double LinearChannel16(quint16 Value) {
+    if (Value % 257 == 0)
+        return LinearOfWholeValue[Value / 257];
+    return LinearChannel(Value / 65535.0);
 }
 
 constexpr double LuminanceOffset = 0.05; // the flare of a viewing screen
@@ -129,8 +129,8 @@ public:
 
 double RelativeLuminance(const QColor& Colour) {
     auto const rgb = Colour.toRgb().rgba64();
-    return 0.2126 * LinearChannel(rgb.red()) + 0.7152 * LinearChannel(rgb.green()) +
-           0.0722 * LinearChannel(rgb.blue());
+    return 0.2126 * LinearChannel16(rgb.red()) + 0.7152 * LinearChannel16(rgb.green()) +
+           0.0722 * LinearChannel16(rgb.blue());
 }
 
 double ContrastRatio(const QColor& A, const QColor& B) {

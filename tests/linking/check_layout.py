@@ -52,12 +52,17 @@ def main():
     else:
         address, _, size = found[START_SECTION]
         inside = lambda name: name in table and address <= table[name] < address + size
-        for name in ("_start", "main", "_ZN8TfrmMainC2EP11INewsWindowSt8functionIF14THijriCalendarvEEbP7QWidget"):
-            if not inside(name):
-                failures.append(f"{name} is not among the start's functions")
-        cold = [name for name in table if name.startswith("_ZN12TfrmAboutDlgC")]
-        if not cold:
-            failures.append("no About box constructor found: the check cannot see the program")
+        # Constructors by their class, whatever their parameters; their rarely
+        # taken parts (".cold") the compiler puts with the rarely run code.
+        constructors = lambda prefix: [name for name in table
+                                       if name.startswith(prefix) and "." not in name]
+        hot = ["_start", "main"] + constructors("_ZN8TfrmMainC")
+        cold = constructors("_ZN12TfrmAboutDlgC")
+        if len(hot) < 3 or not cold:
+            failures.append("the main window's or the About box's constructor not found: "
+                            "the check cannot see the program")
+        failures += [f"{name} is not among the start's functions"
+                     for name in hot if not inside(name)]
         failures += [f"{name}, never run at start, is among the start's functions"
                      for name in cold if inside(name)]
 

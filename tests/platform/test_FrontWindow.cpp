@@ -114,6 +114,22 @@ private:
     bool FClosed = false;
 };
 
+// A compositor's socket of the test's own, and the program's main window:
+// SWAYSOCK names the socket while the fixture lives, also when a check fails
+// half-way, so that no later test asks a socket that is gone.
+struct TSway {
+    TSway() {
+        qputenv("SWAYSOCK", Path.toLocal8Bit());
+        Window.setWindowTitle(QStringLiteral("Veruz Ididadoz"));
+        Window.show();
+    }
+    ~TSway() { qunsetenv("SWAYSOCK"); }
+    QTemporaryDir Folder;
+    QString const Path = Folder.filePath(QStringLiteral("sway-ipc.sock"));
+    TPeer Peer{Path};
+    QWidget Window;
+};
+
 } // namespace
 
 class TestFrontWindow : public QObject {
@@ -182,17 +198,12 @@ private slots:
         QFETCH(QByteArray, Answer);
         QFETCH(bool, DialogMeanwhile);
         QFETCH(QByteArray, Command);
-        QTemporaryDir folder;
-        auto const path = folder.filePath(QStringLiteral("sway-ipc.sock"));
-        TPeer sway(path);
+        TSway fixture;
+        auto& sway = fixture.Peer;
         QVERIFY(sway.Bound);
-        qputenv("SWAYSOCK", path.toLocal8Bit());
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("Veruz Ididadoz"));
-        window.show();
 
-        BringToFront(&window);
-        QDialog dialog(&window);
+        BringToFront(&fixture.Window);
+        QDialog dialog(&fixture.Window);
         dialog.setWindowTitle(QStringLiteral("Select Hijri date"));
         dialog.setWindowModality(Qt::WindowModal);
         if (DialogMeanwhile)
@@ -214,23 +225,18 @@ private slots:
         }
         // Within the request's own two seconds, never left open.
         QVERIFY(sway.ClosedWithin(4000));
-        qunsetenv("SWAYSOCK");
     }
 
     // A request still waiting for its tree covers the next for the same
     // window; once its command is sent, a new one asks again.
     void oneRequestAtATime() {
-        QTemporaryDir folder;
-        auto const path = folder.filePath(QStringLiteral("sway-ipc.sock"));
-        TPeer sway(path);
+        TSway fixture;
+        auto& sway = fixture.Peer;
+        auto* const window = &fixture.Window;
         QVERIFY(sway.Bound);
-        qputenv("SWAYSOCK", path.toLocal8Bit());
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("Veruz Ididadoz"));
-        window.show();
 
-        BringToFront(&window);
-        BringToFront(&window);
+        BringToFront(window);
+        BringToFront(window);
         QVERIFY(sway.Accept());
         QVERIFY(!sway.AnotherConnects(300));
         QCOMPARE(sway.Read(14), Header(0, 4));
@@ -238,9 +244,8 @@ private slots:
         sway.Write(Header(quint32(tree.size()), 4) + tree);
         QByteArray const command("[con_id=40] focus");
         QCOMPARE(sway.Read(14 + command.size()), Header(quint32(command.size()), 0) + command);
-        BringToFront(&window);
+        BringToFront(window);
         QVERIFY(sway.AnotherConnects(3000));
-        qunsetenv("SWAYSOCK");
     }
 
     // Elsewhere (no sway, or its socket gone) the toolkit's own request is all.

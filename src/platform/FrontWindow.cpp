@@ -44,6 +44,9 @@ public:
     }
     ~TSwayFocus() override {
         std::erase(Pending(), this);
+        // The notifier goes before its descriptor: closed first, the number
+        // could be another file's by the time the notifier lets it go.
+        delete FReadable;
         if (FSocket >= 0)
             ::close(FSocket);
     }

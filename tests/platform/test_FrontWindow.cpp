@@ -174,28 +174,31 @@ private slots:
     // must follow; in every case the request ends and hangs up by itself.
     void askSway_data() {
         QTest::addColumn<QByteArray>("Answer"); // null: none at all
+        QTest::addColumn<bool>("InPieces");
         QTest::addColumn<bool>("DialogMeanwhile");
         QTest::addColumn<QByteArray>("Command");
         auto const tree = Tree(QCoreApplication::applicationPid());
         auto const answer = Header(quint32(tree.size()), 4) + tree;
         QTest::newRow("the window is in the tree")
-            << answer << false << QByteArray("[con_id=40] focus");
-        QTest::newRow("answered in pieces") << answer << false << QByteArray("[con_id=40] focus");
+            << answer << false << false << QByteArray("[con_id=40] focus");
+        QTest::newRow("answered in pieces")
+            << answer << true << false << QByteArray("[con_id=40] focus");
         // The tray's "View Hijri Date" shows the calendar and opens the
         // dialog at once: the calendar must not come over its own dialog.
         QTest::newRow("a modal dialog opened meanwhile")
-            << answer << true << QByteArray("[con_id=42] focus");
+            << answer << false << true << QByteArray("[con_id=42] focus");
         auto const other = Tree(QCoreApplication::applicationPid() + 1);
         QTest::newRow("not in the tree")
-            << Header(quint32(other.size()), 4) + other << false << QByteArray();
+            << Header(quint32(other.size()), 4) + other << false << false << QByteArray();
         QTest::newRow("a reply too large to read")
-            << Header(0xfffffff0u, 4) << false << QByteArray();
+            << Header(0xfffffff0u, 4) << false << false << QByteArray();
         QTest::newRow("not the protocol")
-            << QByteArray("HTTP/1.1 400 Bad Request\r\n\r\n") << false << QByteArray();
-        QTest::newRow("no answer") << QByteArray() << false << QByteArray();
+            << QByteArray("HTTP/1.1 400 Bad Request\r\n\r\n") << false << false << QByteArray();
+        QTest::newRow("no answer") << QByteArray() << false << false << QByteArray();
     }
     void askSway() {
         QFETCH(QByteArray, Answer);
+        QFETCH(bool, InPieces);
         QFETCH(bool, DialogMeanwhile);
         QFETCH(QByteArray, Command);
         TSway fixture;
@@ -210,7 +213,7 @@ private slots:
             dialog.show();
         QVERIFY(sway.Accept());
         QCOMPARE(sway.Read(14), Header(0, 4));
-        if (QByteArray(QTest::currentDataTag()) == "answered in pieces") {
+        if (InPieces) {
             sway.Write(Answer.left(10));
             QTest::qWait(50);
             sway.Write(Answer.mid(10, 300));

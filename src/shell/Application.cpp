@@ -294,7 +294,8 @@ TCalendarSource const Calendar = CalendarInForce;
 } // namespace
 
 void CreateMainForms() {
-    frmMsgDlg = new TfrmMsgDlg();
+    // The message box is made by its first message (ShowMsgDlg): most runs
+    // show none, and it is not worth its cost before the first paint.
     frmMain = new TfrmMain(nullptr, Calendar);
 }
 

@@ -76,7 +76,7 @@ private:
     bool FInUse = false;
 };
 
-extern TfrmMsgDlg* frmMsgDlg; // the one instance; the program creates it at start
+extern TfrmMsgDlg* frmMsgDlg; // the one instance, made by the first message
 
 // Fills the dialog for the call, shows it modally and returns the modal result
 // (1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No). When Dialog is

@@ -1,6 +1,7 @@
 #include "widgets/TTextHalo.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <algorithm>
 #include <vector>
@@ -39,13 +40,22 @@ QImage Dilated(const QImage& Source, int Radius) {
 
 } // namespace
 
-TTextHalo::TTextHalo(QObject* Parent) : QGraphicsEffect(Parent) {}
+TTextHalo::TTextHalo(QLabel* Label) : QGraphicsEffect(Label), FLabel(Label) {}
 
 QRectF TTextHalo::boundingRectFor(const QRectF& Rect) const {
     return Rect.adjusted(-HaloRadius, -HaloRadius, HaloRadius, HaloRadius);
 }
 
 void TTextHalo::draw(QPainter* Painter) {
+    // Nothing to ring, and the label's picture is not taken: taking it
+    // renders the label off screen, which first delivers every resize still
+    // pending anywhere in its window. The hidden menus would then lay out all
+    // their items, in the toolkit's default font, before the window's first
+    // paint (the main window's description starts empty).
+    if (FLabel->text().isEmpty()) {
+        drawSource(Painter);
+        return;
+    }
     QPoint offset;
     const QPixmap source =
         sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);

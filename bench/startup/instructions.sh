@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Instructions from start to the first paint, Moonleaf beside the bare Qt
-# window, counted by callgrind on the benchmark's desktop (Xvfb, openbox,
-# trayer): bench/startup/instructions.sh [build dir] [rounds]
+# window and beside that window drawing Moonleaf's first-page texts in its
+# five fonts (the least those texts cost), counted by callgrind on the
+# benchmark's desktop (Xvfb, openbox, trayer):
+# bench/startup/instructions.sh [build dir] [rounds]
 # Both end at once when painted (MOONLEAF_STARTUP_TRACE=exit), so the count
 # covers the start alone. The counts hardly vary with the machine's load, as
 # times on a shared machine do. With MOONLEAF_ANNOTATE set, the functions
@@ -17,7 +19,8 @@ start_desktop
 # whatever full icon theme the machine has (adwaita-icon-theme here).
 installed_icon "$root/resources/icons/hicolor"
 
-programs=(baseline:"$build/bench/baseline/bench_baseline_window" moonleaf:"$build/src/shell/moonleaf")
+programs=(baseline:"$build/bench/baseline/bench_baseline_window"
+  texts:"$build/bench/baseline/bench_design_texts_window" moonleaf:"$build/src/shell/moonleaf")
 
 # A fresh configuration each start: the window shown, no news.
 start() {
@@ -50,8 +53,12 @@ done
 
 median() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 base=$(median "${counts[baseline]}")
+texts=$(median "${counts[texts]}")
 own=$(median "${counts[moonleaf]}")
-awk -v b="$base" -v m="$own" 'BEGIN { printf "medians: baseline %.1f M, Moonleaf %.1f M, Moonleaf / baseline = %.2f (target at most 1.2)\n", b / 1e6, m / 1e6, m / b }'
+awk -v b="$base" -v t="$texts" -v m="$own" 'BEGIN {
+  printf "medians: baseline %.1f M, design texts %.1f M (%.2f), Moonleaf %.1f M\n", b / 1e6, t / 1e6, t / b, m / 1e6
+  printf "Moonleaf / baseline = %.2f (target at most 1.2), Moonleaf / design texts = %.2f\n", m / b, m / t
+}'
 
 if [[ -n ${MOONLEAF_ANNOTATE:-} ]]; then
   callgrind_annotate --inclusive=yes --threshold=99 "$e2e_work/moonleaf.out" | head -n 60

@@ -121,6 +121,11 @@ void Guarded(const std::function<void()>& Step) {
 TfrmMain::TfrmMain(INewsWindow* News, TCalendarSource Calendar, bool SecondInstance,
                    QWidget* Parent)
     : QMainWindow(Parent), FNews(News), FCalendar(std::move(Calendar)) {
+    // The program's accessible interfaces before its first window's plain
+    // labels and panels, which come before any of its own widgets that would
+    // install them: an interface made by a screen reader's early question is
+    // kept, and the window is the first thing the program makes.
+    InstallWidgetAccessibility();
     setObjectName(QStringLiteral("frmMain"));
     // The application's main form from the start: a start-up warning turns
     // the event loop while this window is created, and a command given then

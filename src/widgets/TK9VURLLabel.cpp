@@ -6,12 +6,15 @@
 #include <QMouseEvent>
 
 TK9VURLLabel::TK9VURLLabel(QWidget* parent) : QLabel(parent), FURL(QLatin1String(DefaultURL)) {
+    // Before the text: with a screen reader listening, setting it makes the
+    // label's accessible interface, which is kept, and without the factory
+    // that would be a plain label's instead of a link's.
+    InstallWidgetAccessibility();
     setText(FURL);
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     FHighlightFont = font();
     FHighlightFont.setUnderline(true);
-    InstallWidgetAccessibility();
 }
 
 void TK9VURLLabel::SetURL(const QString& Value) {

@@ -81,11 +81,11 @@ void TestTTextHalo::emptyLabelTakesNoPicture() {
     QMainWindow window;
     auto* menu = window.menuBar()->addMenu(QStringLiteral("File"));
     menu->addAction(QStringLiteral("Close"));
-    const TEventCount menuResizes(menu, QEvent::Resize);
+    TEventCount menuResizes(menu, QEvent::Resize);
     auto* panel = new QWidget;
     auto* label = HaloLabelOn(*panel);
     window.setCentralWidget(panel);
-    const TEventCount labelPaints(label, QEvent::Paint);
+    TEventCount labelPaints(label, QEvent::Paint);
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -73,12 +73,32 @@ void TEveningNotices::Check() {
         Withdraw();
     if (auto const reminder = ReminderAt(calendar, Settings.Calendar, now, place))
         Remind(*reminder);
+    else if (auto const changed = RemindedDayChanged(calendar, now, place))
+        Remind(*changed);
     if (!FQuestion && (!FAskAgain.isValid() || now >= FAskAgain)) {
         FAskAgain = QDateTime();
         if (auto const question = SightingQuestionAt(calendar, Settings.Calendar, now, place))
             Ask(*question);
     }
     Schedule(now, place);
+}
+
+std::optional<TReminder> TEveningNotices::RemindedDayChanged(const THijriCalendar& Calendar,
+                                                             const QDateTime& Now,
+                                                             const std::optional<TPlace>& Place) const {
+    // A day is reminded of once, but the calendar can change under it the
+    // same evening: a "Yes" to the question makes tomorrow's Monday fast 1
+    // Ramadhan, a new correction or method moves a holy day onto it. What
+    // the day is now is said once more; a day that no longer has anything
+    // to remind of stays quiet (the answer that changed it was the user's).
+    if (!FLastReminder || !(FLastReminder->Day == Settings.Calendar.LastReminded))
+        return std::nullopt;
+    auto settings = Settings.Calendar;
+    settings.LastReminded = TDatePack{};
+    auto again = ReminderAt(Calendar, settings, Now, Place);
+    if (!again || !(again->Day == FLastReminder->Day) || again->Text == FLastReminder->Text)
+        return std::nullopt;
+    return again;
 }
 
 void TEveningNotices::Schedule(const QDateTime& Now, const std::optional<TPlace>& Place) {
@@ -173,6 +193,7 @@ void TEveningNotices::Answer(const QString& Key) {
 }
 
 void TEveningNotices::Remind(const TReminder& Reminder) {
+    FLastReminder = Reminder;
     Settings.Calendar.LastReminded = Reminder.Day;
     SaveRecords();
     emit Reminded(Reminder.Text);

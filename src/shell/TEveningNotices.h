@@ -71,6 +71,9 @@ signals:
 private:
     void Ask(const TSightingQuestion& Question);
     void Remind(const TReminder& Reminder);
+    std::optional<TReminder> RemindedDayChanged(const THijriCalendar& Calendar,
+                                                const QDateTime& Now,
+                                                const std::optional<TPlace>& Place) const;
     void ShowQuestionWindow();
     void ShowReminderWindow(const QString& Text);
     void Withdraw();
@@ -87,6 +90,7 @@ private:
     std::optional<TSightingQuestion> FQuestion;
     uint FQuestionId = 0;
     QDateTime FAskAgain;       // after "Ask later"
+    std::optional<TReminder> FLastReminder; // the last given in this run
     bool FBalloonAsks = false; // the tray's balloon shows the question
     QPointer<TfrmNoticeDlg> FQuestionDlg;
     QPointer<TfrmNoticeDlg> FReminderDlg;

@@ -29,6 +29,10 @@ QDateTime Utc(int Month, int Day, int Hour, int Minute = 0) {
     return QDateTime(QDate(2026, Month, Day), QTime(Hour, Minute), QTimeZone::utc());
 }
 
+QDateTime Utc(const QDate& Day, int Hour, int Minute) {
+    return QDateTime(Day, QTime(Hour, Minute), QTimeZone::utc());
+}
+
 QStringList Captions(const TfrmNoticeDlg& Window) {
     QStringList captions;
     for (auto* button : Window.Buttons)
@@ -147,6 +151,41 @@ private slots:
         Now = Utc(3, 19, 20);
         main->EveningNotices()->Check();
         QCOMPARE(morning.size(), 0);
+    }
+
+    // An answer that changes the day already reminded of says what it is
+    // now, once; an answer that leaves nothing to remind of says nothing.
+    // 14 January 2029 is 29 Sha'ban 1450, and tomorrow's Monday a Sunnah
+    // fast until the crescent is seen.
+    void reminderAfterTheAnswer_data() {
+        QTest::addColumn<QDate>("evening");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("reminders");
+        QTest::newRow("seen: Ramadhan begins on the fast's day")
+            << QDate(2029, 1, 14) << 0
+            << QStringList{"Tomorrow: a Sunnah fast, Monday (30 Sha'ban 1450)",
+                           "Tomorrow: Ramadhan (1 Ramadhan 1450)"};
+        QTest::newRow("not seen: Eid is not tomorrow")
+            << QDate(2026, 3, 18) << 1
+            << QStringList{"Tomorrow: Eid-ul-Fitr (1 Shawwal 1447) — subject to the crescent "
+                           "being seen"};
+    }
+    void reminderAfterTheAnswer() {
+        QFETCH(QDate, evening);
+        QFETCH(int, answer);
+        QFETCH(QStringList, reminders);
+        Start(Utc(evening, 19, 30), "HolyDayReminders=1\nFastingDays=1\n");
+        auto* notices = main->EveningNotices();
+        QSignalSpy reminded(notices, &TEveningNotices::Reminded);
+        notices->Check();
+        QTRY_VERIFY(notices->QuestionWindow() && notices->QuestionWindow()->isVisible());
+        QTest::mouseClick(notices->QuestionWindow()->Buttons.at(answer), Qt::LeftButton);
+        Now = Utc(evening, 22, 0);
+        notices->Check();
+        QStringList texts;
+        for (auto const& signal : reminded)
+            texts << signal.at(0).toString();
+        QCOMPARE(texts, reminders);
     }
 
     // The computer was off the evening before: the reminder comes that morning.

@@ -56,6 +56,11 @@ TEveningNotices::TEveningNotices(TCalendarSource Calendar, QSystemTrayIcon* Tray
 }
 
 TEveningNotices::~TEveningNotices() {
+    // A question left on the screen after the program has gone would keep
+    // answers that nobody hears; it was asked, and goes with the program,
+    // as its balloon and its window do.
+    if (FQuestionId != 0)
+        FNotifications->Close(FQuestionId);
     delete FQuestionDlg;
     delete FReminderDlg;
 }

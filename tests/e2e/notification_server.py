@@ -2,8 +2,8 @@
 """A notification server for the desktop tests, on the test's own session bus.
   notification_server.py LOG READY
 serves org.freedesktop.Notifications with actions, appends every notice to
-LOG as one JSON line ({"id", "app", "summary", "body", "actions", "timeout"})
-and writes READY once it owns the name. The test answers a notice as a user
+LOG as one JSON line ({"id", "app", "summary", "body", "actions", "timeout"}),
+every CloseNotification as {"closed": ID}, and writes READY once it owns the name. The test answers a notice as a user
 would click one of its actions:
   gdbus call --session -d org.freedesktop.Notifications \\
       -o /org/freedesktop/Notifications -m io.github.moonleaf.TestNotifications.Invoke ID KEY
@@ -50,6 +50,8 @@ class Server(dbus.service.Object):
 
     @dbus.service.method(NAME, in_signature="u", out_signature="")
     def CloseNotification(self, notice):
+        with open(self.log, "a", encoding="utf-8") as log:
+            log.write(json.dumps({"closed": int(notice)}) + "\n")
         self.NotificationClosed(notice, BY_CALL)
 
     @dbus.service.signal(NAME, signature="us")

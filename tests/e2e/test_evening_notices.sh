@@ -8,7 +8,8 @@
 # calculated calendar 16 February 2026 is 29 Sha'ban 1447 and Sha'ban has 30
 # days. Checks: asked once at 19:30, "Yes" writes the start of Ramadhan and
 # the tip and moonleaf-date follow at once, the evening-before reminder that
-# the answer brings, nothing twice after a restart, and exit status 0.
+# the answer brings, nothing twice after a restart, exit status 0, and no
+# question left on the screen by an Exit.
 set -euo pipefail
 source "$(dirname "$0")/desktop.sh"
 own_session_bus "$0" "$@"
@@ -40,17 +41,19 @@ printf '%s\n' "[General]" "Maximise=1" "NewsOnStart=0" \
 count() {
     /usr/bin/python3 -c 'import json, sys
 print(sum(1 for line in open(sys.argv[1], encoding="utf-8")
-          if json.loads(line)["summary"] == sys.argv[2]))' "$notices" "$1"
+          if json.loads(line).get("summary") == sys.argv[2]))' "$notices" "$1"
 }
 # notice_field SUMMARY FIELD: a field of the last notice with that summary.
 notice_field() {
     /usr/bin/python3 -c 'import json, sys
 found = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")
-         if json.loads(line)["summary"] == sys.argv[2]]
+         if json.loads(line).get("summary") == sys.argv[2]]
 print(json.dumps(found[-1][sys.argv[3]], ensure_ascii=False) if found else "")' "$notices" "$1" "$2"
 }
 # counted SUMMARY N: exactly N such notices so far.
 counted() { [[ $(count "$1") == "$2" ]]; }
+# closed ID: the program took notice ID off the screen.
+closed() { grep -qx "{\"closed\": $1}" "$notices"; }
 tip() { sni show | sed -n 's/^tooltip=//p'; }
 question="Was the new crescent seen tonight?"
 reminder="Tomorrow: Ramadhan (1 Ramadhan 1447)"
@@ -97,5 +100,14 @@ counted "$question" 1 || fail "asked again: $(cat "$notices")"
 counted "$reminder" 1 || fail "reminded again: $(cat "$notices")"
 sni click "Exit Veruz Ididadoz"
 ended_cleanly "$program_pid" 10 "Exit of the restarted program"
+
+echo "-- Exit with the question unanswered takes it off the screen"
+# 29 Ramadhan, by the start announced above: the question about Shawwal.
+export MOONLEAF_NOW="2026-03-17 19:45"
+start_program unanswered.log "$program"
+wait_for 30 counted "$question" 2 || fail "no question about Shawwal: $(cat "$notices")"
+sni click "Exit Veruz Ididadoz"
+ended_cleanly "$program_pid" 10 "Exit with the question open"
+closed "$(notice_field "$question" id)" || fail "the question stayed on the screen: $(cat "$notices")"
 
 echo "evening notices: all checks passed"

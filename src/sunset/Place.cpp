@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <algorithm>
@@ -128,13 +129,39 @@ QString ZoneInfoFolder() {
     return folder.isEmpty() ? QStringLiteral("/usr/share/zoneinfo") : folder;
 }
 
-std::optional<TPlace> PlaceOfTimeZone(QByteArrayView ZoneId, const QString& Folder) {
-    if (ZoneId.isEmpty())
-        return std::nullopt;
+namespace {
+
+std::optional<TPlace> PlaceInTables(QByteArrayView ZoneId, const QString& Folder) {
     for (auto const table : {"/zone1970.tab", "/zone.tab"}) {
         if (auto const place = PlaceInTable(Folder + QLatin1String(table), ZoneId))
             return place;
     }
+    return std::nullopt;
+}
+
+// The zone an old name stands for ("Asia/Calcutta" for "Asia/Kolkata"):
+// the tables list only the current names, and tzdata installs the old ones
+// as links to them, which older systems still name in TZ or /etc/localtime.
+// Nothing for a name that is no link within the folder.
+QByteArray LinkedZone(QByteArrayView ZoneId, const QString& Folder) {
+    auto const folder = QFileInfo(Folder).canonicalFilePath();
+    auto const target =
+        QFileInfo(Folder + QLatin1Char('/') + QString::fromUtf8(ZoneId)).canonicalFilePath();
+    if (folder.isEmpty() || !target.startsWith(folder + QLatin1Char('/')))
+        return {};
+    auto zone = target.mid(folder.size() + 1).toUtf8();
+    return zone == ZoneId ? QByteArray() : zone;
+}
+
+} // namespace
+
+std::optional<TPlace> PlaceOfTimeZone(QByteArrayView ZoneId, const QString& Folder) {
+    if (ZoneId.isEmpty())
+        return std::nullopt;
+    if (auto const place = PlaceInTables(ZoneId, Folder))
+        return place;
+    if (auto const zone = LinkedZone(ZoneId, Folder); !zone.isEmpty())
+        return PlaceInTables(zone, Folder);
     return std::nullopt;
 }
 

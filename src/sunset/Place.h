@@ -27,7 +27,8 @@ QString ZoneInfoFolder();
 // The principal place of a time zone ("Asia/Riyadh") from tzdata's
 // zone1970.tab, else from zone.tab, which still lists the zones that
 // zone1970.tab has folded into others (Atlantic/Reykjavik, Europe/Oslo).
-// Nothing for a zone neither lists (UTC, a fixed offset) or an unreadable
+// An old name ("Asia/Calcutta") that the folder links to a listed zone
+// gives that zone's place. Nothing for a zone neither lists (UTC, a fixed offset) or an unreadable
 // table. Reads the tables at every call: keep the answer.
 std::optional<TPlace> PlaceOfTimeZone(QByteArrayView ZoneId,
                                       const QString& Folder = ZoneInfoFolder());

@@ -1,5 +1,6 @@
 #include "sunset/Place.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +68,15 @@ private slots:
                   "XX\t+0000+00000\tTest/Comment\tAsia/Tokyo\n");
         WriteFile(Folder.filePath("zone.tab"), "IS\t+6409-02151\tAtlantic/Reykjavik\n"
                                                "SA\t+0000+00000\tAsia/Riyadh\n");
+        // Old names, linked as tzdata installs them: to a listed zone, to
+        // one no table lists, and out of the folder.
+        QVERIFY(QDir(Folder.path()).mkpath("America") && QDir(Folder.path()).mkpath("US"));
+        WriteFile(Folder.filePath("America/New_York"), "TZif");
+        WriteFile(Folder.filePath("Etc-UTC"), "TZif");
+        QVERIFY(QFile::link("../America/New_York", Folder.filePath("US/Eastern")));
+        QVERIFY(QFile::link("Etc-UTC", Folder.filePath("Zulu")));
+        QVERIFY(QFile::link(Folder.filePath("zone.tab"), Folder.filePath("Inside")));
+        QVERIFY(QFile::link(QDir::rootPath(), Folder.filePath("Outside")));
         SavedTz = qgetenv("TZ");
     }
     void cleanup() {
@@ -93,8 +103,11 @@ private slots:
             << QByteArray("Test/Windows") << Degrees(Dms(1, 0), Dms(1, 0));
         QTest::newRow("only in zone.tab")
             << QByteArray("Atlantic/Reykjavik") << Degrees(Dms(64, 9), -Dms(21, 51));
+        QTest::newRow("an old name linked to a listed zone")
+            << QByteArray("US/Eastern") << Degrees(Dms(40, 42, 51), -Dms(74, 0, 23));
         for (auto const zone : {"Test/NoLongitude", "Test/SixtyMinutes", "Test/BeyondPole",
-                                "Test/Blank", "Asia/Tokyo", "Etc/UTC", "Asia", ""})
+                                "Test/Blank", "Asia/Tokyo", "Etc/UTC", "Asia", "", "Zulu", "Inside",
+                                "Outside/etc/localtime", "../etc/localtime"})
             QTest::newRow(zone) << QByteArray(zone) << std::optional<TPlace>();
     }
     void placeOfTimeZone() {
@@ -121,6 +134,8 @@ private slots:
                                << Degrees(Dms(41, 1), Dms(28, 58));
         QTest::newRow("file") << QByteArray("/usr/share/zoneinfo/Asia/Jakarta")
                               << Degrees(-Dms(6, 10), Dms(106, 48));
+        QTest::newRow("an old name") << QByteArray("Asia/Calcutta")
+                                     << Degrees(Dms(22, 32), Dms(88, 22));
         QTest::newRow("folded into another zone")
             << QByteArray("Atlantic/Reykjavik") << Degrees(Dms(64, 9), -Dms(21, 51));
         QTest::newRow("UTC") << QByteArray("Etc/UTC") << std::optional<TPlace>();

@@ -141,6 +141,16 @@ struct TDay {
     bool FromSunset = false;
 };
 
+// The Gregorian date said beside the day: today's by the clock, which
+// turns at midnight also where the Hijri day turned at sunset (the tip's
+// second line); for a converted day, the day itself.
+TDatePack SaidGregorian(const TDay& Day) {
+    if (!Day.Now)
+        return Day.Gregorian;
+    auto const clock = Day.Now->Clock;
+    return TDatePack{clock.day(), clock.month(), clock.year()};
+}
+
 std::string Quoted(const std::string& Text) {
     return "'" + Text + "'";
 }
@@ -478,10 +488,10 @@ std::string ExpandFormat(const std::string& Format, const THijriCalendar& Calend
             out += IsoDate(hijri);
             break;
         case 'G':
-            out += S(GregorianDateText(Day.Gregorian));
+            out += S(GregorianDateText(SaidGregorian(Day)));
             break;
         case 'g':
-            out += IsoDate(Day.Gregorian);
+            out += IsoDate(SaidGregorian(Day));
             break;
         case 'e':
             out += S(HolyDayNameOf(hijri));
@@ -528,8 +538,8 @@ std::string DayJson(const THijriCalendar& Calendar, const TDay& Day) {
     object["tooltip"] = Q(DayText(Calendar, Day));
     object["class"] = event.isEmpty() ? QString() : QString(HolyDayClass);
     AddHijriFields(object, Day.Told.Hijri);
-    object["gregorian"] = Q(IsoDate(Day.Gregorian));
-    object["gregorian_text"] = GregorianDateText(Day.Gregorian);
+    object["gregorian"] = Q(IsoDate(SaidGregorian(Day)));
+    object["gregorian_text"] = GregorianDateText(SaidGregorian(Day));
     object["event"] = event;
     object["event_description"] = HolyDayDescriptionOf(Day.Told.Hijri);
     object["correction"] = Calendar.Correction();

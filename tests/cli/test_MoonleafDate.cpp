@@ -738,6 +738,10 @@ private slots:
         row("the format tells the day from sunset", {},
             {"--at=2026-02-16 18:25", "--from-sunset", mecca, "--format", "%d %B"}, {},
             "30 Sha'ban");
+        // The Gregorian day turns at midnight, as on the tip's second line.
+        row("the format's Gregorian date after sunset", {},
+            {"--at=2026-02-16 18:25", "--from-sunset", mecca, "--format", "%h %g %G"}, {},
+            "1447-08-30 2026-02-16 16th February, 2026 C.E.");
     }
     void todayFromSunset() {
         QFETCH(QByteArray, file);
@@ -789,7 +793,8 @@ private slots:
         };
         auto const evening = json({"--at", "2026-02-16 19:30", "--from-sunset"});
         QCOMPARE(evening["hijri"].toString(), QString("1447-08-30"));
-        QCOMPARE(evening["gregorian"].toString(), QString("2026-02-17"));
+        QCOMPARE(evening["gregorian"].toString(), QString("2026-02-16"));
+        QCOMPARE(evening["gregorian_text"].toString(), QString("16th February, 2026 C.E."));
         QCOMPARE(evening["since_evening"].toBool(), true);
         QCOMPARE(evening["tooltip"].toString(),
                  QString("30th Sha'ban, 1447 A.H. (since 19:30)\n16th February, 2026 C.E."));

@@ -33,9 +33,13 @@ bool BalloonShows(const QSystemTrayIcon* Tray) {
 TEveningNotices::TEveningNotices(TCalendarSource Calendar, QSystemTrayIcon* Tray, QWidget* Owner,
                                  QObject* Parent)
     : QObject(Parent), FCalendar(std::move(Calendar)), FTray(Tray), FOwner(Owner),
-      FNotifications(new TNotifications(this)), FTimer(new QTimer(this)) {
+      FNotifications(new TNotifications(this)), FTimer(new QTimer(this)),
+      FBalloonTimer(new QTimer(this)) {
     FTimer->setSingleShot(true);
     connect(FTimer, &QTimer::timeout, this, &TEveningNotices::Check);
+    FBalloonTimer->setObjectName(QStringLiteral("balloonTimer"));
+    FBalloonTimer->setSingleShot(true);
+    connect(FBalloonTimer, &QTimer::timeout, this, [this] { BalloonGone(false); });
     connect(FNotifications, &TNotifications::ActionInvoked, this,
             [this](uint Id, const QString& Key) {
                 if (Id != 0 && Id == FQuestionId)
@@ -49,10 +53,7 @@ TEveningNotices::TEveningNotices(TCalendarSource Calendar, QSystemTrayIcon* Tray
         }
     });
     if (FTray)
-        connect(FTray, &QSystemTrayIcon::messageClicked, this, [this] {
-            if (FBalloonAsks && FQuestion)
-                ShowQuestionWindow();
-        });
+        connect(FTray, &QSystemTrayIcon::messageClicked, this, [this] { BalloonGone(true); });
 }
 
 TEveningNotices::~TEveningNotices() {
@@ -136,17 +137,43 @@ void TEveningNotices::Ask(const TSightingQuestion& Question) {
                                  return;
                              }
                              if (BalloonShows(FTray)) {
-                                 FBalloonAsks = true;
-                                 FTray->showMessage(
-                                     SightingQuestionText(),
-                                     SightingBodyText(*FQuestion) + QLatin1Char('\n') +
-                                         //: In the tray's balloon under the sighting question.
-                                         tr("Click here to answer."),
-                                     QSystemTrayIcon::Information, BalloonShownMs);
+                                 ShowBalloon(
+                                     {SightingQuestionText(),
+                                      SightingBodyText(*FQuestion) + QLatin1Char('\n') +
+                                          //: In the tray's balloon under the sighting question.
+                                          tr("Click here to answer."),
+                                      true});
                                  return;
                              }
                              ShowQuestionWindow();
                          });
+}
+
+void TEveningNotices::ShowBalloon(const TBalloon& Balloon) {
+    if (FBalloonTimer->isActive()) {
+        FBalloons.append(Balloon);
+        return;
+    }
+    if (Balloon.Asks && !FQuestion)
+        return; // answered or withdrawn while it waited
+    FBalloonAsks = Balloon.Asks;
+    FTray->showMessage(Balloon.Title, Balloon.Text, QSystemTrayIcon::Information, BalloonShownMs);
+    FBalloonTimer->start(BalloonShownMs);
+}
+
+void TEveningNotices::BalloonGone(bool Clicked) {
+    FBalloonTimer->stop();
+    if (std::exchange(FBalloonAsks, false) && FQuestion) {
+        // A question whose balloon went by unanswered (nobody at the
+        // screen, or closed) is asked again in a while, as after "Ask
+        // later": the balloon leaves nothing behind to answer it with.
+        if (Clicked)
+            ShowQuestionWindow();
+        else
+            Answer(LaterKey);
+    }
+    while (!FBalloonTimer->isActive() && !FBalloons.isEmpty())
+        ShowBalloon(FBalloons.takeFirst());
 }
 
 void TEveningNotices::ShowQuestionWindow() {
@@ -207,8 +234,7 @@ void TEveningNotices::Remind(const TReminder& Reminder) {
                              if (Id != 0)
                                  return;
                              if (BalloonShows(FTray)) {
-                                 FTray->showMessage(QString::fromLatin1(ApplicationTitle), text,
-                                                    QSystemTrayIcon::Information, BalloonShownMs);
+                                 ShowBalloon({QString::fromLatin1(ApplicationTitle), text, false});
                                  return;
                              }
                              ShowReminderWindow(text);

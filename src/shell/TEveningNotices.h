@@ -5,6 +5,7 @@
 #include "notices/SightingQuestion.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -74,6 +75,16 @@ private:
     std::optional<TReminder> RemindedDayChanged(const THijriCalendar& Calendar,
                                                 const QDateTime& Now,
                                                 const std::optional<TPlace>& Place) const;
+    // The tray shows one balloon at a time, and a new one takes the place
+    // of the one shown: the evening's reminder and question (both due on a
+    // 29th evening before a holy day) wait their turn instead.
+    struct TBalloon {
+        QString Title;
+        QString Text;
+        bool Asks = false; // the question's: a click opens its window
+    };
+    void ShowBalloon(const TBalloon& Balloon);
+    void BalloonGone(bool Clicked);
     void ShowQuestionWindow();
     void ShowReminderWindow(const QString& Text);
     void Withdraw();
@@ -92,6 +103,8 @@ private:
     QDateTime FAskAgain;       // after "Ask later"
     std::optional<TReminder> FLastReminder; // the last given in this run
     bool FBalloonAsks = false; // the tray's balloon shows the question
+    QTimer* FBalloonTimer = nullptr; // runs while a balloon is on the screen
+    QList<TBalloon> FBalloons;       // waiting behind it
     QPointer<TfrmNoticeDlg> FQuestionDlg;
     QPointer<TfrmNoticeDlg> FReminderDlg;
 };

@@ -2,7 +2,8 @@
 # The 29th evening's question where no notification server answers: the
 # real program in an XEmbed tray (trayer) with no session bus shows it as the
 # tray's balloon, whose click opens the program's own window with the
-# answers.
+# answers; a reminder due at the same moment comes first, in a balloon of
+# its own.
 #   test_evening_balloon.sh PROGRAM
 # In UTC with no place the evening begins at 19:30; by the calculated
 # calendar 16 February 2026 is 29 Sha'ban 1447.
@@ -52,5 +53,30 @@ echo "-- Exit from the tray menu ends the program with status 0"
 icon=$(tray_icon "$name")
 tray_command 5
 ended_cleanly "$program_pid" 10 "Exit"
+
+echo "-- the evening before Eid: its reminder's balloon, then the question's"
+# By the calculated calendar 18 March 2026 is 29 Ramadhan, and 1 Shawwal
+# the next day: the reminder and the question are due at the same moment.
+fresh_config
+settings=$XDG_CONFIG_HOME/Moonleaf.ini
+printf '%s\n' "[General]" "Maximise=1" "NewsOnStart=0" "[Calendar]" "HolyDayReminders=1" >"$settings"
+export MOONLEAF_NOW="2026-03-18 19:29:57"
+start_program eid.log "$program"
+wait_for 30 docked "$name" || fail "the tray icon did not dock again"
+wait_for 20 balloon_shown "$name" || fail "no balloon on Eid's evening: $(cat "$e2e_work/eid.log")"
+grep -q "LastReminded=2026-03-19" "$settings" || fail "no reminder of Eid: $(cat "$settings")"
+grep -q "SightingAsked=1447-09" "$settings" || fail "no question about Shawwal: $(cat "$settings")"
+balloon=$(balloon_window)
+read -r width height < <(window_size "$balloon")
+xdotool mousemove --window "$balloon" $((width / 2)) $((height / 2)) click 1
+wait_for 10 balloon_shown "$name" || fail "the question's balloon did not follow the reminder's"
+has_visible_window "Moonleaf" && fail "the reminder's balloon opened the question"
+balloon=$(balloon_window)
+read -r width height < <(window_size "$balloon")
+xdotool mousemove --window "$balloon" $((width / 2)) $((height / 2)) click 1
+await_window notice "Moonleaf" "a click on the question's balloon"
+icon=$(tray_icon "$name")
+tray_command 5
+ended_cleanly "$program_pid" 10 "Exit with the question open"
 
 echo "evening notices as the tray's balloon: all checks passed"

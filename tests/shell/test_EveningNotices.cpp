@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QtTest>
 #include <memory>
 
@@ -186,6 +187,45 @@ private slots:
         for (auto const& signal : reminded)
             texts << signal.at(0).toString();
         QCOMPARE(texts, reminders);
+    }
+
+    // Where the tray shows balloons (an XEmbed tray and no notification
+    // server), the evening's reminder and question come one after the
+    // other, as the tray shows one at a time: the reminder's click opens
+    // nothing, the question's its window. A question's balloon that goes by
+    // unclicked is asked again half an hour on, as after "Ask later".
+    void balloonsInTurn() {
+        SetSystemTrayAvailableSource([] { return true; });
+        Start(Utc(3, 18, 19, 30), "HolyDayReminders=1\n");
+        auto* notices = main->EveningNotices();
+        QSignalSpy reminded(notices, &TEveningNotices::Reminded);
+        QSignalSpy asked(notices, &TEveningNotices::QuestionAsked);
+        notices->Check();
+        QCOMPARE(reminded.size(), 1);
+        QCOMPARE(asked.size(), 1);
+        auto* shown = notices->findChild<QTimer*>("balloonTimer");
+        QTRY_VERIFY(shown->isActive());
+        emit main->TrayIcon->messageClicked();
+        QVERIFY(shown->isActive()); // the question's balloon, next
+        QVERIFY(!notices->QuestionWindow());
+        emit main->TrayIcon->messageClicked();
+        QVERIFY(notices->QuestionWindow() && notices->QuestionWindow()->isVisible());
+        QVERIFY(!notices->ReminderWindow());
+
+        Start(Utc(2, 16, 20), {});
+        notices = main->EveningNotices();
+        QSignalSpy askedAgain(notices, &TEveningNotices::QuestionAsked);
+        notices->Check();
+        shown = notices->findChild<QTimer*>("balloonTimer");
+        QTRY_VERIFY(shown->isActive());
+        shown->start(0); // its time on the screen is over
+        QTRY_VERIFY(!shown->isActive());
+        QVERIFY(!notices->QuestionWindow());
+        QVERIFY(config->ReadSettings().contains("SightingAsked=\n"));
+        QCOMPARE(notices->NextCheck(), Utc(2, 16, 20, 30));
+        Now = Utc(2, 16, 20, 30);
+        notices->Tick();
+        QCOMPARE(askedAgain.size(), 2);
     }
 
     // The computer was off the evening before: the reminder comes that morning.

@@ -130,8 +130,14 @@ void TEveningNotices::Ask(const TSightingQuestion& Question) {
                                                     {LaterKey, SightingLaterText()}};
     FNotifications->Show(SightingQuestionText(), SightingBodyText(Question), answers, true,
                          [this, month = Question.Month](uint Id) {
-                             if (!FQuestion || !(FQuestion->Month == month))
-                                 return; // answered or withdrawn meanwhile
+                             if (!FQuestion || !(FQuestion->Month == month)) {
+                                 // Withdrawn meanwhile (the night ended while a
+                                 // slow server took it): its answers would reach
+                                 // nobody.
+                                 if (Id != 0)
+                                     FNotifications->Close(Id);
+                                 return;
+                             }
                              if (Id != 0) {
                                  FQuestionId = Id;
                                  return;

@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
@@ -44,6 +45,14 @@ TNotifications::TNotifications(QObject* Parent) : QObject(Parent) {
                 SLOT(OnActionInvoked(uint, QString)));
     bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
                 SLOT(OnNotificationClosed(uint, uint)));
+    auto* watcher = new QDBusServiceWatcher(Service, bus, QDBusServiceWatcher::WatchForOwnerChange,
+                                            this);
+    // A server that starts (the first notice may start it) had nothing of ours.
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString& OldOwner, const QString&) {
+                if (!OldOwner.isEmpty())
+                    emit ServerChanged();
+            });
 }
 
 void TNotifications::Show(const QString& Summary, const QString& Body,

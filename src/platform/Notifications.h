@@ -36,6 +36,10 @@ public:
 signals:
     void ActionInvoked(uint Id, const QString& Key);
     void Closed(uint Id, uint Reason);
+    // The server went away or another took its place: the notices it
+    // showed are gone without a word, and their ids mean nothing to the
+    // new one.
+    void ServerChanged();
 
 private slots:
     void OnActionInvoked(uint Id, const QString& Key);

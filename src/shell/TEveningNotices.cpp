@@ -45,6 +45,15 @@ TEveningNotices::TEveningNotices(TCalendarSource Calendar, QSystemTrayIcon* Tray
                 if (Id != 0 && Id == FQuestionId)
                     Answer(Key);
             });
+    connect(FNotifications, &TNotifications::ServerChanged, this, [this] {
+        // A restarted server has dropped the open question (and would take
+        // its id for another notice): it is shown again, by the new server
+        // or, with none, as a balloon or a window.
+        if (FQuestionId != 0 && FQuestion) {
+            FQuestionId = 0;
+            ShowQuestion();
+        }
+    });
     connect(FNotifications, &TNotifications::Closed, this, [this](uint Id, uint) {
         // Closed without an answer (dismissed, or by the server): asked.
         if (Id != 0 && Id == FQuestionId) {
@@ -125,11 +134,16 @@ void TEveningNotices::Ask(const TSightingQuestion& Question) {
     Settings.Calendar.SightingAsked = Question.Month;
     SaveRecords();
     emit QuestionAsked();
-    QList<TNotifications::TAction> const answers = {{YesKey, SightingYesText(Question)},
-                                                    {NoKey, SightingNoText(Question)},
+    ShowQuestion();
+}
+
+void TEveningNotices::ShowQuestion() {
+    auto const& question = *FQuestion;
+    QList<TNotifications::TAction> const answers = {{YesKey, SightingYesText(question)},
+                                                    {NoKey, SightingNoText(question)},
                                                     {LaterKey, SightingLaterText()}};
-    FNotifications->Show(SightingQuestionText(), SightingBodyText(Question), answers, true,
-                         [this, month = Question.Month](uint Id) {
+    FNotifications->Show(SightingQuestionText(), SightingBodyText(question), answers, true,
+                         [this, month = question.Month](uint Id) {
                              if (!FQuestion || !(FQuestion->Month == month)) {
                                  // Withdrawn meanwhile (the night ended while a
                                  // slow server took it): its answers would reach

@@ -71,6 +71,7 @@ signals:
 
 private:
     void Ask(const TSightingQuestion& Question);
+    void ShowQuestion();
     void Remind(const TReminder& Reminder);
     std::optional<TReminder> RemindedDayChanged(const THijriCalendar& Calendar,
                                                 const QDateTime& Now,

@@ -8,8 +8,9 @@
 # calculated calendar 16 February 2026 is 29 Sha'ban 1447 and Sha'ban has 30
 # days. Checks: asked once at 19:30, "Yes" writes the start of Ramadhan and
 # the tip and moonleaf-date follow at once, the evening-before reminder that
-# the answer brings, nothing twice after a restart, exit status 0, and no
-# question left on the screen by an Exit.
+# the answer brings, nothing twice after a restart, exit status 0, no
+# question left on the screen by an Exit, and the open question in a window
+# of its own once the notification server has gone.
 set -euo pipefail
 source "$(dirname "$0")/desktop.sh"
 own_session_bus "$0" "$@"
@@ -24,10 +25,16 @@ start_x11
 start_xfce_tray
 
 notices=$e2e_work/notices.jsonl
-/usr/bin/python3 "$(dirname "$0")/notification_server.py" "$notices" "$e2e_work/notices.ready" \
-    >"$e2e_work/notification-server.log" 2>&1 &
-e2e_pids+=($!)
-wait_for 10 test -s "$e2e_work/notices.ready" || fail "the notification server did not start"
+# start_server: the notification server, on the name; sets server_pid.
+start_server() {
+    rm -f "$e2e_work/notices.ready"
+    /usr/bin/python3 "$(dirname "$0")/notification_server.py" "$notices" "$e2e_work/notices.ready" \
+        >>"$e2e_work/notification-server.log" 2>&1 &
+    server_pid=$!
+    e2e_pids+=("$server_pid")
+    wait_for 10 test -s "$e2e_work/notices.ready" || fail "the notification server did not start"
+}
+start_server
 touch "$notices"
 
 export QT_QPA_PLATFORM=xcb
@@ -109,5 +116,16 @@ wait_for 30 counted "$question" 2 || fail "no question about Shawwal: $(cat "$no
 sni click "Exit Veruz Ididadoz"
 ended_cleanly "$program_pid" 10 "Exit with the question open"
 closed "$(notice_field "$question" id)" || fail "the question stayed on the screen: $(cat "$notices")"
+
+echo "-- the open question comes in a window when the notification server goes"
+sed -i '/^SightingAsked=/d' "$settings"
+start_program gone.log "$program"
+wait_for 30 counted "$question" 3 || fail "no question about Shawwal again: $(cat "$notices")"
+kill "$server_pid"
+wait "$server_pid" || true
+await_window notice "Moonleaf" "the notification server's end"
+start_server
+sni click "Exit Veruz Ididadoz"
+ended_cleanly "$program_pid" 10 "Exit with the question in a window"
 
 echo "evening notices: all checks passed"

@@ -18,10 +18,12 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -161,6 +163,7 @@ void TfrmNews::CreateControls() {
     trvNews->setIndentation(TreeIndent);
     trvNews->setIconSize(ImageSize);
     trvNews->viewport()->installEventFilter(this);
+    trvNews->installEventFilter(this);
     layout->addWidget(trvNews, 1);
 
     StatusBar = new QStatusBar(this);
@@ -355,6 +358,13 @@ void TfrmNews::trvNewsClick() {
     FNewsManager->OpenLink(tag, node->text(0));
 }
 
+void TfrmNews::SetShowAtStartUp(bool Value) {
+    ShowAtStartUp = Value;
+    // The main window's own value coming back: nothing to store again.
+    QSignalBlocker const quiet(chkStartUp);
+    chkStartUp->setChecked(Value);
+}
+
 void TfrmNews::chkStartUpClick() {
     ShowAtStartUp = chkStartUp->isChecked();
     emit OnStartUpChange(this, ShowAtStartUp);
@@ -387,9 +397,27 @@ void TfrmNews::closeEvent(QCloseEvent* Event) {
 
 bool TfrmNews::eventFilter(QObject* Watched, QEvent* Event) {
     // Every click in the tree acts on the selected node, also one on empty
-    // space or on an expand button.
-    if (Watched == trvNews->viewport() && Event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton)
-        trvNewsClick();
+    // space or on an expand button. A double-click is one click to its
+    // user: its second release opens nothing more (a second browser tab).
+    if (Watched == trvNews->viewport() &&
+        (Event->type() == QEvent::MouseButtonPress ||
+         Event->type() == QEvent::MouseButtonRelease ||
+         Event->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+        if (Event->type() != QEvent::MouseButtonRelease)
+            FDoubleClicked = Event->type() == QEvent::MouseButtonDblClick;
+        else if (!std::exchange(FDoubleClicked, false))
+            trvNewsClick();
+    }
+    // Enter opens the selected node, as a click does, for whoever reads the
+    // tree from the keyboard or with a screen reader.
+    if (Watched == trvNews && Event->type() == QEvent::KeyPress) {
+        auto const* key = static_cast<QKeyEvent*>(Event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            trvNewsClick();
+            return true;
+        }
+    }
     return QWidget::eventFilter(Watched, Event);
 }

@@ -47,7 +47,8 @@ public:
     void SetScheme(TepScheme* Scheme) override;
 
     QWidget* Window() override { return this; }
-    void SetShowAtStartUp(bool Value) override { ShowAtStartUp = Value; }
+    // The box says it at once, also while the window is open.
+    void SetShowAtStartUp(bool Value) override;
     void SetOnStartUpChange(QObject* Context, std::function<void(QObject*, bool)> Handler) override;
 
 signals:
@@ -88,6 +89,7 @@ private:
     TK9VTreeView* trvNews = nullptr;
     QStatusBar* StatusBar = nullptr;
     QList<QIcon> imlNews;
+    bool FDoubleClicked = false; // the release that ends a double-click is coming
     QTimer* tmrNewsUpdate = nullptr;
 
     std::unique_ptr<TNewsManager> FNewsManager;

@@ -199,6 +199,13 @@ void TestNewsWindow::checkBoxTellsTheHandlerAtOnce() {
     QCOMPARE(changes.size(), 2);
     QCOMPARE(changes[1][1].toBool(), true);
     QVERIFY(form.ShowAtStartUp);
+
+    // The preferences change it while the window is open: the box says so
+    // at once, and nothing is reported back.
+    form.SetShowAtStartUp(false);
+    QVERIFY(!check->isChecked());
+    QVERIFY(!form.ShowAtStartUp);
+    QCOMPARE(changes.size(), 2);
 }
 
 void TestNewsWindow::showingSetsTheCheckBox_data() {
@@ -415,6 +422,19 @@ void TestNewsWindow::clicksOpenTheSelectedNode() {
     FOpened.clear();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, viewport->height() - 3));
     QCOMPARE(FOpened, QStringList{"http://s.test/dir#moon "});
+
+    // A double-click opens its node once; Enter opens the selected node,
+    // also the keypad's.
+    FOpened.clear();
+    // Through the window, as the desktop sends it: press, release, and a
+    // second press that the toolkit turns into the double-click, release.
+    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {},
+                       viewport->mapTo(&form, tree->visualItemRect(news->child(0)).center()));
+    tree->setCurrentItem(sites);
+    QTest::keyClick(tree, Qt::Key_Return);
+    tree->setCurrentItem(news);
+    QTest::keyClick(tree, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(FOpened, (QStringList{"http://n.test/5", "http://s.test/dir", "http://n.test/news"}));
 
     // The failure node carries tag 0: nothing opens.
     FOpened.clear();

@@ -63,6 +63,11 @@ void TLanguagePrefsPage::CreateControls() {
     lblFirstDay = PageLabel(this, QStringLiteral("lblFirstDay"));
     cbxFirstDay = PageList(this, QStringLiteral("cbxFirstDay"));
     layout->addRow(lblFirstDay, cbxFirstDay);
+    // A label's Alt+letter leads to its list; without a buddy the label
+    // would show its "&" instead.
+    lblLanguage->setBuddy(cbxLanguage);
+    lblDigits->setBuddy(cbxDigits);
+    lblFirstDay->setBuddy(cbxFirstDay);
 }
 
 void TLanguagePrefsPage::RetranslateUi() {

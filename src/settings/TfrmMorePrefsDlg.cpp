@@ -86,6 +86,13 @@ void TfrmMorePrefsDlg::RetranslateUi() {
 void TfrmMorePrefsDlg::AddPage(TPrefsPage* Page) {
     FPages.append(Page);
     tabPages->addTab(Page, Page->Title());
+    // A page joins the end of the focus chain, after the buttons made
+    // before it; Tab reads down the page first, then the buttons beside it.
+    auto* last = previousInFocusChain();
+    if (last != btnCancel) {
+        setTabOrder(last, btnOK);
+        setTabOrder(btnOK, btnCancel);
+    }
 }
 
 int TfrmMorePrefsDlg::ShowMorePreferences(TSettings& Working) {

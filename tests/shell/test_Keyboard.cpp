@@ -5,6 +5,7 @@
 #include "ConfigFolder.h"
 #include "EveryWindow.h"
 #include "core/Clock.h"
+#include "core/Language.h"
 #include "news/TfrmNews.h"
 #include "notices/SightingQuestion.h"
 #include "platform/Tray.h"
@@ -48,6 +49,18 @@ QMultiMap<QString, QString> Mnemonics(QWidget& Window) {
     for (auto* bar : Window.findChildren<QMenuBar*>())
         for (auto* title : bar->actions())
             add(title->text(), title->menu() ? title->menu()->objectName() : QString());
+    return found;
+}
+
+// "window: label" for every label that marks an Alt+letter with no input to
+// lead to: it shows its "&" and its key does nothing.
+QStringList LabelsLeadingNowhere(QWidget& Window) {
+    QStringList found;
+    for (auto* label : Window.findChildren<QLabel*>())
+        if (label->isVisibleTo(&Window) && !label->buddy() && label->textFormat() != Qt::RichText &&
+            !QKeySequence::mnemonic(label->text()).isEmpty())
+            found << Window.objectName() + ": " + label->objectName() + " \"" + label->text() +
+                         "\"";
     return found;
 }
 
@@ -109,8 +122,16 @@ private slots:
     }
     void noMnemonicTwiceInAWindow() {
         QFETCH(QString, language);
+        // The language of the settings file: the main window applies it as
+        // it starts, and would put any other back.
+        Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n[Language]\nLanguage=" +
+                             language.toLatin1() + "\n");
         ApplyInterfaceLanguage({language, TDigits::AsLanguage, 0});
         TEveryWindow all;
+        QCOMPARE(LanguageInForce(), language);
+        auto const restore = qScopeGuard([this] {
+            Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n");
+        });
         QStringList clashes;
         int keys = 0;
         // A page of More... answers its keys only while it shows, beside the
@@ -119,12 +140,12 @@ private slots:
         for (QWidget* window : all.Windows()) {
             if (window == more)
                 continue;
-            clashes << Clashes(*window);
+            clashes << Clashes(*window) << LabelsLeadingNowhere(*window);
             keys += Mnemonics(*window).size();
         }
         for (int page = 0; page < more->tabPages->count(); ++page) {
             more->tabPages->setCurrentIndex(page);
-            clashes << Clashes(*more);
+            clashes << Clashes(*more) << LabelsLeadingNowhere(*more);
             keys += Mnemonics(*more).size();
         }
         // Each set of the message dialog's buttons.
@@ -144,8 +165,8 @@ private slots:
     }
 
     // Tab goes as the eye reads: the inputs of the main window left to right
-    // before the calendar, and the dialogs down their page before the
-    // column of buttons at their right.
+    // before the calendar, and the dialogs down their page (a page of More
+    // Preferences too) before the column of buttons at their right.
     void tabOrderIsReadingOrder() {
         ApplyInterfaceLanguage({QStringLiteral("en"), TDigits::AsLanguage, 0});
         TfrmNews news;
@@ -159,6 +180,10 @@ private slots:
         TfrmHijriSelectDlg hijri(CalendarInForce);
         QCOMPARE(Names(TabChain(hijri)),
                  (QStringList{"cbxMonth", "spnYear", "btnOK", "btnCancel"}));
+        auto* more = prefs.MorePreferences();
+        more->tabPages->setCurrentIndex(more->tabPages->count() - 1);
+        QCOMPARE(Names(TabChain(*more)).mid(Names(TabChain(*more)).indexOf("cbxLanguage")),
+                 (QStringList{"cbxLanguage", "cbxDigits", "cbxFirstDay", "btnOK", "btnCancel"}));
     }
 
     // Only the chosen scheme is a Tab stop: Tab from the list above lands on

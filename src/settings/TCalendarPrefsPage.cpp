@@ -149,7 +149,9 @@ void TCalendarPrefsPage::RetranslateUi() {
                              QT_TRANSLATE_NOOP("TCalendarPrefsPage", "W"))));
     else
         //: The system's time zone (%1) names no place: the day changes at 19:30.
-        rbZonePlace->setText(tr("The time &zone's place: %1 has none (19:30 is used)").arg(zone));
+        // The hour in the digits in force; the zone's name (Etc/GMT+3) as it is.
+        rbZonePlace->setText(
+            LocalDigits(tr("The time &zone's place: %1 has none (19:30 is used)")).arg(zone));
     rbTypedPlace->setText(tr("La&titude, longitude:"));
     // Each field is named after the text that introduces it.
     NameAfter(cbxMethod, lblMethod->text());

@@ -46,7 +46,8 @@ QString TodayNotes(const TToldToday& Today) {
                       ? Note(QT_TRANSLATE_NOOP("HijriTodayText", "since sunset"))
                       //: After today's Hijri date: the Hijri day began at 19:30 local time,
                       //: the evening hour used where no sunset is known.
-                      : Note(QT_TRANSLATE_NOOP("HijriTodayText", "since 19:30")));
+                      // The hour in the digits of the date beside it.
+                      : LocalDigits(Note(QT_TRANSLATE_NOOP("HijriTodayText", "since 19:30"))));
     if (auto const predicted = DayNotes(Today.Told); !predicted.isEmpty())
         notes << predicted;
     //: Between two notes after a date, as in "(since sunset, predicted)".

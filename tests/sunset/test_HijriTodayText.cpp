@@ -2,10 +2,13 @@
 // day from sunset and with predicted days, a few words after the Hijri date;
 // otherwise exactly what they always said. The calculated calendar: 16
 // February 2026 is 29 Sha'ban 1447, 1 Ramadhan is 18 February.
+#include "core/DateTexts.h"
 #include "engine/CalculatedMethod.h"
 #include "engine/TodayText.h"
 #include "sunset/HijriTodayText.h"
 
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimeZone>
 
@@ -74,6 +77,19 @@ private slots:
             THijriDay day;
             QCOMPARE(tip, QString::fromStdString(TodayText(calendar, today.Gregorian, day)));
         }
+    }
+
+    // In other digits the evening hour is written in them too: no line of
+    // the tip mixes two sets of digits.
+    void tipInTheDigitsInForce() {
+        TTextStyle style;
+        style.Zero = QChar(0x0660); // Arabic-Indic
+        SetTextStyle(style);
+        auto const restore = qScopeGuard([] { SetTextStyle({}); });
+        THijriCalendar const calendar(CalculatedMonths(), 0, {});
+        auto const tip = TodayTip(calendar, TellToday(calendar, Utc(2, 16, 20), true, std::nullopt));
+        QVERIFY2(tip.contains(QString::fromUtf8("١٩:٣٠")), qPrintable(tip));
+        QVERIFY2(!tip.contains(QRegularExpression("[0-9]")), qPrintable(tip));
     }
 };
 

@@ -15,7 +15,7 @@
         <source>Veruz Ididadoz is already running!<byte value="xd"/>
 - Check your Task-Bar Icon</source>
         <extracomment>Shown by a second copy of the program; &quot;Veruz Ididadoz&quot; is the program&apos;s display name, kept as it is.</extracomment>
-        <translation>Veruz Ididadoz يعمل بالفعل!<byte value="xd"/>
+        <translation>‏Veruz Ididadoz يعمل بالفعل!<byte value="xd"/>
 - تحقّق من أيقونته في شريط المهام</translation>
     </message>
 </context>
@@ -980,7 +980,7 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
     <message>
         <source>Orvanta Direct (News)</source>
         <extracomment>&quot;Orvanta Direct&quot; is the publisher&apos;s news service, kept as it is.</extracomment>
-        <translation>Orvanta Direct (الأخبار)</translation>
+        <translation>‏Orvanta Direct (الأخبار)</translation>
     </message>
     <message>
         <source>Show Calendar</source>
@@ -1213,7 +1213,7 @@ If this problem persists, please report it.</source>
     </message>
     <message>
         <source>Orvanta Direct - Latest Project and Software Updates News</source>
-        <translation>Orvanta Direct - آخر أخبار المشروع وتحديثات البرامج</translation>
+        <translation>‏Orvanta Direct - آخر أخبار المشروع وتحديثات البرامج</translation>
     </message>
     <message>
         <source>&amp;Update</source>

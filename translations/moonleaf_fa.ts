@@ -976,7 +976,7 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
     <message>
         <source>Orvanta Direct (News)</source>
         <extracomment>&quot;Orvanta Direct&quot; is the publisher&apos;s news service, kept as it is.</extracomment>
-        <translation>Orvanta Direct (اخبار)</translation>
+        <translation>‏Orvanta Direct (اخبار)</translation>
     </message>
     <message>
         <source>Show Calendar</source>
@@ -1209,7 +1209,7 @@ If this problem persists, please report it.</source>
     </message>
     <message>
         <source>Orvanta Direct - Latest Project and Software Updates News</source>
-        <translation>Orvanta Direct - آخرین اخبار پروژه و به‌روزرسانی‌های نرم‌افزار</translation>
+        <translation>‏Orvanta Direct - آخرین اخبار پروژه و به‌روزرسانی‌های نرم‌افزار</translation>
     </message>
     <message>
         <source>&amp;Update</source>

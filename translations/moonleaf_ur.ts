@@ -15,7 +15,7 @@
         <source>Veruz Ididadoz is already running!<byte value="xd"/>
 - Check your Task-Bar Icon</source>
         <extracomment>Shown by a second copy of the program; &quot;Veruz Ididadoz&quot; is the program&apos;s display name, kept as it is.</extracomment>
-        <translation>Veruz Ididadoz پہلے سے چل رہا ہے!<byte value="xd"/>
+        <translation>‏Veruz Ididadoz پہلے سے چل رہا ہے!<byte value="xd"/>
 - ٹاسک بار میں اس کا آئیکن دیکھیں</translation>
     </message>
 </context>
@@ -852,7 +852,7 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
     </message>
     <message>
         <source>Moonleaf Islamic Calendar</source>
-        <translation>Moonleaf اسلامی کیلنڈر</translation>
+        <translation>‏Moonleaf اسلامی کیلنڈر</translation>
     </message>
     <message>
         <source>Version 1.4 for the Linux desktop</source>
@@ -874,7 +874,7 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
     <message>
         <source>Moonleaf Islamic Calendar  - Version 1.4</source>
         <extracomment>Title of the About box; two blanks before the hyphen, as the English has them.</extracomment>
-        <translation>Moonleaf اسلامی کیلنڈر - ورژن 1.4</translation>
+        <translation>‏Moonleaf اسلامی کیلنڈر - ورژن 1.4</translation>
     </message>
 </context>
 <context>
@@ -954,7 +954,7 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
     <message>
         <source>Close Moonleaf    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation>Moonleaf بند کریں    </translation>
+        <translation>‏Moonleaf بند کریں    </translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -976,12 +976,12 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
     <message>
         <source>About Moonleaf    </source>
         <extracomment>Four trailing blanks, as the English menu has them.</extracomment>
-        <translation>Moonleaf کے بارے میں    </translation>
+        <translation>‏Moonleaf کے بارے میں    </translation>
     </message>
     <message>
         <source>Orvanta Direct (News)</source>
         <extracomment>&quot;Orvanta Direct&quot; is the publisher&apos;s news service, kept as it is.</extracomment>
-        <translation>Orvanta Direct (خبریں)</translation>
+        <translation>‏Orvanta Direct (خبریں)</translation>
     </message>
     <message>
         <source>Show Calendar</source>
@@ -994,7 +994,7 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
     <message>
         <source>Exit Veruz Ididadoz</source>
         <extracomment>&quot;Veruz Ididadoz&quot; is the program&apos;s display name, kept as it is.</extracomment>
-        <translation>Veruz Ididadoz سے باہر نکلیں</translation>
+        <translation>‏Veruz Ididadoz سے باہر نکلیں</translation>
     </message>
     <message>
         <source>Moonleaf</source>
@@ -1028,7 +1028,7 @@ If this problem persists, please report it.</source>
     <message>
         <source>The font named &quot;%1&quot; which Moonleaf requires is missing.</source>
         <extracomment>%1 is the name of a font family.</extracomment>
-        <translation>Moonleaf کے لیے درکار فونٹ &quot;%1&quot; موجود نہیں ہے۔</translation>
+        <translation>‏Moonleaf کے لیے درکار فونٹ &quot;%1&quot; موجود نہیں ہے۔</translation>
     </message>
     <message>
         <source>Please install this font, otherwise certain text may not appear correctly.</source>
@@ -1214,7 +1214,7 @@ If this problem persists, please report it.</source>
     </message>
     <message>
         <source>Orvanta Direct - Latest Project and Software Updates News</source>
-        <translation>Orvanta Direct - پروجیکٹ اور سافٹ ویئر اپ ڈیٹس کی تازہ ترین خبریں</translation>
+        <translation>‏Orvanta Direct - پروجیکٹ اور سافٹ ویئر اپ ڈیٹس کی تازہ ترین خبریں</translation>
     </message>
     <message>
         <source>&amp;Update</source>
@@ -1227,7 +1227,7 @@ If this problem persists, please report it.</source>
     <message>
         <source>Connecting to Orvanta Server</source>
         <extracomment>Status bar text while the news is fetched; &quot;Orvanta&quot; is the publisher&apos;s name.</extracomment>
-        <translation>Orvanta سرور سے رابطہ کیا جا رہا ہے</translation>
+        <translation>‏Orvanta سرور سے رابطہ کیا جا رہا ہے</translation>
     </message>
     <message>
         <source>News</source>

@@ -93,6 +93,9 @@ void TfrmAboutDlg::CreateControls() {
         auto* label = TextLabel(this, QString::fromLatin1(creditNames[i]), QString(),
                                 PixelFont(VerdanaFamily, EightPointPixels, bold));
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        // A right-to-left line ends at the left in a letter whose tail may
+        // reach a pixel past its advance (Urdu's title): room for it.
+        label->setContentsMargins(1, 0, 0, 0);
         label->move(CreditRight, CreditTops[i]);
         *credits[i] = label;
     }

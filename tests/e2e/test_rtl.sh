@@ -102,7 +102,9 @@ open_by "menu item" "حول Moonleaf" "تقويم Moonleaf الإسلامي - ا
 shot "$about" about
 close_with "$about" "تقويم Moonleaf الإسلامي - الإصدار ١.٤"
 
-open_by "menu item" "Orvanta Direct (الأخبار)" "Orvanta Direct" news
+# The translation begins with a right-to-left mark, so that it reads right
+# to left although its first word is the publisher's Latin name.
+open_by "menu item" $'\u200f'"Orvanta Direct (الأخبار)" "Orvanta Direct" news
 sleep 1.5
 shot "$news" news
 close_with "$news" "Orvanta Direct" alt+F4

@@ -7,10 +7,17 @@
   entry is missing and none is left over (run the update_translations target);
 - every finished translation keeps the source's placeholders (%1..%9, %n),
   its "&" accelerators and its leading and trailing blanks;
-- with --complete, no entry is unfinished.
+- with --complete, no entry is unfinished;
+- in a right-to-left language, every line of a window's text that holds
+  letters of the language begins with a right-to-left letter or U+200F
+  (RLM): a label or message box takes the direction of a paragraph from its
+  first letter, and "Orvanta Direct - <Arabic>" would read left to right
+  inside a right-to-left window. The command-line tool's texts are left as
+  terminals show them.
 """
 import re
 import shutil
+import unicodedata
 import subprocess
 import sys
 import tempfile
@@ -18,6 +25,28 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 PLACEHOLDER = re.compile(r"%(?:L?\d|n|Ln)")
+
+
+RIGHT_TO_LEFT = {"ar", "fa", "ur", "he"}
+ARABIC_LETTERS = re.compile("[\u0600-\u06FF\u0750-\u077F\u08A0-\u08FF\uFB50-\uFDFF\uFE70-\uFEFF]")
+COMMAND_LINE_CONTEXT = "moonleaf-date"
+RLM = "\u200f"
+
+
+def starts_left_to_right(line):
+    """A line with the language's letters whose first strong letter is a
+    left-to-right one (placeholders do not count)."""
+    if not ARABIC_LETTERS.search(line):
+        return False
+    for char in PLACEHOLDER.sub("", line):
+        if char == RLM:
+            return False
+        kind = unicodedata.bidirectional(char)
+        if kind == "L":
+            return True
+        if kind in ("R", "AL"):
+            return False
+    return False
 
 
 def accelerators(text):
@@ -50,6 +79,7 @@ def main():
         if fresh.read_bytes() != Path(ts_file).read_bytes():
             problems.append("not up to date with the sources: build the target "
                             "update_translations and commit the result")
+    language = ET.parse(ts_file).getroot().get("language", "").split("_")[0]
     for context, message in messages(ts_file):
         source = message.findtext("source") or ""
         translation = message.find("translation")
@@ -70,6 +100,11 @@ def main():
                 problems.append(f"{where}: accelerators differ in {form!r}")
             if blanks(form) != blanks(source):
                 problems.append(f"{where}: leading or trailing blanks differ in {form!r}")
+            if language in RIGHT_TO_LEFT and context != COMMAND_LINE_CONTEXT:
+                for line in form.split("\n"):
+                    if starts_left_to_right(line):
+                        problems.append(f"{where}: {line!r} would read left to right; "
+                                        "begin it with U+200F (RLM)")
     for problem in problems:
         print(f"{ts_file}: {problem}")
     print(f"{Path(ts_file).name}: {'ok' if not problems else f'{len(problems)} problem(s)'}")

@@ -221,6 +221,10 @@ void TfrmNews::ShowNewsAtStartUp() {
         FProbing = false;
         if (!Reachable)
             return;
+        // Opened by the user meanwhile and closed again: the news was seen,
+        // and a window the user closed does not come back by itself.
+        if (FUpdatesStarted != updates && !isVisible())
+            return;
         show();
         // An update the user started meanwhile, running or done, filled the
         // tree already.

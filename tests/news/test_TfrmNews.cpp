@@ -514,6 +514,16 @@ void TestNewsWindow::startUpShowsOnlyWhenReachable() {
     // The probe, then the update.
     QCOMPARE(FServer->Requests(), (QList<QByteArray>{SitesPath, NewsPath + "?N=3", SitesPath}));
     QCOMPARE(Tree(form)->topLevelItemCount(), 2);
+
+    // Opened by the user while the check waits, and closed: the check's
+    // answer leaves it closed.
+    TfrmNews closedMeanwhile;
+    FServer->SetDelay(300);
+    closedMeanwhile.ShowNewsAtStartUp();
+    closedMeanwhile.ShowNews();
+    QVERIFY(closedMeanwhile.close());
+    QTest::qWait(1200); // the probe's answer comes after 300 ms
+    QVERIFY(!closedMeanwhile.isVisible());
 }
 
 void TestNewsWindow::startUpCheckAndUpdateClickRunOneUpdate() {

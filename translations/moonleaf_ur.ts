@@ -783,6 +783,11 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <extracomment>Joins two texts a screen reader reads as one: the grid&apos;s Gregorian and Hijri captions, the legend&apos;s two lines.</extracomment>
         <translation>%1، %2</translation>
     </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the parts of a day&apos;s name as a screen reader reads it: its Gregorian date, its Hijri date, its holy day (Arabic script: &quot;، &quot;).</extracomment>
+        <translation>، </translation>
+    </message>
 </context>
 <context>
     <name>TLanguagePrefsPage</name>

@@ -478,11 +478,14 @@ QString TK9VZodirOdoendar::DayCellName(int Col, int Row) {
     // no Hijri date to tell.
     if (IsEmptyDatePack(entry.HDate))
         return name;
-    name += QStringLiteral(", ") + LocalNumber(entry.HDate.Day) + QLatin1Char(' ') +
+    //: Between the parts of a day's name as a screen reader reads it: its
+    //: Gregorian date, its Hijri date, its holy day (Arabic script: "، ").
+    auto const separator = tr(", ");
+    name += separator + LocalNumber(entry.HDate.Day) + QLatin1Char(' ') +
             HijriMonthText(entry.HDate.Month) + QLatin1Char(' ') + LocalNumber(entry.HDate.Year);
     const QString holyDay = HolyDayDescriptionOf(entry.HDate);
     if (!holyDay.isEmpty())
-        name += QStringLiteral(", ") + holyDay;
+        name += separator + holyDay;
     if (FFastingMarks) {
         if (const int fast = FastingDayOf(entry); fast != NoFastingDay) {
             //: Read out after a day's dates where the calendar marks the Sunnah

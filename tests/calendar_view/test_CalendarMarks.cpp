@@ -6,9 +6,11 @@
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "core/Clock.h"
+#include "core/Language.h"
 #include "methods/Methods.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -78,6 +80,21 @@ private slots:
 
         calendar.SetFastingMarks(false);
         QCOMPARE(GridImage(calendar), plain);
+    }
+
+    // A screen reader reads a day's parts apart in the language's own
+    // comma: Arabic's between its dates and before its holy day.
+    void cellNameInArabic() {
+        ApplyLanguage({QStringLiteral("ar"), TDigits::AsLanguage, 0});
+        auto const english = qScopeGuard([] { ApplyLanguage({QStringLiteral("en"), {}, 0}); });
+        TK9VZodirOdoendar calendar;
+        QString name; // Monday 11 March, 1 Ramadhan, wherever the week puts it
+        for (int row = 1; row < calendar.grdMain->RowCount(); ++row)
+            for (int col = 0; col < calendar.grdMain->ColCount(); ++col)
+                if (calendar.DayCellName(col, row).contains(QString::fromUtf8(" ١١ مارس")))
+                    name = calendar.DayCellName(col, row);
+        QCOMPARE(name.count(QString::fromUtf8("، ")), 2);
+        QVERIFY2(!name.contains(QLatin1Char(',')), qPrintable(name));
     }
 
     // Right to left the free corner is the other one.

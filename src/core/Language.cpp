@@ -98,6 +98,14 @@ bool IsRightToLeftLanguage(const QString& Language) {
 }
 
 QLocale LanguageLocale(const QString& Language, const QLocale& System) {
+    // A country the settings name with the language ("ar_MA") keeps its
+    // customs, whatever the system's country.
+    if (Language.contains(u'_') || Language.contains(u'-')) {
+        QLocale const named(Language);
+        if (named.language() == QLocale(LanguagePart(Language)).language() &&
+            named.territory() != QLocale::AnyTerritory)
+            return named;
+    }
     // The language's most likely country (Egypt for Arabic), not the
     // "world" variant a bare code may give, which keeps no country's customs.
     QLocale const own(QLocale(LanguagePart(Language)).language(), QLocale::AnyTerritory);
@@ -163,7 +171,9 @@ QString ApplyLanguage(const TLanguageSettings& S, const QStringList& UiLanguages
     // texts, digits and week whatever the system's locale says.
     auto const translated = OwnTranslator != nullptr;
     InForce = translated ? language : English;
-    auto const locale = LanguageLocale(InForce, System);
+    // The settings' own country, where they name one for the language in force.
+    auto const locale =
+        LanguageLocale(LanguagePart(S.Language) == InForce ? S.Language : InForce, System);
     TTextStyle style;
     auto const digits = S.Digits != TDigits::AsLanguage
                             ? S.Digits

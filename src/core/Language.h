@@ -21,11 +21,11 @@ QString ResolveLanguage(const TLanguageSettings& S,
 // Arabic, Persian and Urdu read from right to left.
 bool IsRightToLeftLanguage(const QString& Language);
 
-// The locale whose customs the language follows: the system's own where it
-// speaks that language (ar_MA keeps Morocco's digits), else the language's
-// principal one.
 // The language of a code without its region, script or encoding: "ar_SA" → "ar".
 QString LanguagePart(const QString& Code);
+// The locale whose customs the language follows: the country named with it
+// ("ar_MA" keeps Morocco's digits); else the system's own where it speaks
+// that language; else the language's principal one.
 QLocale LanguageLocale(const QString& Language, const QLocale& System = QLocale::system());
 
 // The digits a language writes: Arabic of Saudi Arabia, Egypt and the other

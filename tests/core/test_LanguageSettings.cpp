@@ -1,9 +1,11 @@
 // The language's keys of the settings file, through the program's own load
 // and save, and how the language, its digits and its week are chosen.
 #include "ConfigFolder.h"
+#include "core/DateTexts.h"
 #include "core/Language.h"
 #include "core/SettingsFile.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 class TestLanguageSettings : public QObject {
@@ -107,13 +109,23 @@ private slots:
         QCOMPARE(DefaultFirstDayOfWeek(QLocale(locale)), firstDay);
     }
 
-    // The system's own country counts when it speaks the language chosen;
-    // else the language's most likely country, not CLDR's "world" variant.
+    // A country named with the language counts first; then the system's own
+    // when it speaks the language chosen; else the language's most likely
+    // country, not CLDR's "world" variant.
     void languageLocale() {
         QCOMPARE(LanguageLocale("ar", QLocale("ar_MA")).territory(), QLocale::Morocco);
         auto const arabic = LanguageLocale("ar", QLocale("fr_FR"));
         QCOMPARE(arabic.language(), QLocale::Arabic);
         QCOMPARE(arabic.territory(), QLocale::Egypt);
+        // A country the settings name wins over the system's.
+        QCOMPARE(LanguageLocale("ar_MA", QLocale("ar_EG")).territory(), QLocale::Morocco);
+        QCOMPARE(LanguageLocale("ar-SA", QLocale("fr_FR")).territory(), QLocale::SaudiArabia);
+        // And so the settings file's "ar_MA" writes Western digits and starts
+        // the week on Monday on an English system.
+        ApplyLanguage({QStringLiteral("ar_MA"), TDigits::AsLanguage, 0}, {}, QLocale("en_US"));
+        auto const english = qScopeGuard([] { ApplyLanguage({QStringLiteral("en"), {}, 0}); });
+        QCOMPARE(TextStyle().Zero, QLatin1Char('0'));
+        QCOMPARE(TextStyle().FirstDayOfWeek, 2);
     }
 };
 

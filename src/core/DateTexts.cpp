@@ -390,7 +390,7 @@ QString StartRefusalText(const TStartCheck& Check, TCalculationMethod Method) {
         return DateTexts::tr("%1 begins on %2 by the %3 method: an announced first day may "
                              "differ from it by at most %4 days, not %5")
             .arg(HijriMonthOfYearText(Check.Month), IsoText(Check.FirstDay), MethodText(Method),
-                 LocalNumber(MaxAnnouncedShift), LocalNumber(Check.Days));
+                 LocalNumber(Check.Limit), LocalNumber(Check.Days));
     case TStartVerdict::DoesNotFit: {
         auto const months = Check.LaterMonth - Check.Month;
         auto const earlier = HijriMonthOfYearText(Check.Month);

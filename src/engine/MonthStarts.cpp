@@ -87,21 +87,6 @@ TStartCheck CheckMonthStart(const TMonthTable& Months, const std::vector<TMonthS
         check.Month = month;
         return check;
     }
-    auto const own = Months.FirstDay(month);
-    auto const day = DayOf(Start.FirstDay);
-    if (std::llabs(day - own) > MaxAnnouncedShift) {
-        auto check =
-            Refuse(TStartVerdict::TooFar,
-                   HijriMonthText(month) + " begins on " + IsoDateText(DateFromDayNumber(own)) +
-                       " by the " + std::string(MethodName(Months.Id())) +
-                       " method: an announced first day may differ from it by at most " +
-                       std::to_string(MaxAnnouncedShift) + " days, not " +
-                       std::to_string(std::llabs(day - own)));
-        check.Month = month;
-        check.FirstDay = DateFromDayNumber(own);
-        check.Days = std::llabs(day - own);
-        return check;
-    }
     // Only the nearest announced neighbour on each side bounds it: between
     // two neighbours that fit each other everything fits.
     const TMonthStart* before = nullptr;
@@ -112,6 +97,25 @@ TStartCheck CheckMonthStart(const TMonthTable& Months, const std::vector<TMonthS
             before = &other;
         if (otherMonth > month && (!after || otherMonth < MonthOf(*after)))
             after = &other;
+    }
+    auto const own = Months.FirstDay(month);
+    auto const day = DayOf(Start.FirstDay);
+    auto const continues = (before && MonthOf(*before) == month - 1 && !Misfit(*before, Start)) ||
+                           (after && MonthOf(*after) == month + 1 && !Misfit(Start, *after));
+    auto const limit = continues ? MaxContinuedShift : MaxAnnouncedShift;
+    if (std::llabs(day - own) > limit) {
+        auto check =
+            Refuse(TStartVerdict::TooFar,
+                   HijriMonthText(month) + " begins on " + IsoDateText(DateFromDayNumber(own)) +
+                       " by the " + std::string(MethodName(Months.Id())) +
+                       " method: an announced first day may differ from it by at most " +
+                       std::to_string(limit) + " days, not " +
+                       std::to_string(std::llabs(day - own)));
+        check.Month = month;
+        check.FirstDay = DateFromDayNumber(own);
+        check.Days = std::llabs(day - own);
+        check.Limit = limit;
+        return check;
     }
     if (before)
         if (auto misfit = Misfit(*before, Start))

@@ -21,6 +21,12 @@ struct TMonthStart {
 // comes a day or two either side of any calculation, and the user's
 // correction (up to two days) may stand on top of that.
 constexpr int MaxAnnouncedShift = 3;
+// How far a start may lie that continues an announced month, 29 or 30 days
+// from its announced neighbour: month after month of answers to the
+// crescent question follow the user's sky, which the correction already
+// puts up to two days from the method's, and the next answer may then lie
+// a day beyond MaxAnnouncedShift. Bounded all the same.
+constexpr int MaxContinuedShift = MaxAnnouncedShift + 2;
 // Announcements stay this many months inside a method's table, so that the
 // months that give way around them always exist.
 constexpr int AnnouncementMargin = 12;
@@ -30,7 +36,7 @@ enum class TStartVerdict {
     NotAMonth,  // the Hijri month is not 1..12
     NotADate,   // the first day is not a day of the Gregorian years 1..9999
     OutOfRange, // the month lies outside the calendar
-    TooFar,     // more than MaxAnnouncedShift days from the method's own first day
+    TooFar,     // more than MaxAnnouncedShift (MaxContinuedShift) days from the method's first day
     DoesNotFit, // with the starts announced already, a month would not be 29 or 30 days
 };
 
@@ -39,13 +45,14 @@ struct TStartCheck {
     std::string Reason; // one sentence for the user; empty when accepted
     // The figures Reason is made of, for a text in the user's language.
     // OutOfRange and TooFar: the month checked; TooFar also the method's own
-    // first day and the days between. DoesNotFit: the two announced starts
+    // first day, the days between and the limit. DoesNotFit: the two announced starts
     // that do not fit and the days between their first days.
     THijriMonth Month = 0;
     THijriMonth LaterMonth = 0;
     TDatePack FirstDay{};
     TDatePack LaterFirstDay{};
     int64_t Days = 0;
+    int Limit = 0; // TooFar: the most days the start might have moved
     bool Accepted() const { return Verdict == TStartVerdict::Accepted; }
 };
 

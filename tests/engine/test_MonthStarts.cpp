@@ -209,6 +209,39 @@ private slots:
         QCOMPARE(check.Accepted(), std::find(starts.begin(), starts.end(), start) != starts.end());
     }
 
+    // The answers of month after month walk with the user's sky: a start
+    // that continues an announced month, 29 or 30 days on, may lie up to 5
+    // days from the method's, one beside no announced month only 3.
+    void continuedStartsMayLieFurther() {
+        auto const& months = CalculatedMonths();
+        auto const own = [&](THijriMonth Month) { return months.FirstDay(Month); };
+        auto month = HijriMonthNumber(1445, 9);
+        TStarts starts;
+        auto const at = [&](THijriMonth Month, int64_t Day) {
+            auto const ym = HijriYearMonth(Month);
+            return TMonthStart{ym.Year, ym.Month, DateFromDayNumber(Day)};
+        };
+        QVERIFY(AddMonthStart(months, starts, at(month, own(month) + 3)).Accepted());
+        // Every month 30 days on: each month the method gives 29 days takes
+        // the next start a day further from it.
+        TStartCheck refused;
+        for (int step = 0; step < 24 && refused.Accepted(); ++step) {
+            auto const next = at(month + 1, Number(starts.back().FirstDay) + 30);
+            auto const shift = Number(next.FirstDay) - own(month + 1);
+            auto const check = AddMonthStart(months, starts, next);
+            QCOMPARE(check.Accepted(), shift <= MaxContinuedShift);
+            refused = check;
+            ++month;
+        }
+        QCOMPARE(refused.Verdict, TStartVerdict::TooFar);
+        QCOMPARE(refused.Limit, MaxContinuedShift);
+        QCOMPARE(refused.Days, MaxContinuedShift + 1);
+        // 4 days off beside no announced month.
+        auto const alone = CheckMonthStart(months, {}, at(month + 3, own(month + 3) + 4));
+        QCOMPARE(alone.Verdict, TStartVerdict::TooFar);
+        QCOMPARE(alone.Limit, MaxAnnouncedShift);
+    }
+
     void addingReplacesTheMonthAndRemovingTakesItOut() {
         std::vector<TMonthStart> starts;
         QVERIFY(AddMonthStart(CalculatedMonths(), starts, Start(1445, 10, 2024, 4, 9)).Accepted());

@@ -144,10 +144,16 @@ bool TIniText::RemoveKey(const QString& Section, const QString& Key) {
     auto const header = FindSection(TrimText(Section));
     if (header < 0)
         return false;
-    auto const line = FindKey(header, TrimText(Key));
+    // Every line of the key: with only the first gone, a second one that a
+    // hand-edited file may hold would be read in its place.
+    auto const key = TrimText(Key);
+    auto line = FindKey(header, key);
     if (line < 0)
         return false;
-    Lines.removeAt(line);
+    do {
+        Lines.removeAt(line);
+        line = FindKey(header, key);
+    } while (line >= 0);
     return true;
 }
 

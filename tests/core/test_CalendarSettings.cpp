@@ -114,6 +114,11 @@ private slots:
                          "1447-11=someday\n"
             << int(TCalculationMethod::Calculated) << TStarts{Start(1447, 10, 2026, 3, 19)}
             << general + "[MonthStarts]\n1447-10=2026-03-19\n1447-11=someday\n";
+        // A month a hand-edited file names twice: taken back, no line of it
+        // is left to be read in its place.
+        QTest::newRow("a start removed that the file held twice")
+            << general + "[MonthStarts]\n1447-09=2026-02-18\n1447-09=2026-02-19\n"
+            << int(TCalculationMethod::Calculated) << TStarts{} << general + "[MonthStarts]\n";
     }
     void saveWritesOnlyWhatDiffersOrIsThere() {
         QFETCH(QByteArray, before);

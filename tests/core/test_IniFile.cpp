@@ -166,17 +166,21 @@ private slots:
     }
 
     // A section's key names, as the profile functions list them, and a key
-    // taken out with every other line left as it was.
+    // taken out, every line of it (a hand-edited file may hold one twice,
+    // and the second would be read in the first's place), with every other
+    // line left as it was.
     void keysAndRemoval() {
         TIniText text(QByteArray("[A]\nx=1\n[MonthStarts]\r\n; note\r\n1447-09 = 2026-02-18\r\n"
-                                 "K=2\r\nk=3\r\n\r\n[B]\ny=1\n"));
+                                 "K=2\r\nk=3\r\n1447-09=2026-02-19\r\n\r\n[B]\ny=1\n1447-09=x\n"));
         QCOMPARE(text.Keys("monthstarts"), (QStringList{"1447-09", "K"}));
         QCOMPARE(text.Keys("None"), QStringList());
         QVERIFY(text.RemoveKey("MonthStarts", "1447-09"));
         QVERIFY(!text.RemoveKey("MonthStarts", "1447-09"));
         QVERIFY(!text.RemoveKey("None", "x"));
         QCOMPARE(text.ToBytes(), QByteArray("[A]\nx=1\n[MonthStarts]\r\n; note\r\nK=2\r\nk=3\r\n"
-                                            "\r\n[B]\ny=1\n"));
+                                            "\r\n[B]\ny=1\n1447-09=x\n"));
+        QVERIFY(text.RemoveKey("monthstarts", "k"));
+        QCOMPARE(text.Keys("MonthStarts"), QStringList());
     }
 
     void unwritableNamesAreRefused_data() {

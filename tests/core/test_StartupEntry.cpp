@@ -49,6 +49,7 @@ private slots:
         QVERIFY(entry.contains("\nType=Application\n"));
         QVERIFY(entry.contains("\nName=Moonleaf\n"));
         QVERIFY(entry.contains("\nExec=\"/home/ann/My Apps/moonleaf\"\n"));
+        QVERIFY(entry.contains("\nTryExec=/home/ann/My Apps/moonleaf\n"));
 
         auto const validator = QStandardPaths::findExecutable("desktop-file-validate");
         if (validator.isEmpty())

@@ -96,6 +96,14 @@ bool TMoonleafApplication::notify(QObject* Receiver, QEvent* Event) {
     return false;
 }
 
+bool TMoonleafApplication::event(QEvent* Event) {
+    if (Event->type() == QEvent::Quit) {
+        TerminateApplication();
+        return true;
+    }
+    return QApplication::event(Event);
+}
+
 void TMoonleafApplication::SetExceptionHandler(TExceptionHandler NewHandler) {
     Handler() = std::move(NewHandler);
 }

@@ -16,6 +16,16 @@ public:
 
     bool notify(QObject* Receiver, QEvent* Event) override;
 
+protected:
+    // The session's end (the session manager's "die") and quit() arrive as
+    // a Quit event, whose handling closes every window first: the main
+    // window's close only hides it when the tray keeps the program, so the
+    // program would stay, and the news window's close saves the settings.
+    // It ends the program as Exit does instead.
+    bool event(QEvent* Event) override;
+
+public:
+
     using TExceptionHandler = std::function<void(const QString& Message)>;
     // The program's error report; with none set, messages go to stderr.
     static void SetExceptionHandler(TExceptionHandler Handler);

@@ -3,14 +3,19 @@
 //   session_manager ADDRESS_FILE
 //
 // Listens for XSMP clients and writes the value of SESSION_MANAGER to
-// ADDRESS_FILE. Each line "logout" on standard input asks every registered
-// client to save itself for a shut-down, any interaction allowed, as a
-// desktop does when the user logs off, and grants each client's request to
-// interact. Every step goes to standard output, one line each:
+// ADDRESS_FILE. Each line on standard input is a command to every
+// registered client:
+//   logout       save yourself for a shut-down, any interaction allowed, as
+//                a desktop asks when the user logs off; a request to
+//                interact is granted;
+//   logout-none  the same with no interaction allowed, as a desktop that
+//                shuts down without asking;
+//   die          end now, as the session manager tells its clients once
+//                the log-off goes on.
+// Every step goes to standard output, one line each:
 //   registered, interact-request, interact-done cancel=N,
 //   save-yourself-done success=N, closed
-// It never tells a client to die: a client that agreed to the log-off must
-// end by itself. It exits when standard input closes.
+// It exits when standard input closes.
 
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
@@ -174,9 +179,15 @@ int main(int argc, char** argv) {
                 return 0;
             input.append(buffer, static_cast<std::size_t>(n));
             for (auto end = input.find('\n'); end != std::string::npos; end = input.find('\n')) {
-                if (input.compare(0, end, "logout") == 0) {
+                const std::string command = input.substr(0, end);
+                if (command == "logout" || command == "logout-none") {
+                    const int style =
+                        command == "logout" ? SmInteractStyleAny : SmInteractStyleNone;
                     for (SmsConn client : Clients)
-                        SmsSaveYourself(client, SmSaveBoth, True, SmInteractStyleAny, False);
+                        SmsSaveYourself(client, SmSaveBoth, True, style, False);
+                } else if (command == "die") {
+                    for (SmsConn client : Clients)
+                        SmsDie(client);
                 }
                 input.erase(0, end + 1);
             }

@@ -6,7 +6,9 @@
 #   test_exit.sh PROGRAM SESSION_MANAGER
 # - default settings: "Exit Veruz Ididadoz" from the tray menu;
 # - Maximise=0: the main window's close;
-# - default settings: a log-off, the session manager's question answered Yes.
+# - default settings: a log-off, the session manager's question answered Yes;
+# - default settings, the window shown: the session's end without a question,
+#   then the session manager's "die".
 set -euo pipefail
 source "$(dirname "$0")/desktop.sh"
 
@@ -33,12 +35,12 @@ settings_state() {
     fi
 }
 
-# start_with_news LOG: starts the program; its news window must show, made by
+# start_with_news LOG [ARGS...]: starts the program; its news window must show, made by
 # the news module, and its first update is given time to end.
 start_with_news() {
     before=$(settings_state)
     sleep 1 # a rewrite within the same second would keep the time stamp
-    start_program "$1" "$program"
+    start_program "$1" "$program" "${@:2}"
     wait_for 30 has_visible_window "Orvanta Direct" ||
         fail "the news window did not show: $(cat "$e2e_work/$1")"
     grep -q "/moonleaf_news.so$" "/proc/$program_pid/maps" ||
@@ -88,6 +90,19 @@ xdotool mousemove --window "$question" $((width - 44)) 36 click 1
 ended_cleanly "$program_pid" 10 "Yes to the log-off"
 grep -q "interact-done cancel=0" "$e2e_work/sm.log" || fail "the log-off was not let go on: $(cat "$e2e_work/sm.log")"
 untouched "the log-off"
+
+echo "-- default settings, the window shown: the session's end without a question, then die"
+fresh_config
+start_with_news die.log --show
+wait_for 10 has_visible_window "Veruz Ididadoz" || fail "the main window did not show"
+wait_for 10 eval '[[ $(grep -c registered "$e2e_work/sm.log") == 2 ]]' ||
+    fail "the program did not join the session: $(cat "$e2e_work/die.log")"
+echo logout-none >&7
+wait_for 10 eval '[[ $(grep -c save-yourself-done "$e2e_work/sm.log") == 2 ]]' ||
+    fail "the program did not save itself: $(cat "$e2e_work/sm.log")"
+echo die >&7
+ended_cleanly "$program_pid" 10 "the session manager's die"
+untouched "the session's end"
 exec 7>&-
 unset SESSION_MANAGER
 

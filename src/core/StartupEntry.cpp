@@ -85,15 +85,15 @@ bool WriteStartupEntry(const QString& Name, const QString& Command) {
     // TryExec: an entry left behind by a program since removed (or run from
     // a build folder since deleted) is passed over at login, not run and
     // failed every time.
-    auto const entry = QStringLiteral("[Desktop Entry]\n"
-                                      "Type=Application\n"
-                                      "Name=%1\n"
-                                      "TryExec=%2\n"
-                                      "Exec=%3\n"
-                                      "Terminal=false\n"
-                                      "X-GNOME-Autostart-enabled=true\n")
-                           .arg(EscapeString(Name), EscapeString(Command),
-                                DesktopExecValue(Command));
+    auto const entry =
+        QStringLiteral("[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Name=%1\n"
+                       "TryExec=%2\n"
+                       "Exec=%3\n"
+                       "Terminal=false\n"
+                       "X-GNOME-Autostart-enabled=true\n")
+            .arg(EscapeString(Name), EscapeString(Command), DesktopExecValue(Command));
     return WriteFileAtomically(path, entry.toUtf8());
 }
 

@@ -43,9 +43,8 @@ std::optional<TStartCheck> Misfit(const TMonthStart& Earlier, const TMonthStart&
         months == 1 ? "with " + announced + ", " + HijriMonthText(MonthOf(Earlier)) +
                           " would have " + std::to_string(days) + " days; a month has 29 or 30"
                     : "with " + announced + ", the " + std::to_string(months) + " months from " +
-                          HijriMonthText(MonthOf(Earlier)) + " would have " +
-                          std::to_string(days) + " days; they have " +
-                          std::to_string(ShortestMonth * months) + " to " +
+                          HijriMonthText(MonthOf(Earlier)) + " would have " + std::to_string(days) +
+                          " days; they have " + std::to_string(ShortestMonth * months) + " to " +
                           std::to_string(LongestMonth * months));
     check.Month = MonthOf(Earlier);
     check.LaterMonth = MonthOf(Later);
@@ -104,13 +103,12 @@ TStartCheck CheckMonthStart(const TMonthTable& Months, const std::vector<TMonthS
                            (after && MonthOf(*after) == month + 1 && !Misfit(Start, *after));
     auto const limit = continues ? MaxContinuedShift : MaxAnnouncedShift;
     if (std::llabs(day - own) > limit) {
-        auto check =
-            Refuse(TStartVerdict::TooFar,
-                   HijriMonthText(month) + " begins on " + IsoDateText(DateFromDayNumber(own)) +
-                       " by the " + std::string(MethodName(Months.Id())) +
-                       " method: an announced first day may differ from it by at most " +
-                       std::to_string(limit) + " days, not " +
-                       std::to_string(std::llabs(day - own)));
+        auto check = Refuse(
+            TStartVerdict::TooFar,
+            HijriMonthText(month) + " begins on " + IsoDateText(DateFromDayNumber(own)) +
+                " by the " + std::string(MethodName(Months.Id())) +
+                " method: an announced first day may differ from it by at most " +
+                std::to_string(limit) + " days, not " + std::to_string(std::llabs(day - own)));
         check.Month = month;
         check.FirstDay = DateFromDayNumber(own);
         check.Days = std::llabs(day - own);

@@ -404,8 +404,7 @@ bool TfrmNews::eventFilter(QObject* Watched, QEvent* Event) {
     // space or on an expand button. A double-click is one click to its
     // user: its second release opens nothing more (a second browser tab).
     if (Watched == trvNews->viewport() &&
-        (Event->type() == QEvent::MouseButtonPress ||
-         Event->type() == QEvent::MouseButtonRelease ||
+        (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonRelease ||
          Event->type() == QEvent::MouseButtonDblClick) &&
         static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
         if (Event->type() != QEvent::MouseButtonRelease)

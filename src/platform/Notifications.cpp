@@ -45,8 +45,8 @@ TNotifications::TNotifications(QObject* Parent) : QObject(Parent) {
                 SLOT(OnActionInvoked(uint, QString)));
     bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
                 SLOT(OnNotificationClosed(uint, uint)));
-    auto* watcher = new QDBusServiceWatcher(Service, bus, QDBusServiceWatcher::WatchForOwnerChange,
-                                            this);
+    auto* watcher =
+        new QDBusServiceWatcher(Service, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     // A server that starts (the first notice may start it) had nothing of ours.
     connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString&, const QString& OldOwner, const QString&) {

@@ -7,6 +7,7 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <utility>
@@ -39,11 +40,50 @@ std::function<bool()>& Source() {
     static std::function<bool()> source;
     return source;
 }
+
+bool OnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Whether a StatusNotifier host (a panel's tray) has registered with the
+// watcher: asked with a short time-out, and without starting a watcher that
+// a desktop file offers.
+bool StatusNotifierHostRegistered() {
+    auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    auto call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call.setAutoStartService(false);
+    call << QStringLiteral("org.kde.StatusNotifierWatcher")
+         << QStringLiteral("IsStatusNotifierHostRegistered");
+    auto const reply = bus.call(call, QDBus::Block, WatcherTimeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+}
+
+bool HostSeen = false; // on Wayland: a tray host was there once
 } // namespace
 
 bool SystemTrayAvailable() {
-    auto const& source = Source();
-    return source ? source() : QSystemTrayIcon::isSystemTrayAvailable();
+    if (auto const& source = Source())
+        return source();
+    // On Wayland the toolkit looks for a StatusNotifier host once, the first
+    // time a tray icon is made or asked about, and keeps that answer for the
+    // life of the process: a panel that starts after the program (waybar at
+    // login) would never get its icon. The toolkit is not asked before a
+    // host is there.
+    if (OnWayland() && !HostSeen) {
+        if (!StatusNotifierHostRegistered())
+            return false;
+        HostSeen = true;
+    }
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool TrayIconCanBeMade() {
+    return !OnWayland() || SystemTrayAvailable();
 }
 
 void SetSystemTrayAvailableSource(std::function<bool()> NewSource) {

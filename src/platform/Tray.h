@@ -7,6 +7,11 @@
 bool SystemTrayAvailable();
 void SetSystemTrayAvailableSource(std::function<bool()> Source);
 
+// Whether the tray icon may be made now. On Wayland only once a tray host
+// is there: the toolkit decides at the icon's making whether the desktop has
+// a tray, for good, and a panel that starts later would never show it.
+bool TrayIconCanBeMade();
+
 // Whether this process publishes its tray icon as a StatusNotifierItem on
 // the session bus (KDE, GNOME with AppIndicator, XFCE, waybar) rather than
 // docking it into an XEmbed tray. Such hosts turn a plain click into

@@ -25,7 +25,6 @@ protected:
     bool event(QEvent* Event) override;
 
 public:
-
     using TExceptionHandler = std::function<void(const QString& Message)>;
     // The program's error report; with none set, messages go to stderr.
     static void SetExceptionHandler(TExceptionHandler Handler);

@@ -32,7 +32,7 @@ bool BalloonShows(const QSystemTrayIcon* Tray) {
 
 TEveningNotices::TEveningNotices(TCalendarSource Calendar, QSystemTrayIcon* Tray, QWidget* Owner,
                                  QObject* Parent)
-    : QObject(Parent), FCalendar(std::move(Calendar)), FTray(Tray), FOwner(Owner),
+    : QObject(Parent), FCalendar(std::move(Calendar)), FOwner(Owner),
       FNotifications(new TNotifications(this)), FTimer(new QTimer(this)),
       FBalloonTimer(new QTimer(this)) {
     FTimer->setSingleShot(true);
@@ -61,6 +61,13 @@ TEveningNotices::TEveningNotices(TCalendarSource Calendar, QSystemTrayIcon* Tray
             FQuestion.reset();
         }
     });
+    SetTray(Tray);
+}
+
+void TEveningNotices::SetTray(QSystemTrayIcon* Tray) {
+    if (FTray == Tray)
+        return;
+    FTray = Tray;
     if (FTray)
         connect(FTray, &QSystemTrayIcon::messageClicked, this, [this] { BalloonGone(true); });
 }
@@ -98,9 +105,9 @@ void TEveningNotices::Check() {
     Schedule(now, place);
 }
 
-std::optional<TReminder> TEveningNotices::RemindedDayChanged(const THijriCalendar& Calendar,
-                                                             const QDateTime& Now,
-                                                             const std::optional<TPlace>& Place) const {
+std::optional<TReminder>
+TEveningNotices::RemindedDayChanged(const THijriCalendar& Calendar, const QDateTime& Now,
+                                    const std::optional<TPlace>& Place) const {
     // A day is reminded of once, but the calendar can change under it the
     // same evening: a "Yes" to the question makes tomorrow's Monday fast 1
     // Ramadhan, a new correction or method moves a holy day onto it. What

@@ -50,6 +50,9 @@ public:
     // it checks what is due under the new calendar (else the answer does).
     std::function<void()> OnCalendarChanged;
 
+    // The tray icon, once there is one (on Wayland it may come later).
+    void SetTray(QSystemTrayIcon* Tray);
+
     // Looks now what is due, gives it, and sets the timer to the next moment.
     void Check();
     // The tray's tick: Check() once the next moment has passed.
@@ -101,11 +104,11 @@ private:
     QDateTime FNextCheck;
     std::optional<TSightingQuestion> FQuestion;
     uint FQuestionId = 0;
-    QDateTime FAskAgain;       // after "Ask later"
+    QDateTime FAskAgain;                    // after "Ask later"
     std::optional<TReminder> FLastReminder; // the last given in this run
-    bool FBalloonAsks = false; // the tray's balloon shows the question
-    QTimer* FBalloonTimer = nullptr; // runs while a balloon is on the screen
-    QList<TBalloon> FBalloons;       // waiting behind it
+    bool FBalloonAsks = false;              // the tray's balloon shows the question
+    QTimer* FBalloonTimer = nullptr;        // runs while a balloon is on the screen
+    QList<TBalloon> FBalloons;              // waiting behind it
     QPointer<TfrmNoticeDlg> FQuestionDlg;
     QPointer<TfrmNoticeDlg> FReminderDlg;
 };

@@ -351,6 +351,22 @@ void TfrmMain::CreateTray() {
     K9VPopUpMenuStyle1->setObjectName(QStringLiteral("K9VPopUpMenuStyle1"));
     K9VPopUpMenuStyle1->AttachMenu(pmnuTaskBar);
 
+    // Where it cannot be made yet (a Wayland panel that has not started),
+    // the tray watch makes it once the panel is there.
+    if (TrayIconCanBeMade())
+        MakeTrayIcon();
+
+    tmrHint = new QTimer(this);
+    tmrHint->setObjectName(QStringLiteral("tmrHint"));
+    tmrHint->setInterval(HintIntervalMs);
+    connect(tmrHint, &QTimer::timeout, this, &TfrmMain::tmrHintTimer);
+    tmrHint->start();
+
+    FTrayWatch = new QTimer(this);
+    connect(FTrayWatch, &QTimer::timeout, this, &TfrmMain::TrayWatchTimer);
+}
+
+void TfrmMain::MakeTrayIcon() {
     // The built-in pictures, by their name where the installed icon theme
     // holds them, so that a host that shows items by name finds them.
     TrayIcon = new QSystemTrayIcon(IconNamedInTheme(windowIcon(), IconName), this);
@@ -364,16 +380,10 @@ void TfrmMain::CreateTray() {
                     (Reason == QSystemTrayIcon::Trigger && TrayIconOnSessionBus()))
                     pmnuiShowCalClick();
             });
+    ShowTip();
+    if (FNotices)
+        FNotices->SetTray(TrayIcon);
     TrayIcon->show();
-
-    tmrHint = new QTimer(this);
-    tmrHint->setObjectName(QStringLiteral("tmrHint"));
-    tmrHint->setInterval(HintIntervalMs);
-    connect(tmrHint, &QTimer::timeout, this, &TfrmMain::tmrHintTimer);
-    tmrHint->start();
-
-    FTrayWatch = new QTimer(this);
-    connect(FTrayWatch, &QTimer::timeout, this, &TfrmMain::TrayWatchTimer);
 }
 
 void TfrmMain::FormCreate(bool SecondInstance) {
@@ -446,6 +456,8 @@ void TfrmMain::ShowOrHideAtStart() {
 
 void TfrmMain::TrayWatchTimer() {
     auto const tray = TrayAvailable();
+    if (tray && !TrayIcon)
+        MakeTrayIcon();
     if (!tray && !isVisible() && !FTrayWait.isValid()) {
         // Hidden, and the tray went away (the panel ended or restarts): the
         // window is the only way back unless the tray returns soon.
@@ -463,7 +475,7 @@ void TfrmMain::TrayWatchTimer() {
 }
 
 void TfrmMain::ShowFirstRunNotice() {
-    if (isVisible() || !TrayAvailable())
+    if (isVisible() || !TrayAvailable() || !TrayIcon)
         return;
     // A tray on the session bus hands the notice to the notification
     // server; with none, the notice would be lost and the user left with no
@@ -624,6 +636,16 @@ void TfrmMain::pmnuiExitClick() {
     TerminateApplication();
 }
 
+void TfrmMain::ShowTip() {
+    if (!TrayIcon)
+        return;
+    // Tips on this desktop break lines at a line feed; a carriage return
+    // would show as a box.
+    auto shown = FTipText;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    TrayIcon->setToolTip(shown);
+}
+
 void TfrmMain::tmrHintTimer() {
     auto const calendar = FCalendar();
     auto const today = TodayInForce(calendar);
@@ -631,11 +653,7 @@ void TfrmMain::tmrHintTimer() {
     if (!IsEmptyDatePack(today.Told.Hijri))
         FTodayHijri = today.Told.Hijri;
     FTipText = text.left(TipLimit);
-    // Tips on this desktop break lines at a line feed; a carriage return
-    // would show as a box.
-    auto shown = FTipText;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    TrayIcon->setToolTip(shown);
+    ShowTip();
     Guarded([this] { EveningNotices()->Tick(); });
 }
 

@@ -113,7 +113,7 @@ public:
     QAction* N2 = nullptr;
     QAction* OrvantaDirectNews2 = nullptr;
 
-    QSystemTrayIcon* TrayIcon = nullptr;
+    QSystemTrayIcon* TrayIcon = nullptr; // none until it can be made (TrayIconCanBeMade)
     QMenu* pmnuTaskBar = nullptr;
     QAction* pmnuiShowCal = nullptr;
     QAction* pmnuiViewHijriDate = nullptr;
@@ -163,6 +163,8 @@ private:
     void CreateControls();
     void CreateMenus();
     void CreateTray();
+    void MakeTrayIcon();
+    void ShowTip();
     void RetranslateUi();
     void FormShow();
     bool FormCloseQuery();

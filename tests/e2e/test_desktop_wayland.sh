@@ -6,7 +6,8 @@
 # message box, the Hijri month dialog, the preferences and the About dialog
 # open, with a screenshot of each, that a modal dialog comes back in front of
 # the main window clicked, and that a second start brings the calendar
-# forward, on sway's default configuration. The wait window is left out: it
+# forward, on sway's default configuration, and that a panel started after
+# the program still gets its icon. The wait window is left out: it
 # shows only for the moment a search takes, too short for any screenshot.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -219,6 +220,23 @@ close_window "Orvanta Direct"
 wait_for 10 eval '! shows "Orvanta Direct"' || fail "the news window did not close"
 
 echo "-- Exit ends the program"
+sni click "Exit Veruz Ididadoz"
+ended_cleanly "$program_pid" 10 "Exit"
+
+echo "-- a panel that starts after the program, as at login: the icon comes to it"
+# Started with the window hidden in the tray; the panel comes 2 s later,
+# within the program's wait for a tray, so the window stays hidden.
+pkill -x waybar || true
+wait_for 10 eval '! sni_host_ready' || fail "waybar's tray did not end"
+printf '%s\n' "[General]" "Maximise=1" "NewsOnStart=0" >"$XDG_CONFIG_HOME/Moonleaf.ini"
+start_program late-tray.log "$program"
+sleep 2
+waybar -c "$e2e_work/waybar.json" -s "$e2e_work/waybar.css" >"$e2e_work/waybar-late.log" 2>&1 &
+e2e_pids+=($!)
+wait_for 20 sni_host_ready || fail "waybar's tray did not start again: $(cat "$e2e_work/waybar-late.log")"
+sni wait 20 || fail "no StatusNotifierItem in the panel that came later: $(cat "$e2e_work/late-tray.log")"
+sleep 10 # past the program's wait for a tray
+shows "Veruz Ididadoz" && fail "the window showed although the tray came"
 sni click "Exit Veruz Ididadoz"
 ended_cleanly "$program_pid" 10 "Exit"
 

@@ -129,9 +129,8 @@ private slots:
         ApplyInterfaceLanguage({language, TDigits::AsLanguage, 0});
         TEveryWindow all;
         QCOMPARE(LanguageInForce(), language);
-        auto const restore = qScopeGuard([this] {
-            Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n");
-        });
+        auto const restore =
+            qScopeGuard([this] { Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n"); });
         QStringList clashes;
         int keys = 0;
         // A page of More... answers its keys only while it shows, beside the

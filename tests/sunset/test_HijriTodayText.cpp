@@ -87,7 +87,8 @@ private slots:
         SetTextStyle(style);
         auto const restore = qScopeGuard([] { SetTextStyle({}); });
         THijriCalendar const calendar(CalculatedMonths(), 0, {});
-        auto const tip = TodayTip(calendar, TellToday(calendar, Utc(2, 16, 20), true, std::nullopt));
+        auto const tip =
+            TodayTip(calendar, TellToday(calendar, Utc(2, 16, 20), true, std::nullopt));
         QVERIFY2(tip.contains(QString::fromUtf8("١٩:٣٠")), qPrintable(tip));
         QVERIFY2(!tip.contains(QRegularExpression("[0-9]")), qPrintable(tip));
     }

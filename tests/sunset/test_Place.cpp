@@ -134,8 +134,8 @@ private slots:
                                << Degrees(Dms(41, 1), Dms(28, 58));
         QTest::newRow("file") << QByteArray("/usr/share/zoneinfo/Asia/Jakarta")
                               << Degrees(-Dms(6, 10), Dms(106, 48));
-        QTest::newRow("an old name") << QByteArray("Asia/Calcutta")
-                                     << Degrees(Dms(22, 32), Dms(88, 22));
+        QTest::newRow("an old name")
+            << QByteArray("Asia/Calcutta") << Degrees(Dms(22, 32), Dms(88, 22));
         QTest::newRow("folded into another zone")
             << QByteArray("Atlantic/Reykjavik") << Degrees(Dms(64, 9), -Dms(21, 51));
         QTest::newRow("UTC") << QByteArray("Etc/UTC") << std::optional<TPlace>();

@@ -5,6 +5,7 @@
 #include "core/SettingsFile.h"
 #include "methods/Methods.h"
 #include "news/NewsWindow.h"
+#include "platform/EndSignals.h"
 #include "platform/FontSubstitutes.h"
 #include "platform/InstanceGuard.h"
 #include "platform/MessageBox.h"
@@ -219,6 +220,7 @@ int RunMoonleaf(int argc, char** argv) {
     // has left.
     RegisterFontSubstitutes();
     Terminated = false;
+    EndOnSignals(&guard, &TerminateApplication);
     KeepModalDialogsInFront();
     // The error report is in place before any window: the start itself
     // (font warnings, the start-up news check) may raise errors.

@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <QSystemTrayIcon>
+#include <QVariant>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -45,22 +47,29 @@ bool OnWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// Whether a StatusNotifier host (a panel's tray) has registered with the
-// watcher: asked with a short time-out, and without starting a watcher that
-// a desktop file offers.
+// A property of the StatusNotifier watcher, asked with a short time-out;
+// nothing where there is no watcher or it does not answer in time.
+std::optional<QVariant> WatcherProperty(QDBusConnection& Bus, const QString& Name) {
+    auto call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    // Asking must not start a watcher that a desktop file offers.
+    call.setAutoStartService(false);
+    call << QStringLiteral("org.kde.StatusNotifierWatcher") << Name;
+    auto const reply = Bus.call(call, QDBus::Block, WatcherTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    // A property arrives wrapped in a variant.
+    return reply.arguments().constFirst().value<QDBusVariant>().variant();
+}
+
+// Whether a StatusNotifier host (a panel's tray) has registered with the watcher.
 bool StatusNotifierHostRegistered() {
     auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
-    auto call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    call.setAutoStartService(false);
-    call << QStringLiteral("org.kde.StatusNotifierWatcher")
-         << QStringLiteral("IsStatusNotifierHostRegistered");
-    auto const reply = bus.call(call, QDBus::Block, WatcherTimeoutMs);
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-           reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+    auto const registered = WatcherProperty(bus, QStringLiteral("IsStatusNotifierHostRegistered"));
+    return registered && registered->toBool();
 }
 
 bool HostSeen = false; // on Wayland: a tray host was there once
@@ -99,19 +108,10 @@ bool TrayIconOnSessionBus() {
     auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
-    auto call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    // Asking must not start a watcher that a desktop file offers.
-    call.setAutoStartService(false);
-    call << QStringLiteral("org.kde.StatusNotifierWatcher")
-         << QStringLiteral("RegisteredStatusNotifierItems");
-    auto const reply = bus.call(call, QDBus::Block, WatcherTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    auto const listed = WatcherProperty(bus, QStringLiteral("RegisteredStatusNotifierItems"));
+    if (!listed)
         return false;
-    // A property arrives wrapped in a variant.
-    auto const items =
-        qdbus_cast<QStringList>(reply.arguments().constFirst().value<QDBusVariant>().variant());
+    auto const items = qdbus_cast<QStringList>(*listed);
     auto const pid = QCoreApplication::applicationPid();
 
     // Names that tell their process, or are this connection's own, need no

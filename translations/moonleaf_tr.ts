@@ -776,13 +776,8 @@ Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosy
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins two texts a screen reader reads as one: the grid&apos;s Gregorian and Hijri captions, the legend&apos;s two lines.</extracomment>
+        <extracomment>Joins two texts a screen reader reads as one: the grid&apos;s Gregorian and Hijri captions, the legend&apos;s two lines, the parts of a day&apos;s name (its dates, its holy day).</extracomment>
         <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between the parts of a day&apos;s name as a screen reader reads it: its Gregorian date, its Hijri date, its holy day (Arabic script: &quot;، &quot;).</extracomment>
-        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,14 @@ const QImage& SharedEventBitmap(int Event, int Scale = 1) {
     }
     return bitmaps.Images[i];
 }
+// Two texts a screen reader reads as one, parted by the language's comma
+// ("، " in Arabic script).
+QString ReadTogether(const QString& First, const QString& Second) {
+    //: Joins two texts a screen reader reads as one: the grid's Gregorian and Hijri
+    //: captions, the legend's two lines, the parts of a day's name (its dates, its holy day).
+    return TK9VZodirOdoendar::tr("%1, %2").arg(First, Second);
+}
+
 } // namespace
 
 TK9VZodirOdoendar::TK9VZodirOdoendar(QWidget* parent)
@@ -314,12 +322,9 @@ void TK9VZodirOdoendar::ShowMonth(int32_t Year, int32_t Month) {
     lblGreg->setText(PageGregorianCaption(Year, Month));
     // The table is named by the page it shows, and the legend, which is only
     // painted, is what a screen reader reads as its description.
-    //: Joins two texts a screen reader reads as one: the grid's Gregorian and Hijri
-    //: captions, the legend's two lines.
-    auto const pair = tr("%1, %2");
-    grdMain->setAccessibleName(SpokenText(pair.arg(lblGreg->text(), lblIslam->text())));
+    grdMain->setAccessibleName(SpokenText(ReadTogether(lblGreg->text(), lblIslam->text())));
     grdMain->setAccessibleDescription(
-        pair.arg(FGregorianLegend.text(), (FStandIn ? FStandInLegend : FHijriLegend).text()));
+        ReadTogether(FGregorianLegend.text(), (FStandIn ? FStandInLegend : FHijriLegend).text()));
     grdMain->update();
 }
 
@@ -478,14 +483,12 @@ QString TK9VZodirOdoendar::DayCellName(int Col, int Row) {
     // no Hijri date to tell.
     if (IsEmptyDatePack(entry.HDate))
         return name;
-    //: Between the parts of a day's name as a screen reader reads it: its
-    //: Gregorian date, its Hijri date, its holy day (Arabic script: "، ").
-    auto const separator = tr(", ");
-    name += separator + LocalNumber(entry.HDate.Day) + QLatin1Char(' ') +
-            HijriMonthText(entry.HDate.Month) + QLatin1Char(' ') + LocalNumber(entry.HDate.Year);
+    name = ReadTogether(name, LocalNumber(entry.HDate.Day) + QLatin1Char(' ') +
+                                  HijriMonthText(entry.HDate.Month) + QLatin1Char(' ') +
+                                  LocalNumber(entry.HDate.Year));
     const QString holyDay = HolyDayDescriptionOf(entry.HDate);
     if (!holyDay.isEmpty())
-        name += separator + holyDay;
+        name = ReadTogether(name, holyDay);
     if (FFastingMarks) {
         if (const int fast = FastingDayOf(entry); fast != NoFastingDay) {
             //: Read out after a day's dates where the calendar marks the Sunnah

@@ -97,10 +97,12 @@ TStartCheck CheckMonthStart(const TMonthTable& Months, const std::vector<TMonthS
         if (otherMonth > month && (!after || otherMonth < MonthOf(*after)))
             after = &other;
     }
+    auto const misfitBefore = before ? Misfit(*before, Start) : std::nullopt;
+    auto const misfitAfter = after ? Misfit(Start, *after) : std::nullopt;
     auto const own = Months.FirstDay(month);
     auto const day = DayOf(Start.FirstDay);
-    auto const continues = (before && MonthOf(*before) == month - 1 && !Misfit(*before, Start)) ||
-                           (after && MonthOf(*after) == month + 1 && !Misfit(Start, *after));
+    auto const continues = (before && MonthOf(*before) == month - 1 && !misfitBefore) ||
+                           (after && MonthOf(*after) == month + 1 && !misfitAfter);
     auto const limit = continues ? MaxContinuedShift : MaxAnnouncedShift;
     if (std::llabs(day - own) > limit) {
         auto check = Refuse(
@@ -115,12 +117,10 @@ TStartCheck CheckMonthStart(const TMonthTable& Months, const std::vector<TMonthS
         check.Limit = limit;
         return check;
     }
-    if (before)
-        if (auto misfit = Misfit(*before, Start))
-            return *misfit;
-    if (after)
-        if (auto misfit = Misfit(Start, *after))
-            return *misfit;
+    if (misfitBefore)
+        return *misfitBefore;
+    if (misfitAfter)
+        return *misfitAfter;
     return {};
 }
 

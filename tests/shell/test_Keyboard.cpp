@@ -181,7 +181,8 @@ private slots:
                  (QStringList{"cbxMonth", "spnYear", "btnOK", "btnCancel"}));
         auto* more = prefs.MorePreferences();
         more->tabPages->setCurrentIndex(more->tabPages->count() - 1);
-        QCOMPARE(Names(TabChain(*more)).mid(Names(TabChain(*more)).indexOf("cbxLanguage")),
+        auto const chain = Names(TabChain(*more));
+        QCOMPARE(chain.mid(chain.indexOf("cbxLanguage")),
                  (QStringList{"cbxLanguage", "cbxDigits", "cbxFirstDay", "btnOK", "btnCancel"}));
     }
 

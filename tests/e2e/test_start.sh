@@ -44,14 +44,15 @@ menu_command() {
     xdotool key Return
 }
 
-# opens TITLE: the window appears within 5 s; then Escape (or alt+F4) closes it.
+# opens TITLE: the window appears within 5 s; then Escape (or alt+F4) closes
+# it, given 10 s as every other close here: a loaded machine has outlasted 5.
 opens() {
     wait_for 5 has_visible_window "$1" || fail "$2 did not open \"$1\" on the first click"
     local id
     id=$(visible_window "$1")
     xdotool windowactivate --sync "$id" key --clearmodifiers "${3:-Escape}" 2>/dev/null ||
         xdotool key --clearmodifiers "${3:-Escape}"
-    wait_for 5 eval "! has_visible_window \"$1\"" || fail "\"$1\" did not close"
+    wait_for 10 eval "! has_visible_window \"$1\"" || fail "\"$1\" did not close"
 }
 
 # Every command of the main window, each on the first try after the start.

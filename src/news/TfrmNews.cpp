@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -270,11 +271,17 @@ void TfrmNews::btnUpdateClick() {
         return;
     FUpdating = true;
     ++FUpdatesStarted;
+    // Disabling the control that has the keyboard sends it on along the tab
+    // chain (to the check box): someone reading the tree by keyboard or with a
+    // screen reader would be moved off it every five minutes.
+    auto* focused = focusWidget();
+    FFocusBeforeUpdate = focused == btnUpdate || focused == trvNews ? focused : nullptr;
     btnUpdate->setEnabled(false);
     // The lists change under the old nodes while the requests run: a click
     // now would resolve against half-replaced lists. The tree takes no
     // clicks, visibly, until FillTree has shown both new lists.
     trvNews->setEnabled(false);
+    FFocusDuringUpdate = focusWidget();
     //: Status bar text while the news is fetched; "Orvanta" is the publisher's name.
     StatusBar->showMessage(tr("Connecting to Orvanta Server"));
     if (!tmrNewsUpdate->isActive())
@@ -311,6 +318,11 @@ void TfrmNews::UpdateDone() {
         btnUpdate->setEnabled(true);
         trvNews->setEnabled(true);
         FUpdating = false;
+        // The keyboard goes back where it was, unless the user has moved it
+        // meanwhile.
+        if (FFocusBeforeUpdate && focusWidget() == FFocusDuringUpdate)
+            FFocusBeforeUpdate->setFocus(Qt::OtherFocusReason);
+        FFocusBeforeUpdate = nullptr;
     });
     FillTree();
 }
@@ -325,6 +337,13 @@ QTreeWidgetItem* TfrmNews::AddNode(QTreeWidgetItem* Item, const QString& Text, i
 }
 
 void TfrmNews::FillTree() {
+    // The node the user was on stays the current one (and selected if it
+    // was) where a node of its tag and text is still listed: a refresh every
+    // five minutes must not lose the reader's place.
+    auto const* was = trvNews->currentItem();
+    auto const wasTag = was ? was->data(0, NodeTagRole).toInt() : 0;
+    auto const wasText = was ? was->text(0) : QString();
+    auto const wasSelected = was && was->isSelected();
     trvNews->clear();
     if (FNewsManager->Connected()) {
         auto* news = AddNode(new QTreeWidgetItem(trvNews), NodeText(NodeTagProjectNews, false),
@@ -345,6 +364,17 @@ void TfrmNews::FillTree() {
     }
     trvNews->expandAll();
     ScrollToTop(trvNews);
+    if (!was)
+        return;
+    for (QTreeWidgetItemIterator it(trvNews); *it; ++it) {
+        if ((*it)->data(0, NodeTagRole).toInt() == wasTag && (*it)->text(0) == wasText) {
+            trvNews->setCurrentItem(*it, 0,
+                                    wasSelected ? QItemSelectionModel::ClearAndSelect
+                                                : QItemSelectionModel::NoUpdate);
+            trvNews->scrollToItem(*it);
+            break;
+        }
+    }
 }
 
 void TfrmNews::tmrNewsUpdateTimer() {

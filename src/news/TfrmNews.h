@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -97,4 +98,8 @@ private:
     int FUpdatesStarted = 0; // since the window was made
     bool FProbing = false;   // the start-up check waits for the server
     bool FShown = false;     // shown at least once
+    // Where the keyboard was when an update took the button and the tree out
+    // of reach, and where the toolkit moved it then; see UpdateDone.
+    QPointer<QWidget> FFocusBeforeUpdate;
+    QPointer<QWidget> FFocusDuringUpdate;
 };

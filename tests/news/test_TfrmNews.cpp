@@ -119,6 +119,7 @@ private slots:
     void silentServerUpdateKeepsPaintingAndRunsOnce();
     void modalDialogDoesNotHoldTheUpdate();
     void clicksOpenTheSelectedNode();
+    void updateKeepsTheReadersPlace();
     void updateTakesNoClicksUntilBothListsAreIn();
     void replyAddressesOfOtherSchemesOpenNothing();
     void startUpShowsOnlyWhenReachable();
@@ -444,6 +445,43 @@ void TestNewsWindow::clicksOpenTheSelectedNode() {
     QCOMPARE(tree->topLevelItem(0)->text(0), "Internet connection unavailable");
     click(tree->topLevelItem(0));
     QVERIFY(FOpened.isEmpty());
+}
+
+// Someone reading the tree by keyboard keeps the keyboard and the node they
+// were on through the five-minute update, which takes the tree out of reach
+// while it runs.
+void TestNewsWindow::updateKeepsTheReadersPlace() {
+    TfrmNews form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(ClickUpdate(form));
+    auto* tree = Tree(form);
+    tree->setFocus();
+    tree->setCurrentItem(tree->topLevelItem(1)->child(1));
+    QCOMPARE(tree->currentItem()->text(0), "Calendars");
+
+    auto* timer = form.findChild<QTimer*>("tmrNewsUpdate");
+    const auto update = [&] {
+        timer->start(0);
+        QTRY_VERIFY(!tree->isEnabled());
+        timer->start(300000);
+        QVERIFY(qApp->focusWidget() != tree);
+        QVERIFY(AwaitUpdate(form));
+    };
+    update();
+    QCOMPARE(qApp->focusWidget(), tree);
+    QVERIFY(tree->currentItem());
+    QCOMPARE(tree->currentItem()->text(0), "Calendars");
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*>{tree->currentItem()});
+
+    // A node no longer listed leaves none current; the keyboard still
+    // comes back.
+    FServer->SetResponse(SitesPath,
+                         TTestHttpServer::Response(200, Marker + "\r\nhttp://s.test/dir\r\n"
+                                                                 "moon <|> Moon \r\n"));
+    update();
+    QCOMPARE(qApp->focusWidget(), tree);
+    QVERIFY(tree->selectedItems().isEmpty());
 }
 
 void TestNewsWindow::updateTakesNoClicksUntilBothListsAreIn() {

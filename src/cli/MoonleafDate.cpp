@@ -15,6 +15,7 @@
 #include "sunset/Sunset.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -468,7 +469,7 @@ std::string ExpandFormat(const std::string& Format, const THijriCalendar& Calend
         }
         if (i + 1 == Format.size())
             throw TCliError("the format ends in a lone %");
-        switch (auto const field = Format[++i]) {
+        switch (Format[++i]) {
         case 'd':
             out += Digits(hijri.Day);
             break;
@@ -508,9 +509,15 @@ std::string ExpandFormat(const std::string& Format, const THijriCalendar& Calend
         case '%':
             out += '%';
             break;
-        default:
-            throw TCliError("unknown format field " + Quoted(std::string("%") + field) +
+        default: {
+            // The whole character after the %, not the first byte of its
+            // UTF-8: half a character would garble the message.
+            auto end = i + 1;
+            while (end < Format.size() && (static_cast<unsigned char>(Format[end]) & 0xC0) == 0x80)
+                ++end;
+            throw TCliError("unknown format field " + Quoted("%" + Format.substr(i, end - i)) +
                             " (see --help)");
+        }
         }
     }
     return out;
@@ -564,10 +571,12 @@ TDay FromGregorian(const THijriCalendar& Calendar, const TDatePack& Gregorian, b
     TDay day{Gregorian, {}, IsToday};
     // Only the correction can push a valid date out: 9999-12-31 with +1.
     if (Calendar.DayOf(Gregorian, day.Told) == TConversionStatus::OutOfRange)
-        throw TCliError(IsoDate(Gregorian) + " corrected by " +
-                        std::to_string(Calendar.Correction()) +
-                        " day(s) lies outside the calendar: " +
-                        ConversionStatusText(TConversionStatus::OutOfRange));
+        throw TCliError(
+            IsoDate(Gregorian) +
+            (Calendar.Correction() == 0
+                 ? std::string()
+                 : " corrected by " + std::to_string(Calendar.Correction()) + " day(s)") +
+            " lies outside the calendar: " + ConversionStatusText(TConversionStatus::OutOfRange));
     return day;
 }
 
@@ -633,8 +642,17 @@ std::string MonthReport(const TOptions& Options, const THijriCalendar& Calendar,
             object["gregorian"] = Q(IsoDate(day.Gregorian));
             object["weekday"] =
                 DayOfWeek(day.Gregorian.Year, day.Gregorian.Month, day.Gregorian.Day);
-            AddHijriFields(object, day.Told.Hijri);
-            object["event"] = HolyDayNameOf(day.Told.Hijri);
+            // A day the correction carries past the calendar's end has no
+            // Hijri date: its fields are null, as the text page leaves its
+            // cell blank.
+            if (IsEmptyDatePack(day.Told.Hijri)) {
+                for (auto const* key : {"hijri", "hijri_day", "hijri_month", "hijri_month_name",
+                                        "hijri_year", "hijri_text", "event"})
+                    object[key] = QJsonValue::Null;
+            } else {
+                AddHijriFields(object, day.Told.Hijri);
+                object["event"] = HolyDayNameOf(day.Told.Hijri);
+            }
             object["approximate"] = day.Told.Approximate;
             list.append(object);
         }
@@ -739,9 +757,22 @@ TYearDays DaysOfYear(const TOptions& Options, const THijriCalendar& Calendar, in
     return days;
 }
 
+// Umm al-Qura outside its years: the calculated calendar lends the months.
+bool YearLent(const THijriCalendar& Calendar, int32_t Year) {
+    return !Calendar.Months().Method().OwnMonth(HijriMonthNumber(Year, 1));
+}
+
+// The lists of --events and --ics are read by programs, line by line or as
+// a calendar file: the note that the calculated calendar stood in goes to
+// standard error, where it is told and parses as nothing.
+void NoteLentYear(const THijriCalendar& Calendar, int32_t Year, std::ostream& Err) {
+    if (YearLent(Calendar, Year))
+        Err << ProgramName << ": " << StandInLine(Calendar) << "\n";
+}
+
 std::string EventsReport(const TOptions& Options, const THijriCalendar& Calendar, int32_t Year) {
     auto const days = DaysOfYear(Options, Calendar, Year);
-    auto const standIn = !Calendar.Months().Method().OwnMonth(HijriMonthNumber(Year, 1));
+    auto const standIn = YearLent(Calendar, Year);
     if (!Options.Json) {
         // Holy days and fasting days in date order; on one day the holy day first.
         std::vector<std::pair<const THolyDay*, std::string>> lines;
@@ -779,10 +810,26 @@ std::string EventsReport(const TOptions& Options, const THijriCalendar& Calendar
 // that does not exist is an error, not something to create, and only a
 // regular file is replaced (a device, FIFO or folder is refused).
 void WriteFileWhole(const std::string& Path, const std::string& Content) {
+    // A name that is not valid in the system's encoding (UTF-8) would come
+    // back from the toolkit's file names with a stand-in character: another
+    // file would be written, and success reported.
+    auto const name = QFile::decodeName(QByteArray::fromStdString(Path));
+    if (QFile::encodeName(name).toStdString() != Path)
+        throw TCliError("cannot write " + Quoted(Path) +
+                        ": the file name is not valid in the system's encoding");
     QString reason;
-    if (!WriteFileAtomically(QString::fromLocal8Bit(Path.c_str()),
-                             QByteArray::fromStdString(Content), false, &reason))
+    if (!WriteFileAtomically(name, QByteArray::fromStdString(Content), false, &reason))
         throw TCliError("cannot write " + Quoted(Path) + ": " + reason.toStdString());
+}
+
+// Success only once the output has reached its file or pipe: a full disk
+// or a closed output is an error, also for --help and --version.
+int Written(std::ostream& Out, const std::string& Report) {
+    Out << Report;
+    Out.flush();
+    if (!Out)
+        throw TCliError("cannot write the output");
+    return ExitSuccess;
 }
 
 int Run(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostream& Err) {
@@ -791,14 +838,10 @@ int Run(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostre
     // user's; the keys of --json and the ISO dates stay as they are.
     auto const stored = StoredSettings();
     ApplyLanguage(stored.Language);
-    if (options.Help) {
-        Out << Tr(UsageSource);
-        return ExitSuccess;
-    }
-    if (options.Version) {
-        Out << ProgramName << " " << MOONLEAF_VERSION << "\n";
-        return ExitSuccess;
-    }
+    if (options.Help)
+        return Written(Out, Tr(UsageSource));
+    if (options.Version)
+        return Written(Out, std::string(ProgramName) + " " + MOONLEAF_VERSION + "\n");
 
     auto const calendar = ChosenCalendar(options, stored, Err);
     std::string report;
@@ -831,12 +874,17 @@ int Run(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostre
     case TMode::Month:
         report = MonthReport(options, calendar, GregorianMonth(options.Subject));
         break;
-    case TMode::Events:
-        report = EventsReport(options, calendar, HijriYear(options.Subject));
+    case TMode::Events: {
+        auto const year = HijriYear(options.Subject);
+        report = EventsReport(options, calendar, year);
+        if (!options.Json)
+            NoteLentYear(calendar, year, Err);
         break;
+    }
     case TMode::Calendar: {
         auto const year = HijriYear(options.Subject);
         auto const days = DaysOfYear(options, calendar, year);
+        NoteLentYear(calendar, year, Err);
         auto const ics = HolyDayCalendar(year, calendar.Correction(), days.HolyDays,
                                          days.FastingDays, CurrentDateTime());
         if (options.Output && *options.Output != "-") {
@@ -847,11 +895,7 @@ int Run(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostre
         break;
     }
     }
-    Out << report;
-    Out.flush();
-    if (!Out)
-        throw TCliError("cannot write the output");
-    return ExitSuccess;
+    return Written(Out, report);
 }
 
 } // namespace

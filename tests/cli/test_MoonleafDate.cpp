@@ -977,6 +977,7 @@ private slots:
         row("events year not a number", {"--events", "next"}, "'next' is not a Hijri year");
         row("unknown option", {"--tomorrow"}, "unknown option '--tomorrow'");
         row("unknown field", {"--format", "%q"}, "unknown format field '%q'");
+        row("unknown field beyond ASCII", {"--format", "%é"}, "unknown format field '%é'");
         row("lone percent", {"--format", "50%"}, "lone %");
         row("percent before a blank", {"--format", "100% sure"}, "unknown format field '% '");
         row("two modes", {"2024-03-11", "--hijri", "1445-09-01"}, "only one of");
@@ -985,6 +986,9 @@ private slots:
         row("bad fixed today", {}, "MOONLEAF_TODAY 'tomorrow' is not a date", "tomorrow");
         row("shift past 9999", {"9999-12-31", "--offset", "1"},
             "9999-12-31 corrected by 1 day(s) lies outside the calendar: INPUT RANGE ERROR!");
+        row("evening past 9999",
+            {"--from-sunset", "--place", "21.4,39.8", "--at", "9999-12-31 23:00"},
+            "moonleaf-date: 10000-01-01 lies outside the calendar: INPUT RANGE ERROR!");
         row("unknown method", {"--method", "lunar"},
             "the method must be calculated, umm-al-qura or civil, not 'lunar'");
         row("method missing", {"--method"}, "option --method needs a value");
@@ -1145,13 +1149,92 @@ private slots:
         QCOMPARE(Fingerprint(path), before);
     }
 
-    // A full disk on standard output is a failure, not a silent success.
+    // A full disk on standard output is a failure, not a silent success,
+    // whatever was asked for.
+    void fullOutputFails_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("events") << QStringList{"--events", "1446"};
+        QTest::newRow("help") << QStringList{"--help"};
+        QTest::newRow("version") << QStringList{"--version"};
+    }
     void fullOutputFails() {
+        QFETCH(QStringList, arguments);
         if (!QFile::exists("/dev/full"))
             QSKIP("no /dev/full here");
-        auto const run = RunProgram({"--events", "1446"}, {}, {}, "/dev/full");
+        auto const run = RunProgram(arguments, {}, {}, "/dev/full");
         QCOMPARE(run.ExitCode, ExitBadInput);
-        QVERIFY(run.Err.contains("cannot write the output"));
+        QCOMPARE(run.Err, "moonleaf-date: cannot write the output\n");
+    }
+
+    // A file name that is not UTF-8 cannot pass through the toolkit's file
+    // names unchanged: refused, rather than another file written.
+    void outputNameOutsideTheEncoding() {
+        QTemporaryDir temporary;
+        std::ostringstream out;
+        std::ostringstream err;
+        auto const path = temporary.path().toStdString() + "/caf\xE9.ics";
+        QCOMPARE(RunMoonleafDate({"--ics", "1446", "-o", path}, out, err), ExitBadInput);
+        QVERIFY2(QString::fromStdString(err.str()).endsWith(
+                     "the file name is not valid in the system's encoding\n"),
+                 err.str().c_str());
+        QVERIFY(QDir(temporary.path()).isEmpty());
+    }
+
+    // At the ends of the years, with every correction: an answer or a
+    // refusal of the input, never a fault of the program's own. A day that
+    // the correction carries past 9999 has a null Hijri date in the JSON.
+    void edgesOfTheRange() {
+        for (int offset = -MaxHijriOffset; offset <= MaxHijriOffset; ++offset) {
+            for (auto const& arguments : {QStringList{"--month", "9999-12", "--json"},
+                                          {"--month", "9999-12"},
+                                          {"--month", "1800-01", "--json"},
+                                          {"--events", "6060", "--json"},
+                                          {"--events", "1215"},
+                                          {"--ics", "6060"},
+                                          {"9999-12-31"},
+                                          {"1800-01-01"}}) {
+                auto const run =
+                    RunInProcess(arguments + QStringList{"--offset", QString::number(offset)});
+                auto const said =
+                    arguments.join(' ') + " " + QString::number(offset) + ": " + run.Err;
+                QVERIFY2(run.ExitCode == ExitSuccess || run.ExitCode == ExitBadInput,
+                         qPrintable(said));
+                if (run.ExitCode == ExitSuccess && arguments.contains("--json"))
+                    QVERIFY2(QJsonDocument::fromJson(run.Out.toUtf8()).isObject(),
+                             qPrintable(said));
+            }
+        }
+        auto const page = QJsonDocument::fromJson(
+            RunInProcess({"--month", "9999-12", "--json", "--offset", "2"}).Out.toUtf8());
+        auto const days = page["days"].toArray();
+        QCOMPARE(days.size(), 31);
+        // +2 carries the last two days out.
+        QCOMPARE(days[28]["hijri"].type(), QJsonValue::String);
+        QCOMPARE(days[29]["hijri"].type(), QJsonValue::Null);
+        QCOMPARE(days[30]["hijri"].type(), QJsonValue::Null);
+        QCOMPARE(days[30]["event"].type(), QJsonValue::Null);
+    }
+
+    // Umm al-Qura outside its years: the lists that other programs read
+    // stay as they are, and the note that the calculated calendar stood in
+    // comes on standard error.
+    void lentYearsAreSaid_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("lent");
+        QTest::newRow("events before its years") << QStringList{"--events", "1299"} << true;
+        QTest::newRow("calendar file before its years") << QStringList{"--ics", "1299"} << true;
+        QTest::newRow("calendar file after its years") << QStringList{"--ics", "1601"} << true;
+        QTest::newRow("events in its years") << QStringList{"--events", "1300"} << false;
+    }
+    void lentYearsAreSaid() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, lent);
+        auto const run = RunInProcess(arguments + QStringList{"--method", "umm-al-qura"});
+        QCOMPARE(run.ExitCode, ExitSuccess);
+        QVERIFY(!run.Out.isEmpty());
+        QCOMPARE(run.Err, lent ? "moonleaf-date: Umm al-Qura covers 1300..1600 A.H.: the "
+                                 "calculated calendar is shown\n"
+                               : "");
     }
 };
 

@@ -77,6 +77,20 @@ bool IsShipped(const QString& Language) {
 
 } // namespace
 
+QStringList UserLanguages() {
+    // The messages' locale as the C library settles it: the first of these
+    // that is set; none at all is the C locale.
+    QByteArray messages;
+    for (auto const* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = qgetenv(name);
+        if (!messages.isEmpty())
+            break;
+    }
+    if (messages.isEmpty() || messages == "C" || messages == "POSIX")
+        return {};
+    return QLocale::system().uiLanguages();
+}
+
 QString ResolveLanguage(const TLanguageSettings& S, const QStringList& UiLanguages) {
     auto const chosen = LanguagePart(S.Language);
     if (chosen == English || IsShipped(chosen))

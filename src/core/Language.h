@@ -11,12 +11,17 @@
 // with no finished text yet does not count.
 QStringList ShippedLanguages();
 
+// The user's languages, as QLocale::system().uiLanguages() lists them
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), none where the messages' locale is
+// C or POSIX: there, as gettext does, LANGUAGE is not read, so that
+// `LC_ALL=C` gives the English texts that scripts rely on.
+QStringList UserLanguages();
+
 // The language of the texts: the settings' choice when it is shipped, else
-// the first of the user's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as
-// QLocale::system().uiLanguages() lists them) that is; "en" when none is,
-// and then every text is the English source text.
+// the first of the user's languages that is; "en" when none is, and then
+// every text is the English source text.
 QString ResolveLanguage(const TLanguageSettings& S,
-                        const QStringList& UiLanguages = QLocale::system().uiLanguages());
+                        const QStringList& UiLanguages = UserLanguages());
 
 // Arabic, Persian and Urdu read from right to left.
 bool IsRightToLeftLanguage(const QString& Language);
@@ -43,8 +48,7 @@ QChar ZeroDigit(TDigits Digits);
 // in place of those installed before, and sets the text style (digits,
 // first day of the week, direction). Widgets then receive
 // QEvent::LanguageChange. Returns the language in force.
-QString ApplyLanguage(const TLanguageSettings& S,
-                      const QStringList& UiLanguages = QLocale::system().uiLanguages(),
+QString ApplyLanguage(const TLanguageSettings& S, const QStringList& UiLanguages = UserLanguages(),
                       const QLocale& System = QLocale::system());
 // What the last ApplyLanguage put in force; "en" before any.
 QString LanguageInForce();

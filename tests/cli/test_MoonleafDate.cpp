@@ -246,6 +246,10 @@ private slots:
                                     << "id_ID.UTF-8" << QByteArray()
                                     << QStringLiteral("1 Ramadan 1445 H / 11 Maret 2024 M\n"
                                                       "Awal Ramadan - Hari pertama puasa.\n");
+        // As gettext: under the C locale LANGUAGE is not read.
+        QTest::newRow("Arabic named in LANGUAGE under the C locale")
+            << "ar"
+            << "C" << QByteArray() << english;
         QTest::newRow("Arabic of Saudi Arabia") << ""
                                                 << "ar_SA.UTF-8" << QByteArray() << arabic;
         QTest::newRow("Arabic of Morocco: Western digits")

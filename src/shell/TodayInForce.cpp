@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/DateTexts.h"
+#include "engine/Ranges.h"
 #include "settings/Settings.h"
 #include "sunset/HijriToday.h"
 #include "sunset/PlaceInForce.h"
@@ -25,6 +26,11 @@ TDatePack TodayCellDate() {
         return CurrentDatePack();
     auto const date =
         HijriTodayAt(CurrentDateTime(), true, PlaceInForce(Settings.Calendar)).Gregorian;
+    // The evening of 31 December 9999 would lead past the last page the
+    // calendar shows (a software-error box at start); the day stays the
+    // clock's, as the tip then tells the Gregorian date alone.
+    if (date.year() > LastShownYear)
+        return CurrentDatePack();
     return TDatePack{date.day(), date.month(), date.year()};
 }
 

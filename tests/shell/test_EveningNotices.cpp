@@ -266,6 +266,27 @@ private slots:
                  QString("30th Ramadhan, 1447 A.H. (predicted) = 18th March, 2026 C.E."));
     }
 
+    // The evening of the calendar's last day: no page past 9999 is asked
+    // for (a software-error box); today stays the clock's cell, the tip
+    // tells the Gregorian date alone, the evening's notices pass quietly.
+    void lastEveningOfTheCalendar() {
+        QStringList boxes;
+        SetMsgDlgHook([&boxes](TfrmMsgDlg& Box) {
+            boxes << Box.lblHeading->text();
+            return mrOk;
+        });
+        Start(Utc(QDate(9999, 12, 31), 21, 0), "DayFromSunset=1\n");
+        auto* grid = main->Lunex->grdMain;
+        QCOMPARE(QPoint(grid->Col(), grid->Row()), QPoint(5, 5)); // Friday 31 December
+        QTest::mouseClick(main->K9VButton2, Qt::LeftButton);      // "Today"
+        QCOMPARE(QPoint(grid->Col(), grid->Row()), QPoint(5, 5));
+        main->EveningNotices()->Check();
+        main->tmrHintTimer();
+        QCOMPARE(main->TipText(), QString("31st December, 9999 C.E."));
+        boxes.removeAll("Required Font Missing");
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(", ")));
+    }
+
 private:
     void Start(const QDateTime& At, const QByteArray& Calendar) {
         Now = At;

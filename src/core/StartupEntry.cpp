@@ -1,6 +1,7 @@
 #include "core/StartupEntry.h"
 
 #include "core/IniFile.h"
+#include "core/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +47,40 @@ bool IsPlainFileName(const QString& Name) {
            !Name.contains(QLatin1Char('/')) && !Name.contains(QChar(0));
 }
 
+// How a desktop's session settings turn a login start off: they mark the
+// entry, Hidden=true (the autostart standard) or GNOME's
+// X-GNOME-Autostart-enabled=false, and leave it in place.
+struct TDesktopSwitch {
+    bool Hidden = false;
+    bool GnomeDisabled = false;
+};
+
+TDesktopSwitch DesktopSwitchOf(const QString& Path) {
+    constexpr qsizetype EntryLimit = 64 * 1024; // an entry is a few lines
+    QByteArray bytes;
+    TDesktopSwitch found;
+    if (ReadRegularFile(Path, EntryLimit, bytes) != TFileReadStatus::Read)
+        return found;
+    bool mainGroup = false;
+    for (auto const& raw : bytes.split('\n')) {
+        auto const line = raw.trimmed();
+        if (line.startsWith('[')) {
+            mainGroup = line == "[Desktop Entry]";
+            continue;
+        }
+        auto const equals = line.indexOf('=');
+        if (!mainGroup || equals < 0)
+            continue;
+        auto const key = line.left(equals).trimmed();
+        auto const value = line.mid(equals + 1).trimmed();
+        if (key == "Hidden" && value == "true")
+            found.Hidden = true;
+        else if (key == "X-GNOME-Autostart-enabled" && value == "false")
+            found.GnomeDisabled = true;
+    }
+    return found;
+}
+
 } // namespace
 
 QString AutostartFolder() {
@@ -85,15 +120,22 @@ bool WriteStartupEntry(const QString& Name, const QString& Command) {
     // TryExec: an entry left behind by a program since removed (or run from
     // a build folder since deleted) is passed over at login, not run and
     // failed every time.
-    auto const entry =
+    // Every save writes the entry again (the program may have moved); a
+    // login start the user turned off in the desktop's session settings
+    // stays off, as the choice made there last.
+    auto const desktopSwitch = DesktopSwitchOf(path);
+    auto entry =
         QStringLiteral("[Desktop Entry]\n"
                        "Type=Application\n"
                        "Name=%1\n"
                        "TryExec=%2\n"
                        "Exec=%3\n"
                        "Terminal=false\n"
-                       "X-GNOME-Autostart-enabled=true\n")
-            .arg(EscapeString(Name), EscapeString(Command), DesktopExecValue(Command));
+                       "X-GNOME-Autostart-enabled=%4\n")
+            .arg(EscapeString(Name), EscapeString(Command), DesktopExecValue(Command),
+                 desktopSwitch.GnomeDisabled ? QStringLiteral("false") : QStringLiteral("true"));
+    if (desktopSwitch.Hidden)
+        entry += QStringLiteral("Hidden=true\n");
     return WriteFileAtomically(path, entry.toUtf8());
 }
 

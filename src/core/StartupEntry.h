@@ -16,8 +16,10 @@ QString StartupEntryPath(const QString& Name);
 // program folder like "/home/ann/My Apps" still starts the program.
 QString DesktopExecValue(const QString& Command);
 
-// Creates or replaces the entry for Name running Command. False when the
-// folder or the file cannot be written; an old entry then stays as it was.
+// Creates or replaces the entry for Name running Command, keeping an old
+// entry's marks of a login start turned off in the desktop (Hidden=true,
+// X-GNOME-Autostart-enabled=false). False when the folder or the file cannot
+// be written; an old entry then stays as it was.
 bool WriteStartupEntry(const QString& Name, const QString& Command);
 
 // Deletes the entry for Name; a missing entry is no error. False only when an

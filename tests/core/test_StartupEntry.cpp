@@ -69,6 +69,41 @@ private slots:
         QVERIFY(!entry.contains("/old/"));
     }
 
+    // A login start turned off in the desktop's session settings, which
+    // mark the entry rather than delete it, stays off through the saves
+    // that write the entry again; an entry without the marks starts.
+    void desktopSwitchOffIsKept_data() {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("Hidden") << QByteArray("[Desktop Entry]\nExec=/old/moonleaf\nHidden=true\n")
+                                << QStringList{"X-GNOME-Autostart-enabled=true", "Hidden=true"};
+        QTest::newRow("GNOME's switch, spaced")
+            << QByteArray("[Desktop Entry]\nX-GNOME-Autostart-enabled = false\n")
+            << QStringList{"X-GNOME-Autostart-enabled=false"};
+        QTest::newRow("marks in another group count for nothing")
+            << QByteArray("[Desktop Entry]\nExec=x\n[Desktop Action a]\nHidden=true\n")
+            << QStringList{"X-GNOME-Autostart-enabled=true"};
+        QTest::newRow("Hidden=false") << QByteArray("[Desktop Entry]\nHidden=false\n")
+                                      << QStringList{"X-GNOME-Autostart-enabled=true"};
+    }
+    void desktopSwitchOffIsKept() {
+        QFETCH(QByteArray, old);
+        QFETCH(QStringList, kept);
+        QVERIFY(QDir().mkpath(AutostartFolder()));
+        QFile file(StartupEntryPath("Moonleaf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+        QVERIFY(WriteStartupEntry("Moonleaf", "/new/moonleaf"));
+        auto const entry = ReadAll(StartupEntryPath("Moonleaf"));
+        QVERIFY(entry.contains("\nExec=/new/moonleaf\n"));
+        QStringList marks;
+        for (auto const& line : entry.split('\n'))
+            if (line.startsWith("Hidden") || line.startsWith("X-GNOME-Autostart-enabled"))
+                marks << QString::fromUtf8(line);
+        QCOMPARE(marks, kept);
+    }
+
     void removeDeletesEntry() {
         QVERIFY(WriteStartupEntry("Moonleaf", "/usr/bin/moonleaf"));
         QVERIFY(RemoveStartupEntry("Moonleaf"));

@@ -666,6 +666,12 @@ TEveningNotices* TfrmMain::EveningNotices() {
 }
 
 void TfrmMain::NewsOnStartChanged(QObject*, bool Value) {
+    // The news window tells its flag at every close, changed or not. Saving
+    // an unchanged flag would write settings the user never chose (a fresh
+    // user's defaults, the login start among them), overwrite the file's
+    // hand edits, and on a read-only file report an error for a mere close.
+    if (Value == Settings.NewsOnStart)
+        return;
     Settings.NewsOnStart = Value;
     SaveSettings();
 }

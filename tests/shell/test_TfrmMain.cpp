@@ -2,6 +2,8 @@
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "core/Clock.h"
+#include "core/SettingsFile.h"
+#include "core/StartupEntry.h"
 #include "news/TfrmNews.h"
 #include "platform/Fonts.h"
 #include "platform/Tray.h"
@@ -427,11 +429,19 @@ private slots:
         QCOMPARE(main->height(), 441 + main->menuBar()->height());
     }
 
+    // A changed flag is saved; the same flag, which the news window tells
+    // at every close, writes nothing: no settings file, no login start.
     void newsStartUpFlagIsSaved() {
+        QVERIFY(QFile::remove(config->SettingsPath())); // a fresh user's defaults
         Create();
-        emit news->OnStartUpChange(news.get(), true);
-        QVERIFY(Settings.NewsOnStart);
-        QVERIFY(config->ReadSettings().contains("NewsOnStart=1"));
+        QVERIFY(!QFile::exists(config->SettingsPath()));
+        emit news->OnStartUpChange(news.get(), Settings.NewsOnStart);
+        QVERIFY(!QFile::exists(config->SettingsPath()));
+        QVERIFY(!QFile::exists(StartupEntryPath(QString::fromLatin1(StartUpValueName))));
+        auto const flipped = !Settings.NewsOnStart;
+        emit news->OnStartUpChange(news.get(), flipped);
+        QCOMPARE(Settings.NewsOnStart, flipped);
+        QVERIFY(config->ReadSettings().contains(flipped ? "NewsOnStart=1" : "NewsOnStart=0"));
     }
 
 private:

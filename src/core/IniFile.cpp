@@ -68,11 +68,24 @@ bool TIniFile::WriteBool(const QString& Section, const QString& Key, bool Value)
     return WriteString(Section, Key, Value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool TIniFile::UpdateFile() {
+bool TIniFile::UpdateFile(QString* Error) {
     // Rewriting a file we could not read, or read only in part, would throw
     // away what it holds.
-    auto const whole = Status == TFileReadStatus::Read || Status == TFileReadStatus::Missing;
-    return whole && WriteFileAtomically(Path, Text.ToBytes());
+    switch (Status) {
+    case TFileReadStatus::Read:
+    case TFileReadStatus::Missing:
+        return WriteFileAtomically(Path, Text.ToBytes(), true, Error);
+    case TFileReadStatus::NotARegularFile:
+        if (Error)
+            *Error = QStringLiteral("not a regular file");
+        return false;
+    case TFileReadStatus::TooLarge:
+    case TFileReadStatus::Unreadable:
+        if (Error)
+            *Error = QStringLiteral("it could not be read whole");
+        return false;
+    }
+    return false;
 }
 
 QString GetPrivateProfileString(const QString& Section, const QString& Key, const QString& Default,

@@ -54,8 +54,8 @@ public:
 
     // Writes the text to the file atomically, creating its folder if needed.
     // False when anything fails or the file was not read whole; the old file
-    // then stays as it was.
-    bool UpdateFile();
+    // then stays as it was, and Error, when given, says why.
+    bool UpdateFile(QString* Error = nullptr);
 
 private:
     QString Path;

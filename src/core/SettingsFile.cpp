@@ -60,15 +60,16 @@ void LoadSettings() {
 namespace {
 
 // A file read only in part is never written back: what lay beyond would be lost.
-TSettingsSaveStatus UpdateSettingsFile(TIniFile& File) {
+TSettingsSaveStatus UpdateSettingsFile(TIniFile& File, QString* Reason) {
     if (File.ReadStatus() == TFileReadStatus::TooLarge)
         return TSettingsSaveStatus::FileTooLarge;
-    return File.UpdateFile() ? TSettingsSaveStatus::Saved : TSettingsSaveStatus::FileNotWritten;
+    return File.UpdateFile(Reason) ? TSettingsSaveStatus::Saved
+                                   : TSettingsSaveStatus::FileNotWritten;
 }
 
 } // namespace
 
-TSettingsSaveStatus WriteSettings() {
+TSettingsSaveStatus WriteSettings(QString* Reason) {
     TIniFile file(QString::fromLatin1(SettingsFileName));
     // All five keys go out in one write, so a failure leaves the old file as
     // it was instead of half of the new values.
@@ -79,7 +80,7 @@ TSettingsSaveStatus WriteSettings() {
     file.WriteInteger(SectionColorScheme, KeyColorWordHL, Settings.ColorWordHL);
     WriteCalendarSettings(file, Settings.Calendar);
     WriteLanguageSettings(file, Settings.Language);
-    if (auto const saved = UpdateSettingsFile(file); saved != TSettingsSaveStatus::Saved)
+    if (auto const saved = UpdateSettingsFile(file, Reason); saved != TSettingsSaveStatus::Saved)
         return saved;
 
     auto const name = QString::fromLatin1(StartUpValueName);
@@ -91,10 +92,10 @@ TSettingsSaveStatus WriteSettings() {
                                        : TSettingsSaveStatus::StartUpNotDisabled;
 }
 
-TSettingsSaveStatus WriteCalendarSettingsFile() {
+TSettingsSaveStatus WriteCalendarSettingsFile(QString* Reason) {
     TIniFile file(QString::fromLatin1(SettingsFileName));
     WriteCalendarSettings(file, Settings.Calendar);
-    return UpdateSettingsFile(file);
+    return UpdateSettingsFile(file, Reason);
 }
 
 QString SettingsFilePath() {

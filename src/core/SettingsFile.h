@@ -44,8 +44,9 @@ void LoadSettings();
 
 // Writes Settings to the settings file in one atomic step, then creates or
 // removes the start-up entry to match Maximise. Shows nothing: the caller
-// tells the user (see SaveSettings).
-TSettingsSaveStatus WriteSettings();
+// tells the user (see SaveSettings); Reason, when given, says why the file
+// was not written.
+TSettingsSaveStatus WriteSettings(QString* Reason = nullptr);
 
 // Writes only the calendar's sections of Settings (the announced starts, an
 // answer to the sighting question, the last reminder) in one atomic step,
@@ -53,7 +54,7 @@ TSettingsSaveStatus WriteSettings();
 // runs in the tray is no save of the preferences, and must not create the
 // start-up entry of a user who never saved. Saved, FileNotWritten or
 // FileTooLarge.
-TSettingsSaveStatus WriteCalendarSettingsFile();
+TSettingsSaveStatus WriteCalendarSettingsFile(QString* Reason = nullptr);
 
 // Where the settings file is.
 QString SettingsFilePath();

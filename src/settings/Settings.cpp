@@ -45,17 +45,20 @@ void ShowFileTooLargeOnce() {
 
 } // namespace
 
-ESettingsWriteError::ESettingsWriteError(const QString& FileName)
-    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(FileName).toStdString()) {}
+ESettingsWriteError::ESettingsWriteError(const QString& FileName, const QString& Reason)
+    : std::runtime_error((QStringLiteral("Unable to write to %1").arg(FileName) +
+                          (Reason.isEmpty() ? QString() : QStringLiteral(": ") + Reason))
+                             .toStdString()) {}
 
 namespace {
 
-void ReportSave(TSettingsSaveStatus Status) {
+// Reason: why the file was not written, for the user to act on.
+void ReportSave(TSettingsSaveStatus Status, const QString& Reason) {
     switch (Status) {
     case TSettingsSaveStatus::Saved:
         break;
     case TSettingsSaveStatus::FileNotWritten:
-        throw ESettingsWriteError(SettingsFilePath());
+        throw ESettingsWriteError(SettingsFilePath(), Reason);
     case TSettingsSaveStatus::FileTooLarge:
         ShowFileTooLargeOnce();
         break;
@@ -71,9 +74,13 @@ void ReportSave(TSettingsSaveStatus Status) {
 } // namespace
 
 void SaveSettings() {
-    ReportSave(WriteSettings());
+    QString reason;
+    auto const status = WriteSettings(&reason);
+    ReportSave(status, reason);
 }
 
 void SaveCalendarSettings() {
-    ReportSave(WriteCalendarSettingsFile());
+    QString reason;
+    auto const status = WriteCalendarSettingsFile(&reason);
+    ReportSave(status, reason);
 }

@@ -6,10 +6,12 @@
 #include <stdexcept>
 
 // A settings file that cannot be written. The message is "Unable to write to "
-// and the file's path; nobody catches it below the program-wide handler.
+// and the file's path, then ": " and the reason where one is known
+// ("Permission denied", "No space left on device"); nobody catches it below
+// the program-wide handler.
 class ESettingsWriteError : public std::runtime_error {
 public:
-    explicit ESettingsWriteError(const QString& FileName);
+    explicit ESettingsWriteError(const QString& FileName, const QString& Reason = {});
 };
 
 // Saves Settings (WriteSettings) and tells the user what failed: an

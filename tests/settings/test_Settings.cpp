@@ -253,12 +253,16 @@ private slots:
 
     void failedWriteKeepsOldFile_data() {
         QTest::addColumn<QString>("failure");
-        QTest::newRow("disk full") << "disk full";
-        QTest::newRow("read-only folder") << "read-only folder";
+        QTest::addColumn<QString>("reason"); // the system's, said to the user
+        QTest::newRow("disk full") << "disk full"
+                                   << "File too large";
+        QTest::newRow("read-only folder") << "read-only folder"
+                                          << "Permission denied";
     }
 
     void failedWriteKeepsOldFile() {
         QFETCH(QString, failure);
+        QFETCH(QString, reason);
         // Large enough that a half-written copy could not pass for it.
         QByteArray old = "[General]\nMaximise=0\n[Notes]\n";
         for (int i = 0; i < 200; ++i)
@@ -285,7 +289,7 @@ private slots:
             QFile::setPermissions(ConfigHome.Path(),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
-        QCOMPARE(message, "Unable to write to " + ConfigHome.SettingsPath());
+        QCOMPARE(message, "Unable to write to " + ConfigHome.SettingsPath() + ": " + reason);
         QCOMPARE(ConfigHome.ReadSettings(), old);
         // No temporary file left behind, and the start-up step was skipped.
         QCOMPARE(QDir(ConfigHome.Path()).entryList(QDir::Files | QDir::Hidden),
@@ -365,7 +369,7 @@ private slots:
             return;
         }
         if (save == "refused") {
-            QCOMPARE(message, "Unable to write to " + path);
+            QCOMPARE(message, "Unable to write to " + path + ": not a regular file");
             QVERIFY(Shown.isEmpty());
         } else {
             QVERIFY(message.isEmpty());

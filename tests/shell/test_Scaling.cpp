@@ -207,8 +207,8 @@ private slots:
             Dialog.hide();
             return mrNo;
         });
-        TfrmMain::AppEventsException(
-            QStringLiteral("Unable to write to /home/user/.config/Moonleaf.ini"));
+        TfrmMain::AppEventsException(QStringLiteral(
+            "Unable to write to /home/user/.config/Moonleaf.ini: Permission denied"));
         all.Main.QueryEndSession();
         SetMsgDlgHook([](TfrmMsgDlg&) { return mrOk; });
         QCOMPARE(LanguageInForce(), language);

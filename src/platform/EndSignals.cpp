@@ -39,4 +39,10 @@ void EndOnSignals(QObject* Owner, std::function<void()> End) {
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+    // The hang-up of the terminal it was started from, which a session's end
+    // (logind) also sends beside SIGTERM; left ignored when started under
+    // nohup, as asked.
+    struct sigaction hangUp = {};
+    if (::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN)
+        ::sigaction(SIGHUP, &action, nullptr);
 }

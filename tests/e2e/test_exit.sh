@@ -5,7 +5,7 @@
 # as it was:
 #   test_exit.sh PROGRAM SESSION_MANAGER
 # - default settings: "Exit Veruz Ididadoz" from the tray menu;
-# - default settings: SIGTERM;
+# - default settings: SIGTERM, and SIGHUP (a closed terminal);
 # - Maximise=0: the main window's close;
 # - default settings: a log-off, the session manager's question answered Yes;
 # - default settings, the window shown: the session's end without a question,
@@ -63,12 +63,14 @@ tray_command 5 # Show Calendar, View Hijri Date, Options, Orvanta Direct (News),
 ended_cleanly "$program_pid" 10 "Exit from the tray menu"
 untouched "Exit"
 
-echo "-- default settings: the news window, then SIGTERM, as the system's end sends it"
-fresh_config
-start_with_news term.log
-kill -TERM "$program_pid"
-ended_cleanly "$program_pid" 10 "SIGTERM"
-untouched "SIGTERM"
+for signal in TERM HUP; do
+    echo "-- default settings: the news window, then SIG$signal, as the system's end or a closed terminal sends it"
+    fresh_config
+    start_with_news "$signal.log"
+    kill -"$signal" "$program_pid"
+    ended_cleanly "$program_pid" 10 "SIG$signal"
+    untouched "SIG$signal"
+done
 
 echo "-- Maximise=0: the news window, then the main window's close"
 fresh_config

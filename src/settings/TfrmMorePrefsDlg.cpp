@@ -25,7 +25,7 @@ TfrmMorePrefsDlg::TfrmMorePrefsDlg(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmMorePrefsDlg"));
-    setModal(true);
+    MakeModal(this);
     SetFill(this, Qt::black);
     SetTextColor(this, Qt::white);
     setFont(FormFont());

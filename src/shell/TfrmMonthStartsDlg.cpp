@@ -44,7 +44,7 @@ TfrmMonthStartsDlg::TfrmMonthStartsDlg(TCalendarSource Calendar, QWidget* Parent
       FCalendar(std::move(Calendar)) {
     setObjectName(QStringLiteral("frmMonthStartsDlg"));
     setWindowTitle(tr("Month Starts"));
-    setModal(true);
+    MakeModal(this);
     SetFill(this, Qt::black);
     SetTextColor(this, Qt::white);
     setFont(FormFont());

@@ -286,12 +286,17 @@ QFrame* ShapeBox(QWidget* Parent, const QString& Name, const QColor& Fill, const
     return box;
 }
 
+void MakeModal(QDialog* Dialog) {
+    // Set before the dialog shows: exec() keeps a modality set explicitly.
+    Dialog->setWindowModality(Dialog->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+}
+
 void SetUpDarkDialog(QDialog* Dialog, const QString& Name, const QSize& Client, const QFont& Font,
                      const QString& Caption, const QColor& Text) {
     Dialog->setObjectName(Name);
     if (!Caption.isEmpty())
         Dialog->setWindowTitle(Caption);
-    Dialog->setModal(true);
+    MakeModal(Dialog);
     SetFill(Dialog, Qt::black);
     if (Text.isValid())
         SetTextColor(Dialog, Text);

@@ -47,7 +47,14 @@ QFrame* FilledPanel(QWidget* Parent, const QString& Name, const QColor& Fill,
 // A plain box outlined in its text colour: rules under headings, swatches.
 QFrame* ShapeBox(QWidget* Parent, const QString& Name, const QColor& Fill, const QColor& Outline);
 
-// The set-up every dark dialog opens with: its object name, modal, a black
+// A dialog with a parent window is modal to that window alone, as a Windows
+// dialog owned by its form: an XEmbed tray icon is a window of the program's
+// own, and under an application-modal dialog it took no click, so its menu
+// (Exit among it) was dead until the dialog was found and closed. A dialog
+// without a parent stays modal to the whole program.
+void MakeModal(QDialog* Dialog);
+
+// The set-up every dark dialog opens with: its object name, modal (MakeModal), a black
 // fill, the font its controls inherit and the design's client size, fixed.
 // A non-empty Caption becomes the title now (a dialog that titles itself on
 // showing passes none); a valid Text colour passes on to the children that

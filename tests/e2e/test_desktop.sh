@@ -92,4 +92,15 @@ window=$(visible_window "Veruz Ididadoz")
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 ended_cleanly "$third_pid" 10 "closing the window"
 
+echo "-- the tray menu answers while a dialog is open: its Exit ends the program"
+start_program fourth.log "$program"
+fourth_pid=$program_pid
+wait_for 30 has_visible_window "Veruz Ididadoz" || fail "the fourth start did not show its window"
+wait_for 10 docked "$name" || fail "the fourth start's icon did not dock"
+icon=$(tray_icon "$name")
+tray_command 3
+await_window prefs "Preferences" "Options"
+tray_command 5 # Show Calendar, View Hijri Date, Options, Orvanta Direct (News), Exit
+ended_cleanly "$fourth_pid" 10 "Exit from the tray menu under the preferences"
+
 echo "desktop: all checks passed"

@@ -18,9 +18,9 @@
 #include "shell/TfrmMain.h"
 #include "shell/TfrmWaitDlg.h"
 #include "widgets/DlgMsg.h"
+#include "widgets/TOwnProxyStyle.h"
 
 #include <QIcon>
-#include <QProxyStyle>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -67,18 +67,18 @@ void AfterFirstPaint(TfrmMain* Window, std::function<void()> Action) {
 // arrow from the style's built-in drawing. The toolkit's own icon for it is
 // read from a file by an image reader that loads every image plug-in (GIF,
 // ICO, JPEG and their libraries) to ask each whether it can read a PNG.
-class TMoonleafStyle : public QProxyStyle {
+class TMoonleafStyle : public TOwnProxyStyle {
 public:
     // Around the style the toolkit chose (-style, QT_STYLE_OVERRIDE, the
     // desktop's), not the desktop's default a bare proxy would make.
-    TMoonleafStyle() : QProxyStyle(QApplication::style()->name()) {}
+    TMoonleafStyle() : TOwnProxyStyle(QApplication::style()->name()) {}
 
     QIcon standardIcon(StandardPixmap Icon, const QStyleOption* Option,
                        const QWidget* Widget) const override {
         if (Icon == SP_ToolBarHorizontalExtensionButton ||
             Icon == SP_ToolBarVerticalExtensionButton)
             return QIcon(baseStyle()->standardPixmap(Icon, Option, Widget));
-        return QProxyStyle::standardIcon(Icon, Option, Widget);
+        return TOwnProxyStyle::standardIcon(Icon, Option, Widget);
     }
 };
 

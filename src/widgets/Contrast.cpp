@@ -1,9 +1,10 @@
 #include "widgets/Contrast.h"
 
+#include "widgets/TOwnProxyStyle.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QStyleOption>
 #include <QWidget>
 #include <cmath>
@@ -98,12 +99,12 @@ double LinearChannel16(quint16 Value) {
 constexpr double LuminanceOffset = 0.05; // the flare of a viewing screen
 constexpr int ShadeSteps = 64;           // fine enough to land within a shade step of the ratio
 
-class TVisibleFocusStyle : public QProxyStyle {
+class TVisibleFocusStyle : public TOwnProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
                        const QWidget* Widget) const override {
         if (Element != PE_FrameFocusRect || Widget == nullptr) {
-            QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
+            TOwnProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
             return;
         }
         // Item views draw their items' text in Text, plain controls in WindowText.

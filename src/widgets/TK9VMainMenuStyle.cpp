@@ -1,10 +1,10 @@
 #include "widgets/TK9VMainMenuStyle.h"
 
 #include "widgets/Contrast.h"
+#include "widgets/TOwnProxyStyle.h"
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QShortcut>
 #include <QStyleOptionMenuItem>
 
@@ -13,13 +13,13 @@ namespace {
 // the host underlines them; only the answer to whether Alt alone reaches
 // the bar changes. Most Linux styles say no, which leaves Alt+letter as the
 // keyboard's only way into the menus.
-class TAltKeyMenuBarStyle : public QProxyStyle {
+class TAltKeyMenuBarStyle : public TOwnProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_MenuBar_AltKeyNavigation)
             return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
+        return TOwnProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
     // The chosen title is drawn on the highlight colour, which many styles
@@ -28,12 +28,12 @@ public:
                      const QWidget* widget) const override {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
         if (element != CE_MenuBarItem || item == nullptr) {
-            QProxyStyle::drawControl(element, option, painter, widget);
+            TOwnProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
         QStyleOptionMenuItem readable = *item;
         UseReadableHighlight(readable.palette);
-        QProxyStyle::drawControl(element, &readable, painter, widget);
+        TOwnProxyStyle::drawControl(element, &readable, painter, widget);
     }
 };
 } // namespace

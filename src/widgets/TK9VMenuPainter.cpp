@@ -122,13 +122,13 @@ int TK9VMenuPainter::pixelMetric(PixelMetric metric, const QStyleOption* option,
             break;
         }
     }
-    return QProxyStyle::pixelMetric(metric, option, widget);
+    return TOwnProxyStyle::pixelMetric(metric, option, widget);
 }
 
 void TK9VMenuPainter::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                     QPainter* painter, const QWidget* widget) const {
     if (qobject_cast<const QMenu*>(widget) == nullptr) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        TOwnProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
     switch (element) {
@@ -148,7 +148,7 @@ void TK9VMenuPainter::drawPrimitive(PrimitiveElement element, const QStyleOption
         return;
     }
     default:
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        TOwnProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 }
 
@@ -160,7 +160,7 @@ void TK9VMenuPainter::drawControl(ControlElement element, const QStyleOption* op
     }
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (element != CE_MenuItem || item == nullptr) {
-        QProxyStyle::drawControl(element, option, painter, widget);
+        TOwnProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
     if (item->menuItemType == QStyleOptionMenuItem::Separator) {
@@ -174,7 +174,7 @@ void TK9VMenuPainter::drawControl(ControlElement element, const QStyleOption* op
     }
     if (item->menuItemType == QStyleOptionMenuItem::Scroller ||
         item->menuItemType == QStyleOptionMenuItem::TearOff) {
-        QProxyStyle::drawControl(element, option, painter, widget);
+        TOwnProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
     // The menu hands "caption\tshortcut"; the shortcut text is not shown.

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "widgets/TOwnProxyStyle.h"
+
 #include <QColor>
 #include <QIcon>
-#include <QProxyStyle>
 
 class QMenu;
 
@@ -11,7 +12,7 @@ class QMenu;
 // text for disabled items. Installed as the style of the menus it paints;
 // only the menus are drawn differently (their items, their background and a
 // 1-pixel frame), everything else is the host's.
-class TK9VMenuPainter : public QProxyStyle {
+class TK9VMenuPainter : public TOwnProxyStyle {
     Q_OBJECT
     Q_PROPERTY(QColor BackColor READ BackColor WRITE SetBackColor)
     Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor)

@@ -81,7 +81,8 @@ constexpr QRect SchemePanelRect{16, 144, 157, 45};
 constexpr QRect CorrectionListRect{16, 220, 189, 21};
 constexpr QPoint CorrectionPosition{16, 204};
 constexpr QRect CorrectionNoteRect{16, 244, 200, 26};
-constexpr int NoteGap = 2; // the least room between the note and the button column
+constexpr int NoteGap = 2;          // the least room between the note and the button column
+constexpr int NoteBottomMargin = 8; // below a note that lengthens the dialog
 constexpr int SwatchTop = 7;
 constexpr int SwatchSize = 14;
 constexpr int RadioTop = 24;
@@ -145,6 +146,12 @@ void TfrmPrefsDlg::RetranslateUi() {
     note.setHeight(std::max(note.height(), Label4->heightForWidth(note.width())));
     note.translate(0, -room);
     SetDesignGeometry(Label4, note);
+    // A note that wraps to more lines than the design's two lengthens the
+    // dialog, button column with it, rather than running off its bottom
+    // edge (Persian and Urdu lost their last line).
+    auto const height = std::max(ClientHeight, note.bottom() + 1 + NoteBottomMargin);
+    setFixedSize(ClientWidth, height);
+    pnlRightBtns->resize(pnlRightBtns->width(), height - pnlRightBtns->y());
     for (int i = 0; i < chklbxGen->count(); ++i) {
         auto* item = chklbxGen->item(i);
         item->setText(CheckItemText(item->data(Qt::UserRole).toString()));

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +30,12 @@ void TfrmWaitDlg::RetranslateUi() {
     setWindowTitle(tr("Calculating Date"));
     Label6->setText(tr("Calculating, please wait..."));
     SizeToText(Label6);
+    // A text longer than the English one widens the window, its frame with
+    // it, rather than running past its edge (Turkish and Urdu did).
+    auto const width =
+        std::max(ClientWidth, Label6->width() + 2 * static_cast<int>(LabelPosition.x()));
+    setFixedSize(width, ClientHeight);
+    SetDesignGeometry(Bevel1, BevelRect.adjusted(0, 0, width - ClientWidth, 0));
     MirrorChildren(this);
 }
 

@@ -24,9 +24,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -78,8 +80,51 @@ QStringList CutTexts(QWidget& Window) {
                    .arg(Bounds.width())
                    .arg(Bounds.height());
     };
+    // A control that reaches past its window's edge is cut off by the
+    // window, whatever room it has itself.
+    auto const leavesTheWindow = [&Window, &report](const QWidget* Control, const QString& Text) {
+        QRect const placed(Control->mapTo(&Window, QPoint()), Control->size());
+        if (Window.rect().contains(placed))
+            return false;
+        report(Control, Text, placed, Window.rect());
+        return true;
+    };
+    // A list elides the items it has no room for.
+    for (auto* list : Window.findChildren<QListWidget*>()) {
+        if (!list->isVisibleTo(&Window))
+            continue;
+        for (int i = 0; i < list->count(); ++i) {
+            auto* item = list->item(i);
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            // The row's width is the list's, whatever the item's rectangle says.
+            option.rect = list->visualItemRect(item);
+            option.rect.setLeft(0);
+            option.rect.setWidth(list->viewport()->width());
+            option.features = QStyleOptionViewItem::HasDisplay;
+            if (item->flags() & Qt::ItemIsUserCheckable)
+                option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            option.font = list->font();
+            option.fontMetrics = QFontMetrics(list->font());
+            // As the style lays the row out: the check box in a margin on
+            // either side, then the text within a margin of its own.
+            auto const* style = list->style();
+            auto const margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            auto const check =
+                style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+            auto room = option.rect.width() - 2 * margin;
+            if (check.isValid())
+                room -= check.width() + 2 * margin;
+            QSize const need(option.fontMetrics.horizontalAdvance(item->text()),
+                             option.rect.height());
+            if (need.width() > room)
+                report(list, item->text(), QRect(QPoint(), need),
+                       QRect(0, 0, room, option.rect.height()));
+        }
+    }
     for (auto* label : Window.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&Window) || label->text().isEmpty())
+        if (!label->isVisibleTo(&Window) || label->text().isEmpty() ||
+            leavesTheWindow(label, label->text()))
             continue;
         auto const room = label->contentsRect().adjusted(label->margin(), label->margin(),
                                                          -label->margin(), -label->margin());
@@ -93,7 +138,8 @@ QStringList CutTexts(QWidget& Window) {
             report(label, label->text(), ink, label->rect());
     }
     for (auto* button : Window.findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&Window) || button->text().isEmpty())
+        if (!button->isVisibleTo(&Window) || button->text().isEmpty() ||
+            leavesTheWindow(button, button->text()))
             continue;
         // Check boxes and radio buttons draw their mark before the text.
         if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
@@ -195,6 +241,9 @@ private slots:
         for (auto* window : all.Windows()) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
+            // The general options' items are made as the dialog opens.
+            if (window == &all.Prefs)
+                all.Prefs.LoadControls(Settings);
             for (auto const& text : CutTexts(*window))
                 cut << window->objectName() + ": " + text;
             window->hide();

@@ -21,6 +21,10 @@
 
 namespace {
 
+// Stands for the zone's name while a text's digits are made local: a
+// character no translation holds.
+const QString ZoneMark(QChar(0xFFFC));
+
 constexpr int Spacing = 6;
 constexpr int Indent = 20;
 constexpr int CoordinateDecimals = 4;
@@ -149,9 +153,12 @@ void TCalendarPrefsPage::RetranslateUi() {
                              QT_TRANSLATE_NOOP("TCalendarPrefsPage", "W"))));
     else
         //: The system's time zone (%1) names no place: the day changes at 19:30.
-        // The hour in the digits in force; the zone's name (Etc/GMT+3) as it is.
+        // The hour in the digits in force; the zone's name (Etc/GMT+3) as it
+        // is. The placeholder is filled first: the digits of a "%1" turned
+        // local ("%١") are a deprecated placeholder the toolkit will drop.
         rbZonePlace->setText(
-            LocalDigits(tr("The time &zone's place: %1 has none (19:30 is used)")).arg(zone));
+            LocalDigits(tr("The time &zone's place: %1 has none (19:30 is used)").arg(ZoneMark))
+                .replace(ZoneMark, zone));
     rbTypedPlace->setText(tr("La&titude, longitude:"));
     // Each field is named after the text that introduces it.
     NameAfter(cbxMethod, lblMethod->text());

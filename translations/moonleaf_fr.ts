@@ -1298,7 +1298,7 @@ la date hégirienne peut être ajustée localement.</translation>
     </message>
     <message>
         <source>News on startup (if connected)</source>
-        <translation>Actualités au démarrage (si en ligne)</translation>
+        <translation>Actualités au démarrage</translation>
     </message>
     <message>
         <source>Green</source>

@@ -1311,7 +1311,7 @@ boleh dilaraskan mengikut takwim tempatan.</translation>
     </message>
     <message>
         <source>News on startup (if connected)</source>
-        <translation>Berita ketika mula (jika bersambung)</translation>
+        <translation>Berita ketika mula</translation>
     </message>
     <message>
         <source>Green</source>

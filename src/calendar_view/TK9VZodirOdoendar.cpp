@@ -49,7 +49,7 @@ constexpr int32_t December = 12;
 // A font of the given point size as the pixel height a 96 dpi screen gives
 // it, so that the texts fit the fixed cells on every screen.
 QFont ScreenFont(const QString& Family, int Points, bool Bold) {
-    QFont font(DrawnFamily(Family));
+    QFont font = DrawnFont(Family);
     font.setPixelSize((Points * ScreenDpi + PointsPerInch / 2) / PointsPerInch);
     font.setBold(Bold);
     return font;
@@ -110,9 +110,7 @@ QString ReadTogether(const QString& First, const QString& Second) {
 
 } // namespace
 
-TK9VZodirOdoendar::TK9VZodirOdoendar(QWidget* parent)
-    : QWidget(parent), FDayFont(ScreenFont(TimesNewRomanFamily, DayFontPoints, true)),
-      FLegendFont(ScreenFont(TimesNewRomanFamily, LegendFontPoints, true)) {
+TK9VZodirOdoendar::TK9VZodirOdoendar(QWidget* parent) : QWidget(parent) {
     // Laid out once: laying out a short number anew costs more than
     // drawing it, and a page draws some sixty of them.
     CreateControls();
@@ -196,6 +194,10 @@ void TK9VZodirOdoendar::CreateControls() {
 }
 
 void TK9VZodirOdoendar::PrepareTexts() {
+    // Made again for each language: one of the Arabic script takes its
+    // words from a family that has all its letters.
+    FDayFont = ScreenFont(TimesNewRomanFamily, DayFontPoints, true);
+    FLegendFont = ScreenFont(TimesNewRomanFamily, LegendFontPoints, true);
     //: Pages back a month. Right to left the button stands at the right; the arrows (mirrored
     //: there by the text's direction) point outwards.
     btnPrev->setText(tr("<< Prev"));

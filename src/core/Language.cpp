@@ -111,6 +111,20 @@ bool IsRightToLeftLanguage(const QString& Language) {
            part == QLatin1String("ur");
 }
 
+QString JoinedLettersOf(const QString& Language) {
+    static const QString arabic = QStringLiteral("ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىي");
+    static const QString persian = QStringLiteral("پچژکگی");
+    static const QString urdu = QStringLiteral("ٹڈڑںھہۂۃیےۓ");
+    auto const part = LanguagePart(Language);
+    if (part == QLatin1String("ar"))
+        return arabic;
+    if (part == QLatin1String("fa"))
+        return arabic + persian;
+    if (part == QLatin1String("ur"))
+        return arabic + persian + urdu;
+    return {};
+}
+
 QLocale LanguageLocale(const QString& Language, const QLocale& System) {
     // A country the settings name with the language ("ar_MA") keeps its
     // customs, whatever the system's country.

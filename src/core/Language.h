@@ -26,6 +26,10 @@ QString ResolveLanguage(const TLanguageSettings& S,
 // Arabic, Persian and Urdu read from right to left.
 bool IsRightToLeftLanguage(const QString& Language);
 
+// The letters of a language of the Arabic script, which join into words:
+// the Arabic alphabet, with Persian's and Urdu's own; empty for the others.
+QString JoinedLettersOf(const QString& Language);
+
 // The language of a code without its region, script or encoding: "ar_SA" → "ar".
 QString LanguagePart(const QString& Code);
 // The locale whose customs the language follows: the country named with it

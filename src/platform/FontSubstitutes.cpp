@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
+#include <QRawFont>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -67,6 +69,55 @@ void RegisterFontSubstitutes() {
 
 QString DrawnFamily(const QString& Family) {
     return DrawnStandIns().value(Family.toCaseFolded(), Family);
+}
+
+namespace {
+
+QString& JoinedLetters() {
+    static QString letters;
+    return letters;
+}
+
+// Whether a font of Family draws every joined letter from one font: the
+// family's own where it claims Arabic, else the one the toolkit draws the
+// script in for it (DejaVu Sans, for most families without Arabic). Asked
+// only while a language of the Arabic script is in force, once per family.
+bool DrawsEveryLetter(const QString& Family) {
+    static QHash<QString, bool> known;
+    auto const key = Family + u'\n' + JoinedLetters();
+    if (auto const found = known.constFind(key); found != known.constEnd())
+        return *found;
+    auto const raw = QRawFont::fromFont(QFont(Family), QFontDatabase::Arabic);
+    auto const draws =
+        raw.isValid() && std::all_of(JoinedLetters().begin(), JoinedLetters().end(),
+                                     [&raw](QChar C) { return raw.supportsCharacter(C); });
+    known.insert(key, draws);
+    return draws;
+}
+
+} // namespace
+
+void SetJoinedLetters(const QString& Letters) {
+    JoinedLetters() = Letters;
+}
+
+QStringList FamiliesDrawnFor(const QString& Drawn) {
+    if (JoinedLetters().isEmpty() || DrawsEveryLetter(Drawn))
+        return {Drawn};
+    auto const script = DrawnFamily(ArabicScriptFamily);
+    if (script.compare(Drawn, Qt::CaseInsensitive) == 0 || !DrawsEveryLetter(script))
+        return {Drawn}; // nothing draws them all
+    if (QFontDatabase::writingSystems(Drawn).contains(QFontDatabase::Arabic))
+        return {script, Drawn};
+    return {Drawn, script};
+}
+
+QFont DrawnFont(const QString& Family) {
+    auto const families = FamiliesDrawnFor(DrawnFamily(Family));
+    QFont font(families.first()); // as a font of that one family is made
+    if (families.size() > 1)
+        font.setFamilies(families);
+    return font;
 }
 
 QStringList StandInFamilies(const QString& Family) {

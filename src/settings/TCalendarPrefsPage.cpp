@@ -127,6 +127,10 @@ void TCalendarPrefsPage::CreateControls() {
 void TCalendarPrefsPage::RetranslateUi() {
     lblMethod->setText(tr("Calculation &method:"));
     lblSighting->setText(tr("&Ask on the evening of the 29th whether the new crescent was seen:"));
+    // A layout gives them the page's width: a glyph leaning out of its
+    // advance at the text's outer end (Arabic-script swashes) needs the pixel.
+    GiveInkRoom(lblMethod);
+    GiveInkRoom(lblSighting);
     auto const method = cbxMethod->currentIndex();
     cbxMethod->clear();
     for (auto const each : Methods)

@@ -5,6 +5,7 @@
 #include "core/SettingsFile.h"
 #include "methods/Methods.h"
 #include "news/NewsWindow.h"
+#include "platform/DesignFonts.h"
 #include "platform/EndSignals.h"
 #include "platform/FontSubstitutes.h"
 #include "platform/InstanceGuard.h"
@@ -127,14 +128,46 @@ namespace {
 std::optional<TLanguageSettings> LanguageApplied;
 } // namespace
 
+namespace {
+
+// The windows made before a change of language ask again for the families
+// of their fonts: a language of the Arabic script may need its words drawn
+// from a family that has all their letters, and another language no longer.
+void RefontWindows() {
+    auto const script = DrawnFamily(ArabicScriptFamily);
+    for (auto* widget : QApplication::allWidgets()) {
+        if (!widget->testAttribute(Qt::WA_SetFont))
+            continue;
+        auto font = widget->font();
+        auto const families = font.families();
+        if (families.isEmpty())
+            continue;
+        // The family the font was made for, whichever side the script's
+        // family was put on.
+        auto const drawn =
+            families.size() == 2 && families.first() == script ? families.last() : families.first();
+        auto const wanted = FamiliesDrawnFor(drawn);
+        if (wanted == families)
+            continue;
+        font.setFamilies(wanted);
+        widget->setFont(font);
+    }
+}
+
+} // namespace
+
 void ApplyInterfaceLanguage(const TLanguageSettings& S) {
     if (LanguageApplied == S)
         return;
     LanguageApplied = S;
     // The direction first, so that the windows retranslate in the new one.
     // Set, not detected from Qt's own translation: Urdu has none.
-    QGuiApplication::setLayoutDirection(
-        IsRightToLeftLanguage(ResolveLanguage(S)) ? Qt::RightToLeft : Qt::LeftToRight);
+    auto const language = ResolveLanguage(S);
+    QGuiApplication::setLayoutDirection(IsRightToLeftLanguage(language) ? Qt::RightToLeft
+                                                                        : Qt::LeftToRight);
+    // The fonts before the texts: the windows measure their new texts in them.
+    SetJoinedLetters(JoinedLettersOf(language));
+    RefontWindows();
     ApplyLanguage(S);
     // A language whose translation did not load stays English, left to right.
     if (!TextStyle().RightToLeft)

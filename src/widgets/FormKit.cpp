@@ -216,7 +216,7 @@ void KeepMirrored(QWidget* Window) {
 }
 
 QFont PixelFont(const QString& Family, int Pixels, bool Bold, bool Italic) {
-    QFont font(DrawnFamily(Family));
+    QFont font = DrawnFont(Family);
     font.setPixelSize(Pixels);
     font.setBold(Bold);
     font.setItalic(Italic);

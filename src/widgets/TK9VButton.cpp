@@ -19,7 +19,7 @@ constexpr int FocusMarkInset = 3; // the focus mark stands clear of the raised f
 
 TK9VButton::TK9VButton(QWidget* parent) : QPushButton(parent) {
     // The forms' font, family and size only: weight and slant stay inherited.
-    QFont font(DrawnFamily(MSSansSerifFamily));
+    QFont font = DrawnFont(MSSansSerifFamily);
     font.setPixelSize(EightPointPixels);
     setFont(font);
     QPalette palette = this->palette();

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTextLayout>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -128,10 +129,15 @@ QStringList CutTexts(QWidget& Window) {
             continue;
         auto const room = label->contentsRect().adjusted(label->margin(), label->margin(),
                                                          -label->margin(), -label->margin());
+        // The "&" of a label's mnemonic takes no room; its underline is
+        // drawn where the style draws one.
+        auto const mnemonic =
+            !label->buddy() ? 0
+            : label->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, label)
+                ? Qt::TextShowMnemonic
+                : Qt::TextHideMnemonic;
         auto const flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) |
-                           (label->wordWrap() ? Qt::TextWordWrap : 0) |
-                           // The "&" of a label's mnemonic takes no room.
-                           (label->buddy() ? Qt::TextShowMnemonic : 0);
+                           (label->wordWrap() ? Qt::TextWordWrap : 0) | mnemonic;
         auto const ink = InkOutside(label->font(), label->rect(), room, int(flags), label->text(),
                                     label->devicePixelRatioF());
         if (!ink.isEmpty())
@@ -158,12 +164,68 @@ QStringList CutTexts(QWidget& Window) {
 
 } // namespace
 
+// The words of the Arabic script in Text, each drawn in Font, that take
+// their letters from more than one font (and so fall apart on screen).
+QStringList WordsInPieces(const QString& Text, const QFont& Font) {
+    QStringList broken;
+    QString word;
+    auto const check = [&] {
+        if (word.size() > 1) {
+            QTextLayout layout(word, Font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            if (layout.glyphRuns().size() > 1)
+                broken << word;
+        }
+        word.clear();
+    };
+    for (auto const c : Text) {
+        if (c.script() == QChar::Script_Arabic && c.isLetter())
+            word += c;
+        else
+            check();
+    }
+    check();
+    return broken;
+}
+
 class TestScaling : public QObject {
     Q_OBJECT
 
     TConfigFolder Config;
 
 private slots:
+    // In every language of the Arabic script each word comes from one font,
+    // also in windows made before the language was chosen: a family that
+    // lacks some of its letters (DejaVu Sans has no Urdu ہ or ے) gives way
+    // to one that has them all.
+    void wordsInOneFont_data() {
+        QTest::addColumn<QString>("language");
+        for (auto const* language : {"ar", "fa", "ur"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void wordsInOneFont() {
+        QFETCH(QString, language);
+        Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n");
+        ApplyInterfaceLanguage({QStringLiteral("en"), TDigits::AsLanguage, 0});
+        TEveryWindow all;
+        Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n[Language]\nLanguage=" +
+                             language.toLatin1() + "\n");
+        ApplyInterfaceLanguage({language, TDigits::AsLanguage, 0});
+        QStringList broken;
+        for (auto* window : all.Windows()) {
+            for (auto* label : window->findChildren<QLabel*>())
+                for (auto const& word : WordsInPieces(label->text(), label->font()))
+                    broken << label->objectName() + ": " + word;
+            for (auto* button : window->findChildren<QAbstractButton*>())
+                for (auto const& word : WordsInPieces(button->text(), button->font()))
+                    broken << button->objectName() + ": " + word;
+        }
+        ApplyInterfaceLanguage({QStringLiteral("en"), TDigits::AsLanguage, 0});
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(", ")));
+    }
+
     void initTestCase() {
         Config.Use();
         Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n");

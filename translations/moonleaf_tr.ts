@@ -847,7 +847,7 @@ Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosy
     </message>
     <message>
         <source>Moonleaf Islamic Calendar</source>
-        <translation>Moonleaf İslami Takvimi</translation>
+        <translation>Moonleaf Hicri Takvimi</translation>
     </message>
     <message>
         <source>Version 1.4 for the Linux desktop</source>
@@ -869,7 +869,7 @@ Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosy
     <message>
         <source>Moonleaf Islamic Calendar  - Version 1.4</source>
         <extracomment>Title of the About box; two blanks before the hyphen, as the English has them.</extracomment>
-        <translation>Moonleaf İslami Takvimi  - Sürüm 1.4</translation>
+        <translation>Moonleaf Hicri Takvimi  - Sürüm 1.4</translation>
     </message>
 </context>
 <context>

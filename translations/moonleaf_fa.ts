@@ -685,7 +685,7 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
     <message>
         <source>The time &amp;zone&apos;s place: %1, %2, %3</source>
         <extracomment>The place of the system&apos;s time zone: its name (%1), latitude (%2) and longitude (%3).</extracomment>
-        <translation>&amp;مکان منطقهٔ زمانی: %1، %2، %3</translation>
+        <translation>&amp;مکان منطقهٔ زمانی: ⁦%1⁩، %2، %3</translation>
     </message>
     <message>
         <source>N</source>
@@ -706,7 +706,7 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
     <message>
         <source>The time &amp;zone&apos;s place: %1 has none (19:30 is used)</source>
         <extracomment>The system&apos;s time zone (%1) names no place: the day changes at 19:30.</extracomment>
-        <translation>&amp;مکان منطقهٔ زمانی: %1 مکانی ندارد (روز از هفت‌ونیم شب عوض می‌شود)</translation>
+        <translation>&amp;مکان منطقهٔ زمانی: ⁦%1⁩ مکانی ندارد (روز از هفت‌ونیم شب عوض می‌شود)</translation>
     </message>
     <message>
         <source>La&amp;titude, longitude:</source>

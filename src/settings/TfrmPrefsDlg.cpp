@@ -312,6 +312,7 @@ int TfrmPrefsDlg::ShowPreferences() {
         return 0;
     }
     FWorking = Settings;
+    FNewsOnStartShown = Settings.NewsOnStart;
     LoadControls(FWorking);
     return result();
 }
@@ -373,6 +374,10 @@ void TfrmPrefsDlg::btnOKClick() {
     // What happened while the dialog was open (an answer to the sighting
     // question, a reminder, a start announced) is no choice of this dialog.
     TakeCalendarRecords(FWorking.Calendar, Settings.Calendar);
+    // Nor is the news window's own box, which stays in reach while this
+    // dialog is open: an item left as it was shown keeps what that box set.
+    if (FWorking.NewsOnStart == FNewsOnStartShown)
+        FWorking.NewsOnStart = Settings.NewsOnStart;
     Settings = FWorking;
     try {
         SaveSettings();

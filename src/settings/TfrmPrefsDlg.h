@@ -110,5 +110,6 @@ private:
     // Each swatch with the button that a press on it checks.
     std::array<std::pair<QFrame*, QRadioButton*>, 6> FSwatches{};
     TSettings FWorking{};
+    bool FNewsOnStartShown = false; // the news item as the dialog opened with it
     TfrmMorePrefsDlg* FMorePrefs = nullptr;
 };

@@ -465,17 +465,21 @@ private slots:
     }
 
     // What happened while the dialog was open (an answer to the sighting
-    // question, a reminder given) is no choice of the dialog: OK keeps it.
+    // question, a reminder given, the news window's own start-up box) is no
+    // choice of the dialog: OK keeps it.
     void okKeepsWhatHappenedMeanwhile() {
         TMonthStart const seen{1447, 9, TDatePack{17, 2, 2026}};
         Open(Make(false, true, 0, 2), [&] {
             Settings.Calendar.MonthStarts = {seen};
             Settings.Calendar.LastReminded = TDatePack{19, 3, 2026};
+            Settings.NewsOnStart = false;
             Click(Dlg->btnOK);
         });
         QCOMPARE(Settings.Calendar.MonthStarts, std::vector<TMonthStart>{seen});
         QCOMPARE(Settings.Calendar.LastReminded, (TDatePack{19, 3, 2026}));
+        QVERIFY(!Settings.NewsOnStart);
         QVERIFY(ConfigHome.ReadSettings().contains("1447-09=2026-02-17"));
+        QVERIFY(ConfigHome.ReadSettings().contains("NewsOnStart=0"));
     }
 
     // A regional code the file holds shows as its language, and a page left

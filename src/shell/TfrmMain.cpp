@@ -189,6 +189,9 @@ void TfrmMain::RetranslateUi() {
     pmnuiExit->setText(tr("Exit Veruz Ididadoz"));
     // The menu bar's height follows the font its titles need.
     setFixedSize(sizeHint());
+    // Measured again: a language of the Arabic script may have changed the
+    // families of every window's fonts, the title's among them.
+    lblMoonleaf->adjustSize();
     MirrorChildren(this);
 }
 

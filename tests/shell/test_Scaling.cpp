@@ -199,7 +199,7 @@ private slots:
     // In every language of the Arabic script each word comes from one font,
     // also in windows made before the language was chosen: a family that
     // lacks some of its letters (DejaVu Sans has no Urdu ہ or ے) gives way
-    // to one that has them all.
+    // to one that has them all, and the windows measure their texts anew.
     void wordsInOneFont_data() {
         QTest::addColumn<QString>("language");
         for (auto const* language : {"ar", "fa", "ur"})
@@ -210,9 +210,14 @@ private slots:
         Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n");
         ApplyInterfaceLanguage({QStringLiteral("en"), TDigits::AsLanguage, 0});
         TEveryWindow all;
+        // Open while the language changes, as it is when the Language page
+        // applies its choice: no showing measures it again.
+        all.Main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&all.Main));
         Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n[Language]\nLanguage=" +
                              language.toLatin1() + "\n");
         ApplyInterfaceLanguage({language, TDigits::AsLanguage, 0});
+        QCoreApplication::sendPostedEvents(); // the windows' change of language
         QStringList broken;
         for (auto* window : all.Windows()) {
             for (auto* label : window->findChildren<QLabel*>())
@@ -222,7 +227,37 @@ private slots:
                 for (auto const& word : WordsInPieces(button->text(), button->font()))
                     broken << button->objectName() + ": " + word;
         }
+        // The main window measured again in the fonts of the new language,
+        // and of English after it: nothing cut off either way.
+        auto const measure = [&](const QString& When) {
+            for (auto const& text : CutTexts(all.Main))
+                broken << all.Main.objectName() + When + ": " + text;
+        };
+        measure(QString());
         ApplyInterfaceLanguage({QStringLiteral("en"), TDigits::AsLanguage, 0});
+        QCoreApplication::sendPostedEvents();
+        measure(QStringLiteral(" (back in English)"));
+        {
+            // And a window made in the language, then shown in English.
+            ApplyInterfaceLanguage({language, TDigits::AsLanguage, 0});
+            TfrmNews news;
+            TfrmMain main(&news, CalendarInForce);
+            main.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&main));
+            Config.WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n");
+            ApplyInterfaceLanguage({QStringLiteral("en"), TDigits::AsLanguage, 0});
+            QCoreApplication::sendPostedEvents();
+            // A one-line label narrower than its text is cut off, however
+            // its ink lies.
+            for (auto* label : main.findChildren<QLabel*>())
+                if (label->isVisibleTo(&main) && !label->wordWrap() &&
+                    label->width() < label->sizeHint().width())
+                    broken << QStringLiteral("made in the language, then English: %1 \"%2\" %3 "
+                                             "wide for %4")
+                                  .arg(label->objectName(), label->text())
+                                  .arg(label->width())
+                                  .arg(label->sizeHint().width());
+        }
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(", ")));
     }
 

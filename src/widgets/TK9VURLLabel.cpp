@@ -66,6 +66,15 @@ void TK9VURLLabel::enterEvent(QEnterEvent* event) {
     setPalette(palette);
 }
 
+void TK9VURLLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // A change of language may draw the label in other families (a
+    // language of the Arabic script): the highlight follows, or the address
+    // would change its typeface under the pointer.
+    if (event->type() == QEvent::FontChange && !FHighlighted)
+        FHighlightFont.setFamilies(font().families());
+}
+
 void TK9VURLLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
     if (!FHighlighted)

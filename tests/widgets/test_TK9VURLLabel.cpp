@@ -140,6 +140,17 @@ void TestTK9VURLLabel::fontSwapsUnderThePointer() {
     QCOMPARE(label.font(), other);
     Leave(label);
     QCOMPARE(label.font(), normal);
+
+    // Other families for the label (a change of language): the highlight
+    // takes them too, so the address keeps its typeface under the pointer.
+    auto redrawn = normal;
+    redrawn.setFamilies({QStringLiteral("Amiri"), QStringLiteral("Verdana")});
+    label.setFont(redrawn);
+    Enter(label);
+    QCOMPARE(label.font().families(), redrawn.families());
+    QVERIFY(label.font().underline());
+    Leave(label);
+    QCOMPARE(label.font(), redrawn);
 }
 
 QTEST_MAIN(TestTK9VURLLabel)

@@ -80,9 +80,12 @@ bool TIniFile::UpdateFile(QString* Error) {
             *Error = QStringLiteral("not a regular file");
         return false;
     case TFileReadStatus::TooLarge:
-    case TFileReadStatus::Unreadable:
         if (Error)
             *Error = QStringLiteral("it could not be read whole");
+        return false;
+    case TFileReadStatus::Unreadable:
+        if (Error)
+            *Error = QStringLiteral("it cannot be read");
         return false;
     }
     return false;

@@ -528,7 +528,15 @@ std::string JsonText(const QJsonDocument& Document) {
 }
 
 // The fields of a Hijri date that every JSON output shares.
+// A day the correction carries past the calendar's end has no Hijri date:
+// its fields are null, as the text page leaves its cell blank.
 void AddHijriFields(QJsonObject& Object, const TDatePack& Hijri) {
+    if (IsEmptyDatePack(Hijri)) {
+        for (auto const* key :
+             {"hijri", "hijri_day", "hijri_month", "hijri_month_name", "hijri_year", "hijri_text"})
+            Object[key] = QJsonValue::Null;
+        return;
+    }
     Object["hijri"] = Q(IsoDate(Hijri));
     Object["hijri_day"] = Hijri.Day;
     Object["hijri_month"] = Hijri.Month;
@@ -642,17 +650,10 @@ std::string MonthReport(const TOptions& Options, const THijriCalendar& Calendar,
             object["gregorian"] = Q(IsoDate(day.Gregorian));
             object["weekday"] =
                 DayOfWeek(day.Gregorian.Year, day.Gregorian.Month, day.Gregorian.Day);
-            // A day the correction carries past the calendar's end has no
-            // Hijri date: its fields are null, as the text page leaves its
-            // cell blank.
-            if (IsEmptyDatePack(day.Told.Hijri)) {
-                for (auto const* key : {"hijri", "hijri_day", "hijri_month", "hijri_month_name",
-                                        "hijri_year", "hijri_text", "event"})
-                    object[key] = QJsonValue::Null;
-            } else {
-                AddHijriFields(object, day.Told.Hijri);
-                object["event"] = HolyDayNameOf(day.Told.Hijri);
-            }
+            AddHijriFields(object, day.Told.Hijri);
+            object["event"] = IsEmptyDatePack(day.Told.Hijri)
+                                  ? QJsonValue(QJsonValue::Null)
+                                  : QJsonValue(HolyDayNameOf(day.Told.Hijri));
             object["approximate"] = day.Told.Approximate;
             list.append(object);
         }

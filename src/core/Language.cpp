@@ -114,7 +114,7 @@ bool IsRightToLeftLanguage(const QString& Language) {
 QString JoinedLettersOf(const QString& Language) {
     static const QString arabic = QStringLiteral("ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىي");
     static const QString persian = QStringLiteral("پچژکگی");
-    static const QString urdu = QStringLiteral("ٹڈڑںھہۂۃیےۓ");
+    static const QString urdu = QStringLiteral("ٹڈڑںھہۂۃےۓ");
     auto const part = LanguagePart(Language);
     if (part == QLatin1String("ar"))
         return arabic;

@@ -112,6 +112,17 @@ QStringList FamiliesDrawnFor(const QString& Drawn) {
     return {Drawn, script};
 }
 
+QStringList FamiliesDrawnAgain(const QStringList& Families) {
+    if (Families.isEmpty())
+        return Families;
+    // The family the font was made for, whichever side FamiliesDrawnFor put
+    // the script's family on.
+    auto const script = DrawnFamily(ArabicScriptFamily);
+    auto const drawn =
+        Families.size() == 2 && Families.first() == script ? Families.last() : Families.first();
+    return FamiliesDrawnFor(drawn);
+}
+
 QFont DrawnFont(const QString& Family) {
     auto const families = FamiliesDrawnFor(DrawnFamily(Family));
     QFont font(families.first()); // as a font of that one family is made

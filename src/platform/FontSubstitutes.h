@@ -35,5 +35,9 @@ void SetJoinedLetters(const QString& Letters);
 // claims Arabic but lacks letters.
 QStringList FamiliesDrawnFor(const QString& Drawn);
 
+// The families a font that asked for Families (as FamiliesDrawnFor gave
+// them under the letters set before) asks for under the letters now set.
+QStringList FamiliesDrawnAgain(const QStringList& Families);
+
 // A font of Family as the windows draw it: FamiliesDrawnFor(DrawnFamily(Family)).
 QFont DrawnFont(const QString& Family);

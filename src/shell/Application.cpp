@@ -5,7 +5,6 @@
 #include "core/SettingsFile.h"
 #include "methods/Methods.h"
 #include "news/NewsWindow.h"
-#include "platform/DesignFonts.h"
 #include "platform/EndSignals.h"
 #include "platform/FontSubstitutes.h"
 #include "platform/InstanceGuard.h"
@@ -134,20 +133,12 @@ namespace {
 // of their fonts: a language of the Arabic script may need its words drawn
 // from a family that has all their letters, and another language no longer.
 void RefontWindows() {
-    auto const script = DrawnFamily(ArabicScriptFamily);
     for (auto* widget : QApplication::allWidgets()) {
         if (!widget->testAttribute(Qt::WA_SetFont))
             continue;
         auto font = widget->font();
-        auto const families = font.families();
-        if (families.isEmpty())
-            continue;
-        // The family the font was made for, whichever side the script's
-        // family was put on.
-        auto const drawn =
-            families.size() == 2 && families.first() == script ? families.last() : families.first();
-        auto const wanted = FamiliesDrawnFor(drawn);
-        if (wanted == families)
+        auto const wanted = FamiliesDrawnAgain(font.families());
+        if (wanted == font.families())
             continue;
         font.setFamilies(wanted);
         widget->setFont(font);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -62,26 +63,36 @@ void TNotifications::Show(const QString& Summary, const QString& Body,
         QTimer::singleShot(0, this, [Shown = std::move(Shown)] { Shown(0); });
         return;
     }
+    // Shown once: by the server's id, or by 0 once the server has kept the
+    // caller waiting too long. The calls themselves wait far longer, so that
+    // a notice a slow server shows after all is learnt and taken back, not
+    // left on the screen beside the caller's own window with answers that
+    // reach nobody.
+    auto const pending = std::make_shared<TPending>();
+    pending->Shown = std::move(Shown);
+    QTimer::singleShot(CallTimeoutMs, this, [this, pending] { Settle(*pending, 0); });
     if (Actions.isEmpty()) {
-        Notify(Summary, Body, Actions, Lasting, std::move(Shown));
+        Notify(Summary, Body, Actions, Lasting, pending);
         return;
     }
     auto const ask =
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("GetCapabilities"));
-    WhenFinished(this, bus.asyncCall(ask, CallTimeoutMs),
-                 [this, Summary, Body, Actions, Lasting,
-                  Shown = std::move(Shown)](QDBusPendingCallWatcher& Call) mutable {
+    WhenFinished(this, bus.asyncCall(ask, LateReplyMs),
+                 [this, Summary, Body, Actions, Lasting, pending](QDBusPendingCallWatcher& Call) {
+                     if (pending->Settled)
+                         return; // shown otherwise meanwhile
                      QDBusPendingReply<QStringList> const reply(Call);
                      if (reply.isError() || !reply.value().contains(QStringLiteral("actions"))) {
-                         Shown(0);
+                         Settle(*pending, 0);
                          return;
                      }
-                     Notify(Summary, Body, Actions, Lasting, std::move(Shown));
+                     Notify(Summary, Body, Actions, Lasting, pending);
                  });
 }
 
 void TNotifications::Notify(const QString& Summary, const QString& Body,
-                            const QList<TAction>& Actions, bool Lasting, TShown Shown) {
+                            const QList<TAction>& Actions, bool Lasting,
+                            const std::shared_ptr<TPending>& Pending) {
     QStringList actions;
     for (auto const& action : Actions)
         actions << action.Key << action.Label;
@@ -91,11 +102,20 @@ void TNotifications::Notify(const QString& Summary, const QString& Body,
     auto call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     call << AppName << uint(0) << DesktopEntry << Summary << Body << actions << hints
          << int(Lasting ? NeverExpires : DefaultExpiry);
-    WhenFinished(this, QDBusConnection::sessionBus().asyncCall(call, CallTimeoutMs),
-                 [Shown = std::move(Shown)](QDBusPendingCallWatcher& Call) {
+    WhenFinished(this, QDBusConnection::sessionBus().asyncCall(call, LateReplyMs),
+                 [this, Pending](QDBusPendingCallWatcher& Call) {
                      QDBusPendingReply<uint> const reply(Call);
-                     Shown(reply.isError() ? 0 : reply.value());
+                     Settle(*Pending, reply.isError() ? 0 : reply.value());
                  });
+}
+
+void TNotifications::Settle(TPending& Pending, uint Id) {
+    if (!Pending.Settled) {
+        Pending.Settled = true;
+        std::exchange(Pending.Shown, {})(Id);
+    } else if (Id != 0) {
+        Close(Id); // too late: the caller has shown it in its own way
+    }
 }
 
 void TNotifications::Close(uint Id) {
@@ -106,7 +126,7 @@ void TNotifications::Close(uint Id) {
                                                QStringLiteral("CloseNotification"));
     call << Id;
     // Nothing waits for the answer.
-    bus.asyncCall(call, CallTimeoutMs);
+    bus.asyncCall(call, LateReplyMs);
 }
 
 void TNotifications::OnActionInvoked(uint Id, const QString& Key) {

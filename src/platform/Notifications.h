@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 // The desktop's notifications: org.freedesktop.Notifications on the session
 // bus, with actions. Every call is asynchronous and bounded, so a server
@@ -12,8 +13,12 @@ class TNotifications : public QObject {
     Q_OBJECT
 
 public:
-    // A server the bus starts on demand may take a moment to answer.
+    // A server the bus starts on demand may take a moment to answer; after
+    // this long the notice counts as not taken (Shown gets 0).
     static constexpr int CallTimeoutMs = 5000;
+    // How long a late answer is still awaited, to take back what a slow
+    // server showed after all.
+    static constexpr int LateReplyMs = 120000;
 
     struct TAction {
         QString Key;
@@ -26,8 +31,9 @@ public:
 
     explicit TNotifications(QObject* Parent = nullptr);
 
-    // Shows a notice; Shown is called later, never before this returns. A
-    // lasting notice stays until it is answered or closed.
+    // Shows a notice; Shown is called once, later, never before this
+    // returns. A notice the server shows after Shown got 0 is closed at once.
+    // A lasting notice stays until it is answered or closed.
     void Show(const QString& Summary, const QString& Body, const QList<TAction>& Actions,
               bool Lasting, TShown Shown);
     // Takes a notice off the screen.
@@ -46,6 +52,11 @@ private slots:
     void OnNotificationClosed(uint Id, uint Reason);
 
 private:
+    struct TPending {
+        TShown Shown;
+        bool Settled = false;
+    };
     void Notify(const QString& Summary, const QString& Body, const QList<TAction>& Actions,
-                bool Lasting, TShown Shown);
+                bool Lasting, const std::shared_ptr<TPending>& Pending);
+    void Settle(TPending& Pending, uint Id);
 };

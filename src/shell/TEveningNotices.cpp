@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int BalloonShownMs = 30000;
+// The notification server's reason for a notice that went by itself.
+constexpr uint ExpiredReason = 1;
 
 // Whether the tray can show a balloon of its own. A tray on the session bus
 // shows its balloons through the very notification server that just failed
@@ -54,12 +56,19 @@ TEveningNotices::TEveningNotices(TCalendarSource Calendar, QSystemTrayIcon* Tray
             ShowQuestion();
         }
     });
-    connect(FNotifications, &TNotifications::Closed, this, [this](uint Id, uint) {
-        // Closed without an answer (dismissed, or by the server): asked.
-        if (Id != 0 && Id == FQuestionId) {
-            FQuestionId = 0;
-            FQuestion.reset();
+    connect(FNotifications, &TNotifications::Closed, this, [this](uint Id, uint Reason) {
+        if (Id == 0 || Id != FQuestionId)
+            return;
+        FQuestionId = 0;
+        // Expired (a server that keeps no notice for ever, or a "do not
+        // disturb" that lets them go by): nobody saw it, so it is asked
+        // again in a while, as a balloon that went by unanswered is.
+        if (Reason == ExpiredReason) {
+            Answer(LaterKey);
+            return;
         }
+        // Closed without an answer (dismissed, or by the server): asked.
+        FQuestion.reset();
     });
     SetTray(Tray);
 }
@@ -137,11 +146,18 @@ void TEveningNotices::Schedule(const QDateTime& Now, const std::optional<TPlace>
 void TEveningNotices::Ask(const TSightingQuestion& Question) {
     FQuestion = Question;
     FQuestionId = 0;
-    // Asked once: a restart this evening does not ask again.
-    Settings.Calendar.SightingAsked = Question.Month;
-    SaveRecords();
     emit QuestionAsked();
     ShowQuestion();
+}
+
+void TEveningNotices::QuestionShown() {
+    // Asked once: a restart this evening does not ask again. Recorded once
+    // on the screen, not before: a program ended while a slow server still
+    // held the notice has asked nobody.
+    if (Settings.Calendar.SightingAsked == FQuestion->Month)
+        return;
+    Settings.Calendar.SightingAsked = FQuestion->Month;
+    SaveRecords();
 }
 
 void TEveningNotices::ShowQuestion() {
@@ -159,6 +175,7 @@ void TEveningNotices::ShowQuestion() {
                                      FNotifications->Close(Id);
                                  return;
                              }
+                             QuestionShown();
                              if (Id != 0) {
                                  FQuestionId = Id;
                                  return;

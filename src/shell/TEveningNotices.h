@@ -75,6 +75,7 @@ signals:
 private:
     void Ask(const TSightingQuestion& Question);
     void ShowQuestion();
+    void QuestionShown();
     void Remind(const TReminder& Reminder);
     std::optional<TReminder> RemindedDayChanged(const THijriCalendar& Calendar,
                                                 const QDateTime& Now,

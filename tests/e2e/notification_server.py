@@ -7,7 +7,10 @@ every CloseNotification as {"closed": ID}, and writes READY once it owns the nam
 would click one of its actions:
   gdbus call --session -d org.freedesktop.Notifications \\
       -o /org/freedesktop/Notifications -m io.github.moonleaf.TestNotifications.Invoke ID KEY
-which sends ActionInvoked(ID, KEY), then NotificationClosed(ID, 2).
+which sends ActionInvoked(ID, KEY), then NotificationClosed(ID, 2); and lets
+a notice go by itself, as a server with a "do not disturb" does:
+  ... -m io.github.moonleaf.TestNotifications.Expire ID
+which sends NotificationClosed(ID, 1).
 """
 import json
 import sys
@@ -20,6 +23,7 @@ from gi.repository import GLib
 NAME = "org.freedesktop.Notifications"
 PATH = "/org/freedesktop/Notifications"
 CONTROL = "io.github.moonleaf.TestNotifications"
+EXPIRED = 1
 DISMISSED = 2
 BY_CALL = 3
 
@@ -66,6 +70,10 @@ class Server(dbus.service.Object):
     def Invoke(self, notice, key):
         self.ActionInvoked(notice, key)
         self.NotificationClosed(notice, DISMISSED)
+
+    @dbus.service.method(CONTROL, in_signature="u", out_signature="")
+    def Expire(self, notice):
+        self.NotificationClosed(notice, EXPIRED)
 
 
 def main():

@@ -9,8 +9,9 @@
 # days. Checks: asked once at 19:30, "Yes" writes the start of Ramadhan and
 # the tip and moonleaf-date follow at once, the evening-before reminder that
 # the answer brings, nothing twice after a restart, exit status 0, no
-# question left on the screen by an Exit, and the open question in a window
-# of its own once the notification server has gone.
+# question left on the screen by an Exit, a question the server lets expire
+# asked again later, and the open question in a window of its own once the
+# notification server has gone.
 set -euo pipefail
 source "$(dirname "$0")/desktop.sh"
 own_session_bus "$0" "$@"
@@ -117,10 +118,21 @@ sni click "Exit Veruz Ididadoz"
 ended_cleanly "$program_pid" 10 "Exit with the question open"
 closed "$(notice_field "$question" id)" || fail "the question stayed on the screen: $(cat "$notices")"
 
+echo "-- a question the server lets expire unanswered is asked again later"
+sed -i '/^SightingAsked=/d' "$settings"
+start_program expired.log "$program"
+wait_for 30 counted "$question" 3 || fail "no question about Shawwal again: $(cat "$notices")"
+gdbus call --session -d org.freedesktop.Notifications -o /org/freedesktop/Notifications \
+    -m io.github.moonleaf.TestNotifications.Expire "$(notice_field "$question" id)" >/dev/null
+wait_for 10 grep -qx "SightingAsked=" "$settings" ||
+    fail "an expired question counts as asked: $(cat "$settings")"
+sni click "Exit Veruz Ididadoz"
+ended_cleanly "$program_pid" 10 "Exit after the question expired"
+
 echo "-- the open question comes in a window when the notification server goes"
 sed -i '/^SightingAsked=/d' "$settings"
 start_program gone.log "$program"
-wait_for 30 counted "$question" 3 || fail "no question about Shawwal again: $(cat "$notices")"
+wait_for 30 counted "$question" 4 || fail "no question about Shawwal again: $(cat "$notices")"
 kill "$server_pid"
 wait "$server_pid" || true
 await_window notice "Moonleaf" "the notification server's end"

@@ -16,30 +16,43 @@ const QString Path = QStringLiteral("/org/freedesktop/Notifications");
 constexpr uint ServerId = 7;
 
 // The server: its capabilities, and the id it gives every notice; or, when
-// silent, never an answer, as a hung server.
+// silent, never an answer, as a hung server; or, for the call named Late,
+// an answer kept until the test sends it, as a slow server's.
 class TServer : public QDBusVirtualObject {
 public:
-    TServer(QStringList Capabilities, bool Silent)
-        : FCapabilities(std::move(Capabilities)), FSilent(Silent) {}
+    TServer(QStringList Capabilities, bool Silent, QString Late = {})
+        : FCapabilities(std::move(Capabilities)), FSilent(Silent), FLate(std::move(Late)) {}
 
     QString introspect(const QString&) const override { return {}; }
 
     bool handleMessage(const QDBusMessage& Message, const QDBusConnection& Connection) override {
-        Calls << Message.member();
+        QString call = Message.member();
+        if (call == QLatin1String("CloseNotification"))
+            call += QLatin1Char(' ') + QString::number(Message.arguments().value(0).toUInt());
+        Calls << call;
         if (FSilent)
             return true;
+        QDBusMessage reply;
         if (Message.member() == QLatin1String("GetCapabilities"))
-            Connection.send(Message.createReply(FCapabilities));
+            reply = Message.createReply(FCapabilities);
         else if (Message.member() == QLatin1String("Notify"))
-            Connection.send(Message.createReply(ServerId));
+            reply = Message.createReply(ServerId);
+        else
+            return true;
+        if (Message.member() == FLate)
+            Kept.append(reply);
+        else
+            Connection.send(reply);
         return true;
     }
 
     QStringList Calls;
+    QList<QDBusMessage> Kept;
 
 private:
     QStringList FCapabilities;
     bool FSilent;
+    QString FLate;
 };
 
 } // namespace
@@ -95,6 +108,40 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown.has_value(), 2 * TNotifications::CallTimeoutMs);
         QCOMPARE(*shown, id);
         QCOMPARE(stand ? stand->Calls : QStringList(), calls);
+        bus.unregisterObject(Path);
+        bus.unregisterService(Service);
+        QDBusConnection::disconnectFromBus("server");
+    }
+
+    // A server slower than the caller's patience: Shown gets 0 (the caller
+    // asks in its own window), and a notice it shows after all is taken back
+    // at once, so the user never has two of it, one of them answering nobody.
+    void lateAnswer_data() {
+        QTest::addColumn<QString>("late");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("the notice")
+            << "Notify" << QStringList{"GetCapabilities", "Notify", "CloseNotification 7"};
+        QTest::newRow("the capabilities") << "GetCapabilities" << QStringList{"GetCapabilities"};
+    }
+    void lateAnswer() {
+        QFETCH(QString, late);
+        QFETCH(QStringList, calls);
+        auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "server");
+        TServer stand({QStringLiteral("actions")}, false, late);
+        QVERIFY(bus.registerVirtualObject(Path, &stand));
+        QVERIFY(bus.registerService(Service));
+        TNotifications notifications;
+        QList<uint> shown;
+        notifications.Show(QStringLiteral("Heading"), QStringLiteral("Text"),
+                           {{QStringLiteral("yes"), QStringLiteral("Yes")}}, true,
+                           [&shown](uint Id) { shown << Id; });
+        QTRY_COMPARE_WITH_TIMEOUT(shown, QList<uint>{0}, 2 * TNotifications::CallTimeoutMs);
+        QCOMPARE(stand.Kept.size(), 1);
+        bus.send(stand.Kept.takeFirst());
+        QTRY_COMPARE(stand.Calls, calls);
+        QTest::qWait(200); // nothing more comes
+        QCOMPARE(stand.Calls, calls);
+        QCOMPARE(shown, QList<uint>{0});
         bus.unregisterObject(Path);
         bus.unregisterService(Service);
         QDBusConnection::disconnectFromBus("server");

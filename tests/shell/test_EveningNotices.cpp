@@ -102,6 +102,22 @@ private slots:
         QCOMPARE(askedAgain.size(), 0);
     }
 
+    // Recorded as asked once on the screen, not before: a program ended
+    // while its notice was still on the way has asked nobody, and the next
+    // start asks.
+    void endedBeforeShown() {
+        Start(Utc(2, 16, 20), {});
+        main->EveningNotices()->Check();
+        QVERIFY(main->EveningNotices()->Question());
+        Restart(); // before the turn of the loop that shows it
+        QVERIFY(!config->ReadSettings().contains("SightingAsked=1447-08"));
+        QSignalSpy asked(main->EveningNotices(), &TEveningNotices::QuestionAsked);
+        main->EveningNotices()->Check();
+        QCOMPARE(asked.size(), 1);
+        QTRY_VERIFY(main->EveningNotices()->QuestionWindow());
+        QVERIFY(config->ReadSettings().contains("SightingAsked=1447-08"));
+    }
+
     // "Ask later" asks again half an hour on, also after a restart; the
     // night's end takes the question back.
     void askLater() {

@@ -1,7 +1,6 @@
 #include "shell/TfrmNoticeDlg.h"
 
 #include "platform/DesignFonts.h"
-#include "platform/FrontWindow.h"
 #include "platform/MessageBox.h"
 #include "widgets/FormKit.h"
 #include "widgets/TK9VButton.h"
@@ -41,6 +40,10 @@ TfrmNoticeDlg::TfrmNoticeDlg(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmNoticeDlg"));
+    // It comes by the clock, while the user may be typing elsewhere: on top,
+    // but the keyboard stays where it was, so that a Return meant for
+    // another window answers nothing here.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
     SetFill(this, Qt::black);
     SetTextColor(this, Qt::white);
@@ -95,8 +98,12 @@ void TfrmNoticeDlg::ShowNotice(const QString& Heading, const QString& Text,
         FButtons->addWidget(button);
         Buttons << button;
     }
+    // The last answer commits to nothing ("Ask later", "OK"): the one a
+    // Return gives once the user has come to the window.
+    if (!Buttons.isEmpty())
+        Buttons.last()->setFocus();
     show();
-    BringToFront(this);
+    raise();
 }
 
 void TfrmNoticeDlg::showEvent(QShowEvent* Event) {

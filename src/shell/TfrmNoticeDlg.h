@@ -21,7 +21,8 @@ public:
     explicit TfrmNoticeDlg(QWidget* Parent = nullptr);
 
     // Fills the window with a heading, a text and one button per answer, and
-    // shows it in front.
+    // shows it in front without taking the keyboard. The last answer is the
+    // one that commits to nothing; it has the focus within the window.
     void ShowNotice(const QString& Heading, const QString& Text,
                     const QList<TNotifications::TAction>& Answers);
 

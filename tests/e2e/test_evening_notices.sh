@@ -136,6 +136,8 @@ wait_for 30 counted "$question" 4 || fail "no question about Shawwal again: $(ca
 kill "$server_pid"
 wait "$server_pid" || true
 await_window notice "Moonleaf" "the notification server's end"
+# It comes by the clock: the keyboard stays with the window that had it.
+[[ $(xdotool getactivewindow) != "$notice" ]] || fail "the question's window took the keyboard"
 start_server
 sni click "Exit Veruz Ididadoz"
 ended_cleanly "$program_pid" 10 "Exit with the question in a window"

@@ -81,6 +81,8 @@ private slots:
         // Each answer with a key of its own: Alt+Y, Alt+N, Alt+A.
         QCOMPARE(Captions(*window), (QStringList{"&Yes: tomorrow is 1 Ramadhan",
                                                  "&No: tomorrow is 30 Sha'ban", "&Ask later"}));
+        // A Return meant for another window answers nothing.
+        QCOMPARE(window->focusWidget(), window->Buttons.at(2));
         QVERIFY(config->ReadSettings().contains("SightingAsked=1447-08"));
         main->tmrHintTimer();
         QCOMPARE(main->TipText(), QString("30th Sha'ban, 1447 A.H. (since 19:30)\r\n"

@@ -286,17 +286,18 @@ void TfrmNews::btnUpdateClick() {
     StatusBar->showMessage(tr("Connecting to Orvanta Server"));
     if (!tmrNewsUpdate->isActive())
         tmrNewsUpdate->start(); // the five minutes count from now
-    // One bound for the whole update, not one per request: a server that
-    // takes the connection and never answers would otherwise hold the
-    // window twice as long. The directory request gets what the news
-    // request left; when nothing is left, the news request's verdict stands.
+    // A server that takes the connection and never answers is told within
+    // one bound, not two: once the news request has run out of time, the
+    // news request's verdict stands and the directory is not asked. A news
+    // request that ended in time gives the directory request a bound of its
+    // own, so that a slow link that answers each request still gets both.
     const QDeadlineTimer deadline(NewsRequestTimeoutMs, Qt::PreciseTimer);
     const auto started = FNewsManager->FetchNews(
         NewsAddress(), NewsRequestN,
         [this, deadline] {
-            if (deadline.hasExpired() || !FNewsManager->FetchSites(
-                                             SitesAddress(), [this] { UpdateDone(); },
-                                             static_cast<int>(deadline.remainingTime())))
+            if (deadline.hasExpired() ||
+                !FNewsManager->FetchSites(SitesAddress(), [this] { UpdateDone(); },
+                                          NewsRequestTimeoutMs))
                 UpdateDone();
         },
         NewsRequestTimeoutMs);

@@ -32,8 +32,8 @@ const QByteArray SitesReply = TTestHttpServer::Response(200, Marker + "\r\nhttp:
                                                                       "cal<|>Calendars\r\n");
 const QByteArray BusyReply = TTestHttpServer::Response(503, "<html>Busy</html>", "text/html");
 constexpr qint64 RequestBoundMs = NewsRequestTimeoutMs + 300;
-// Both requests within the one bound of the update, and the tests' own turns.
-constexpr int UpdateLimitMs = RequestBoundMs + 1000;
+// Both requests, each within its bound, and the tests' own turns.
+constexpr int UpdateLimitMs = 2 * RequestBoundMs + 1000;
 
 // Counts the paint events a widget gets.
 class TPaintCounter : public QObject {
@@ -117,6 +117,7 @@ private slots:
     void updateRestartsTheTimer();
     void newsCommandUpdatesOnlyWhatWasNeverFetched();
     void silentServerUpdateKeepsPaintingAndRunsOnce();
+    void slowServerGivesBothLists();
     void modalDialogDoesNotHoldTheUpdate();
     void clicksOpenTheSelectedNode();
     void updateKeepsTheReadersPlace();
@@ -362,6 +363,19 @@ void TestNewsWindow::silentServerUpdateKeepsPaintingAndRunsOnce() {
     QCOMPARE(FServer->Connections(), 1);
     QCOMPARE(TreeOf(*tree), BusyTree); // there, taking connections, not answering
     QVERIFY(StatusText(form).isEmpty());
+}
+
+void TestNewsWindow::slowServerGivesBothLists() {
+    // Each reply comes late but within its own request's bound (a slow
+    // link): the directory request gets a bound of its own, not what the
+    // news request left of one.
+    FServer->SetDelay(NewsRequestTimeoutMs * 3 / 5);
+    FServer->SetResponse(NewsPath, NewsReply);
+    FServer->SetResponse(SitesPath, SitesReply);
+    TfrmNews form;
+    form.show();
+    QVERIFY(ClickUpdate(form));
+    QCOMPARE(TreeOf(*Tree(form)), NewsGroup + SitesGroup);
 }
 
 void TestNewsWindow::modalDialogDoesNotHoldTheUpdate() {

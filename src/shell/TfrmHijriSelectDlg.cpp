@@ -150,6 +150,9 @@ void TfrmHijriSelectDlg::SetScheme(TepScheme* Scheme) {
 }
 
 void TfrmHijriSelectDlg::btnOKClick() {
+    // The typed year counts as it stands, brought into range: Alt+O presses
+    // OK without taking the focus from the field, which would have read it.
+    spnYear->interpretText();
     auto const month = cbxMonth->currentIndex() + 1;
     if (month < 1 || FSearching)
         return; // the month list has not been filled, or a look-up runs

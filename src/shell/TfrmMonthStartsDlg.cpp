@@ -220,7 +220,11 @@ void TfrmMonthStartsDlg::ListSelectionChanged() {
 }
 
 bool TfrmMonthStartsDlg::btnSetClick() {
+    // What is typed counts as it stands, also when Alt+S presses Set with
+    // the focus still in a field: a day typed half-way is read as the field
+    // reads it on leaving, never dropped for the date shown before.
     spnYear->interpretText();
+    edtFirstDay->interpretText();
     auto const date = edtFirstDay->date();
     TMonthStart const start{spnYear->value(), cbxMonth->currentIndex() + 1,
                             TDatePack{date.day(), date.month(), date.year()}};

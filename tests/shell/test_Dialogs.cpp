@@ -185,6 +185,24 @@ private slots:
         QCOMPARE(day.Hijri, (TDatePack{1, monthIndex + 1, year}));
     }
 
+    // Alt+O leaves the focus in the year field: the year typed there counts,
+    // brought into range, as a click on OK reads it.
+    void okByKeyReadsTheTypedYear() {
+        auto const result = RunModal(
+            *Hijri,
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(Hijri.get()));
+                Hijri->spnYear->setFocus();
+                Hijri->spnYear->selectAll();
+                QTest::keyClicks(Hijri->spnYear, QStringLiteral("1000"));
+                QTest::keyClick(Hijri->spnYear, Qt::Key_O, Qt::AltModifier);
+                QTRY_VERIFY(!Hijri->isVisible()); // a mnemonic clicks a moment later
+            },
+            LeftOpen);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(Hijri->GregDate, Date(24, 5, 1800));
+    }
+
     // A look-up answers at once as a rule: no wait window flashes.
     void quickLookupShowsNoWaitWindow() {
         TShowCount shown(*Wait);

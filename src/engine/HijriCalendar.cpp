@@ -39,6 +39,27 @@ THijriCalendar::THijriCalendar(const TMonthTable& Months, int Correction,
     for (auto const& start : sorted)
         if (auto check = AddMonthStart(Months, FStarts, start); !check.Accepted())
             FRefused.push_back({start, std::move(check)});
+    // A start is judged against the starts already in: the month after it,
+    // judged later, was not there yet, so a start that month continues was
+    // held to the tighter limit of a start on its own. Judged again against
+    // all that are in, as the entry of a single start judges it, until none
+    // more comes in; what is in stays in.
+    for (bool added = true; added;) {
+        added = false;
+        for (auto refused = FRefused.begin(); refused != FRefused.end();) {
+            auto const month = MonthOfStart(refused->Start);
+            bool const taken = std::any_of(FStarts.begin(), FStarts.end(), [&](const auto& In) {
+                return MonthOfStart(In) == month;
+            });
+            if (refused->Check.Verdict == TStartVerdict::TooFar && !taken &&
+                AddMonthStart(Months, FStarts, refused->Start).Accepted()) {
+                refused = FRefused.erase(refused);
+                added = true;
+            } else {
+                ++refused;
+            }
+        }
+    }
     if (FStarts.empty())
         return;
     std::vector<TFixedStart> fixed;

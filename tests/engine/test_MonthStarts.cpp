@@ -240,6 +240,19 @@ private slots:
         auto const alone = CheckMonthStart(months, {}, at(month + 3, own(month + 3) + 4));
         QCOMPARE(alone.Verdict, TStartVerdict::TooFar);
         QCOMPARE(alone.Limit, MaxAnnouncedShift);
+
+        // Entered later month first, then the month it continues, 4 days
+        // off: the calendar made from the stored starts, which goes through
+        // them in month order, keeps both, as their entry did.
+        TStarts stored;
+        auto const ramadhan = HijriMonthNumber(1445, 9);
+        QVERIFY(AddMonthStart(months, stored, at(ramadhan, own(ramadhan) + 3)).Accepted());
+        auto const shaban = at(ramadhan - 1, own(ramadhan) + 3 - 29);
+        QCOMPARE(Number(shaban.FirstDay) - own(ramadhan - 1), 4);
+        QVERIFY(AddMonthStart(months, stored, shaban).Accepted());
+        THijriCalendar const calendar(months, 0, stored);
+        QVERIFY(calendar.Refused().empty());
+        QCOMPARE(FirstDay(calendar, 1445, 8), shaban.FirstDay);
     }
 
     void addingReplacesTheMonthAndRemovingTakesItOut() {

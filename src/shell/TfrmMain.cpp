@@ -655,7 +655,7 @@ void TfrmMain::tmrHintTimer() {
     auto const text = TodayTip(calendar, today);
     if (!IsEmptyDatePack(today.Told.Hijri))
         FTodayHijri = today.Told.Hijri;
-    FTipText = text.left(TipLimit);
+    FTipText = TipWithin(text, calendar.Correction(), TipLimit);
     ShowTip();
     Guarded([this] { EveningNotices()->Tick(); });
 }

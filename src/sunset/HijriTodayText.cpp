@@ -77,3 +77,18 @@ QString TodayTip(const THijriCalendar& Calendar, const TToldToday& Today) {
         lines[1] = GregorianDateText(DatePackOf(Today.Clock));
     return lines.join(QStringLiteral("\r\n"));
 }
+
+QString TipWithin(QString Tip, int Correction, qsizetype Limit) {
+    auto const lineBreak = QStringLiteral("\r\n");
+    if (Tip.size() > Limit && Correction != 0)
+        Tip.remove(lineBreak + CorrectionText(Correction));
+    if (Tip.size() <= Limit)
+        return Tip;
+    auto const cut = Tip.lastIndexOf(lineBreak, Limit);
+    if (cut <= 0)
+        return Tip.left(Limit);
+    Tip.truncate(cut);
+    while (Tip.endsWith(lineBreak)) // the blank line before the holy day's
+        Tip.chop(lineBreak.size());
+    return Tip;
+}

@@ -39,3 +39,8 @@ QString WithNotes(const QString& Text, const QString& Notes);
 // second line. Exactly TodayText of the clock's date when there is nothing
 // to note.
 QString TodayTip(const THijriCalendar& Calendar, const TToldToday& Today);
+// Tip as a notification area takes it, at most Limit characters (CR LF
+// counted as two): over it, the line of the correction (the user set it;
+// Preferences tell it) goes first, then whole lines from the end. A word is
+// never cut, unless the first line alone is longer.
+QString TipWithin(QString Tip, int Correction, qsizetype Limit);

@@ -23,6 +23,13 @@ QDateTime Utc(int Month, int Day, int Hour, int Minute = 0) {
     return QDateTime(QDate(2026, Month, Day), QTime(Hour, Minute), QTimeZone::utc());
 }
 
+// A tip of a predicted holy day with a correction: longer than the 127
+// characters a notification area takes.
+QString MiladTip() {
+    return "12th Rabi Al-Awwal, 1446 A.H. (predicted)\r\n16th September, 2024 C.E.\r\n" +
+           CorrectionText(-2) + "\r\n\r\n** Today is Milad-un-Nabi";
+}
+
 // 1 Ramadhan announced a day early: from its 30th day on, days are predictions.
 TStarts const RamadhanSeen = {{1447, 9, TDatePack{17, 2, 2026}}};
 
@@ -77,6 +84,27 @@ private slots:
             THijriDay day;
             QCOMPARE(tip, QString::fromStdString(TodayText(calendar, today.Gregorian, day)));
         }
+    }
+
+    // A tip over what the notification area takes loses the correction's
+    // line first, then whole lines: never half a holy day's name.
+    void tipWithin_data() {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("fits: as it is") << 200 << MiladTip();
+        QTest::newRow("the correction goes first")
+            << 127
+            << "12th Rabi Al-Awwal, 1446 A.H. (predicted)\r\n16th September, 2024 C.E.\r\n\r\n"
+               "** Today is Milad-un-Nabi";
+        QTest::newRow("then whole lines, no blank one left")
+            << 90 << "12th Rabi Al-Awwal, 1446 A.H. (predicted)\r\n16th September, 2024 C.E.";
+        QTest::newRow("a first line alone over it is cut") << 20 << "12th Rabi Al-Awwal, ";
+    }
+    void tipWithin() {
+        QFETCH(int, limit);
+        QFETCH(QString, tip);
+        QVERIFY(MiladTip().size() > 127);
+        QCOMPARE(TipWithin(MiladTip(), -2, limit), tip);
     }
 
     // In other digits the evening hour is written in them too: no line of

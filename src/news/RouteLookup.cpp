@@ -21,6 +21,15 @@ bool IsLoopbackHost(const QString& Host) {
            QHostAddress(Host).isLoopback();
 }
 
+// no_proxy "*": no proxy for any host, as curl, wget and the languages'
+// libraries read it. libproxy 0.4 takes the star for a host's name and sends
+// everything to the proxy, credentials and all.
+bool NoProxyForAnyHost() {
+    auto const value = qEnvironmentVariableIsSet("no_proxy") ? qEnvironmentVariable("no_proxy")
+                                                              : qEnvironmentVariable("NO_PROXY");
+    return value.trimmed() == QLatin1String("*");
+}
+
 // The C library's resolver, called here rather than through Qt: Qt's own
 // look-ups run on a pool that the toolkit waits for when the program ends,
 // so a resolver that hangs would hang the exit.
@@ -113,7 +122,7 @@ private:
     // look-up after it would only hold up the queries waiting behind.
     std::optional<TRoute> Route(TRouteQuery& Query) {
         auto const& url = Query.Url();
-        if (IsLoopbackHost(url.host())) {
+        if (IsLoopbackHost(url.host()) || NoProxyForAnyHost()) {
             TRoute route;
             route.Port = static_cast<quint16>(url.port(HttpPort));
             route.Addresses = Resolve(url.host());

@@ -89,6 +89,7 @@ private slots:
     void proxySetUps_data();
     void proxySetUps();
     void loopbackServerBypassesTheProxy();
+    void noProxyStarMeansNoProxy();
     void proxyUserWithAColonIsRefused();
     void silentServerEndsAtTheDeadline();
     void redirectsOnlyToTheSameServer_data();
@@ -209,6 +210,19 @@ void TestNewsTransport::proxySetUps() {
     case TProxySetUp::None:
         break;
     }
+}
+
+void TestNewsTransport::noProxyStarMeansNoProxy() {
+    // The proxy would answer; "*" sends the request straight to the news
+    // server, whose name this machine does not know.
+    TTestHttpServer proxy;
+    QVERIFY(proxy.Listen());
+    proxy.SetResponse(QByteArray(), Answer);
+    qputenv("http_proxy", "http://" + proxy.HostAndPort().toLatin1());
+    qputenv("no_proxy", "*");
+    const auto timed = TimedGet(RemoteAddress);
+    QCOMPARE(timed.Result.Outcome, THttpOutcome::NoReply);
+    QVERIFY(proxy.Requests().isEmpty());
 }
 
 void TestNewsTransport::loopbackServerBypassesTheProxy() {

@@ -323,6 +323,12 @@ void TfrmNews::UpdateDone() {
         // meanwhile.
         if (FFocusBeforeUpdate && focusWidget() == FFocusDuringUpdate)
             FFocusBeforeUpdate->setFocus(Qt::OtherFocusReason);
+        else if (!FFocusDuringUpdate && focusWidget() == chkStartUp)
+            // Shown while the update ran (the start-up check shows the
+            // window, then updates): the start-up box took the keyboard
+            // only because nothing else could, and a stray Space there
+            // would change a setting. The news has it now.
+            trvNews->setFocus(Qt::OtherFocusReason);
         FFocusBeforeUpdate = nullptr;
     });
     FillTree();

@@ -566,6 +566,10 @@ void TestNewsWindow::startUpShowsOnlyWhenReachable() {
     // The probe, then the update.
     QCOMPARE(FServer->Requests(), (QList<QByteArray>{SitesPath, NewsPath + "?N=3", SitesPath}));
     QCOMPARE(Tree(form)->topLevelItemCount(), 2);
+    // Shown while its update ran, when only the start-up box took the
+    // keyboard: the keyboard is the news's afterwards, so that a stray Space
+    // changes no setting.
+    QTRY_COMPARE(form.focusWidget(), Tree(form));
 
     // Opened by the user while the check waits, and closed: the check's
     // answer leaves it closed.

@@ -113,6 +113,9 @@ void TfrmAboutDlg::CreateControls() {
 
     btnOK = DialogButton(this, QStringLiteral("btnOK"), QString(), OKRect);
     btnOK->SetModalResult(mrOk);
+    // The keyboard starts at OK, not at the link before it in the Tab chain:
+    // Return closes the box rather than opening a web page.
+    btnOK->setFocus();
 }
 
 void TfrmAboutDlg::RetranslateUi() {

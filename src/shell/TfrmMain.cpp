@@ -256,6 +256,9 @@ void TfrmMain::CreateControls() {
     for (int month = 1; month <= 12; ++month)
         cbxMonth->addItem(GregorianMonthText(month));
     cbxMonth->setGeometry(4, 8, 145, 21);
+    // The keyboard starts at the month list, not at the publisher's link
+    // before it in the Tab chain, where a Return would open a web page.
+    cbxMonth->setFocus();
     spnYear = new QSpinBox(Panel1);
     spnYear->setObjectName(QStringLiteral("spnYear"));
     // The spin box keeps its value within range and brings a typed one back

@@ -3,6 +3,7 @@
 #include "platform/Desktop.h"
 #include "widgets/TK9VAccessible.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 TK9VURLLabel::TK9VURLLabel(QWidget* parent) : QLabel(parent), FURL(QLatin1String(DefaultURL)) {
@@ -13,6 +14,9 @@ TK9VURLLabel::TK9VURLLabel(QWidget* parent) : QLabel(parent), FURL(QLatin1String
     setText(FURL);
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
+    // A link is a command: Tab reaches it, Return or Space opens it. A click
+    // leaves the keyboard where it was, as a link in a page does.
+    setFocusPolicy(Qt::TabFocus);
     FHighlightFont = font();
     FHighlightFont.setUnderline(true);
 }
@@ -55,14 +59,26 @@ void TK9VURLLabel::Click() {
 
 void TK9VURLLabel::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
-    if (FHighlighted)
+    FHovered = true;
+    Highlight();
+}
+
+void TK9VURLLabel::Highlight() {
+    bool const wanted = FHovered || hasFocus();
+    if (wanted == FHighlighted)
         return;
-    FHighlighted = true;
-    FSavedFont = font();
-    FSavedColor = palette().color(QPalette::WindowText);
-    setFont(FHighlightFont);
+    FHighlighted = wanted;
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, FHighlightFontColor);
+    if (wanted) {
+        FSavedFont = font();
+        FSavedColor = palette.color(QPalette::WindowText);
+        setFont(FHighlightFont);
+        palette.setColor(QPalette::WindowText, FHighlightFontColor);
+    } else {
+        // The copy taken on entry, not the highlight font: it may have changed.
+        setFont(FSavedFont);
+        palette.setColor(QPalette::WindowText, FSavedColor);
+    }
     setPalette(palette);
 }
 
@@ -77,14 +93,34 @@ void TK9VURLLabel::changeEvent(QEvent* event) {
 
 void TK9VURLLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
-    if (!FHighlighted)
-        return;
-    FHighlighted = false;
-    // The copy taken on entry, not the highlight font: it may have changed.
-    setFont(FSavedFont);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, FSavedColor);
-    setPalette(palette);
+    FHovered = false;
+    Highlight();
+}
+
+void TK9VURLLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    Highlight(); // the focus mark: as under the pointer
+}
+
+void TK9VURLLabel::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    Highlight();
+}
+
+void TK9VURLLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            Click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void TK9VURLLabel::mousePressEvent(QMouseEvent* event) {

@@ -56,6 +56,9 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void changeEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -66,7 +69,10 @@ private:
     QColor FHighlightFontColor{DefaultHighlightFontColor};
     QFont FSavedFont;
     QColor FSavedColor;
+    // Highlighted while the pointer is over it or it has the keyboard.
+    void Highlight();
     bool FHighlighted = false;
+    bool FHovered = false;
     bool FPressed = false;
     TClickEvent FOnClick;
 };

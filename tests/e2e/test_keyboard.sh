@@ -112,12 +112,16 @@ def check_tab_order(title, split):
     else:
         sys.exit(f"{title}: Tab never came back to {first}")
     check(len(stops) == len(set(stops)), f"{title}: every Tab stop once a round: {stops}")
+    # The round read from the stop the eye meets first: the keyboard may
+    # start elsewhere (the main window's month list, not the link before it).
     keys = [reading_key(s, split) for s in stops]
+    top = keys.index(min(keys))
+    stops, keys = stops[top:] + stops[:top], keys[top:] + keys[:top]
     for before, after, a, b in zip(stops, stops[1:], keys, keys[1:]):
         same_line = a[0] == b[0] and abs(a[1] - b[1]) <= max(before[5], after[5]) // 2
         ahead = b[2] > a[2] if same_line else (b[0], b[1]) > (a[0], a[1])
         check(ahead, f"{title}: {after[:2]} comes after {before[:2]} on the screen")
-    return stops
+    return first, stops
 
 
 main = "Veruz Ididadoz"
@@ -126,17 +130,18 @@ subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{main}$",
 await_active(main, "the start")
 
 # The main window, from its first stop round again.
-stops = check_tab_order(main, None)
+first, stops = check_tab_order(main, None)
 names = [s[1] for s in stops]
 check(names.index("Go") < names.index("Today") < names.index("Options"),
       f"the input row left to right: {names}")
-check(stops[0][0] in ("combo box", "link"),
-      f"the first stop is the top left one, not the calendar: {stops[0][:2]}")
+check(stops[0][0] == "link", f"the publisher's link is a stop, the first on the screen: {stops}")
+check(first[0] == "combo box",
+      f"the keyboard starts at the month list, not the link or the calendar: {first[:2]}")
 
 # Preferences from the Options button's mnemonic; its focus shows at once.
 key("alt+p")
 await_active("Preferences", "Alt+P")
-stops = check_tab_order("Preferences", ButtonColumn)
+_, stops = check_tab_order("Preferences", ButtonColumn)
 check([s[0] for s in stops][:3] == ["list", "radio button", "combo box"],
       f"Preferences: the list, the scheme, the correction, then the buttons: {stops}")
 radios = [n for n in walk(window_node("Preferences"))

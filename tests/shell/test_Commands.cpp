@@ -213,12 +213,16 @@ private slots:
 
     void aboutOpensAndCloses() {
         QString caption;
+        QWidget* focus = nullptr;
         WhenShown(frmAboutDlg, [&] {
             caption = frmAboutDlg->windowTitle();
+            focus = frmAboutDlg->focusWidget();
             frmAboutDlg->accept();
         });
         frmMain->mnuAbout->trigger();
         QCOMPARE(caption, QStringLiteral("Moonleaf Islamic Calendar  - Version 1.4"));
+        // Return closes the box; the link before OK waits for Tab.
+        QCOMPARE(focus, frmAboutDlg->btnOK);
     }
 
     // A command given before the start made the dialogs (while the start-up

@@ -170,8 +170,9 @@ private slots:
         ApplyInterfaceLanguage({QStringLiteral("en"), TDigits::AsLanguage, 0});
         TfrmNews news;
         TfrmMain main(&news, CalendarInForce);
-        QCOMPARE(Names(TabChain(main)).mid(0, 5),
-                 (QStringList{"cbxMonth", "spnYear", "K9VButton1", "K9VButton2", "btnOptions"}));
+        QCOMPARE(Names(TabChain(main)).mid(0, 6), (QStringList{"lblURLOrvanta", "cbxMonth", "spnYear",
+                                                              "K9VButton1", "K9VButton2",
+                                                              "btnOptions"}));
         TfrmPrefsDlg prefs;
         QCOMPARE(Names(TabChain(prefs)),
                  (QStringList{"chklbxGen", "rbGold", "cbxHijriOffSet", "btnOK", "btnCancel",

@@ -1,7 +1,9 @@
 #include "platform/Desktop.h"
 #include "widgets/TK9VURLLabel.h"
 
+#include <QApplication>
 #include <QEnterEvent>
+#include <QLineEdit>
 #include <QTest>
 
 Q_DECLARE_METATYPE(TURLType)
@@ -31,6 +33,7 @@ private slots:
     void formHandlerRunsForNone();
     void clickNeedsPressAndReleaseInside();
     void fontSwapsUnderThePointer();
+    void keyboardReachesAndOpens();
 
 private:
     QStringList FOpened;
@@ -151,6 +154,34 @@ void TestTK9VURLLabel::fontSwapsUnderThePointer() {
     QVERIFY(label.font().underline());
     Leave(label);
     QCOMPARE(label.font(), redrawn);
+}
+
+// A command for the keyboard too: Tab reaches it (a click does not take the
+// keyboard), it shows the highlight while it has the focus, and Return or
+// Space opens it.
+void TestTK9VURLLabel::keyboardReachesAndOpens() {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* label = new TK9VURLLabel(&window);
+    label->move(0, 30);
+    label->SetHighlightFontColor(Qt::white);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(QApplication::focusWidget(), before);
+    FOpened.clear();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), label);
+    QVERIFY(label->font().underline());
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QTest::keyClick(label, Qt::Key_Return);
+    QTest::keyClick(label, Qt::Key_Space);
+    QTest::keyClick(label, Qt::Key_A); // nothing
+    QCOMPARE(FOpened.size(), 2);
+    QTest::keyClick(label, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QVERIFY(!label->font().underline());
 }
 
 QTEST_MAIN(TestTK9VURLLabel)

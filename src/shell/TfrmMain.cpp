@@ -553,6 +553,8 @@ void TfrmMain::ApplyCalendar(const TSettings& S) {
     Lunex->SetHijriOffSet(S.HijriOffSet);
     Lunex->SetFastingMarks(S.Calendar.FastingDays);
     Lunex->RefreshMonth();
+    if (FMonthStartsDlg)
+        FMonthStartsDlg->Refresh();
     // A new choice of reminders or place, or a month begun on another day,
     // may make something due now.
     if (FNotices)

@@ -257,6 +257,11 @@ void TfrmMonthStartsDlg::btnRemoveClick() {
     Changed();
 }
 
+void TfrmMonthStartsDlg::Refresh() {
+    if (isVisible())
+        FillList();
+}
+
 void TfrmMonthStartsDlg::Changed() {
     FillList();
     if (OnChanged)

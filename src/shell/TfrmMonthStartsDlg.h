@@ -34,6 +34,10 @@ public:
     // refuses it (the reason was shown).
     bool btnSetClick();
     void btnRemoveClick();
+    // The list again, while it shows: the calendar changed under it (another
+    // method in Preferences, an answer to the evening's question), and what
+    // it leaves out may have changed with it.
+    void Refresh();
 
     QLabel* lblHeading = nullptr;
     QLabel* lblNote = nullptr;

@@ -8,6 +8,7 @@
 #include "settings/TCalendarPrefsPage.h"
 #include "settings/TfrmMorePrefsDlg.h"
 #include "settings/TfrmPrefsDlg.h"
+#include "shell/AnnouncedStarts.h"
 #include "shell/Application.h"
 #include "shell/Forms.h"
 #include "shell/TfrmAboutDlg.h"
@@ -200,6 +201,15 @@ private slots:
         QVERIFY(frmMain->Lunex->DayCellName(1, 3).contains("30 Sha'ban 1445"));
 
         WhenModal<TfrmMonthStartsDlg>([&](TfrmMonthStartsDlg* dialog) {
+            // The calendar changed while the list shows (an answer to the
+            // evening's question, another method in Preferences): the list
+            // follows at once.
+            QVERIFY(AnnounceMonthStart({1445, 10, TDatePack{10, 4, 2024}}).Accepted());
+            frmMain->ApplyCalendar(Settings);
+            QCOMPARE(dialog->lstStarts->topLevelItemCount(), 2);
+            QVERIFY(WithdrawMonthStart(1445, 10));
+            frmMain->ApplyCalendar(Settings);
+            QCOMPARE(dialog->lstStarts->topLevelItemCount(), 1);
             dialog->lstStarts->setCurrentItem(dialog->lstStarts->topLevelItem(0));
             QTest::mouseClick(dialog->btnRemove, Qt::LeftButton);
             QCOMPARE(dialog->lstStarts->topLevelItemCount(), 0);

@@ -210,11 +210,18 @@ void TfrmMonthStartsDlg::ListSelectionChanged() {
     auto const month = selected.first()->data(ColMonth, MonthRole).toList();
     for (auto const& start : Settings.Calendar.MonthStarts)
         if (start.Year == month.value(0).toInt() && start.Month == month.value(1).toInt()) {
+            // A start written by hand outside what the editor takes would be
+            // brought into range: another month or day, which Set would then
+            // announce. Such a start can only be removed.
+            QDate const first(start.FirstDay.Year, start.FirstDay.Month, start.FirstDay.Day);
+            if (start.Year < spnYear->minimum() || start.Year > spnYear->maximum() ||
+                !first.isValid() || first < edtFirstDay->minimumDate() ||
+                first > edtFirstDay->maximumDate())
+                return;
             FFilling = true;
             cbxMonth->setCurrentIndex(start.Month - 1);
             spnYear->setValue(start.Year);
-            edtFirstDay->setDate(
-                QDate(start.FirstDay.Year, start.FirstDay.Month, start.FirstDay.Day));
+            edtFirstDay->setDate(first);
             FFilling = false;
         }
 }

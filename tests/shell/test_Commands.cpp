@@ -210,6 +210,19 @@ private slots:
             QVERIFY(WithdrawMonthStart(1445, 10));
             frmMain->ApplyCalendar(Settings);
             QCOMPARE(dialog->lstStarts->topLevelItemCount(), 1);
+            // A start written by hand outside what the editor takes: chosen,
+            // it leaves the editor as it was, so that Set cannot announce
+            // another month in its place; it can be removed.
+            Settings.Calendar.MonthStarts.push_back({7000, 1, TDatePack{1, 1, 7500}});
+            dialog->Refresh();
+            auto const year = dialog->spnYear->value();
+            auto const day = dialog->edtFirstDay->date();
+            dialog->lstStarts->setCurrentItem(dialog->lstStarts->topLevelItem(1));
+            QCOMPARE(dialog->spnYear->value(), year);
+            QCOMPARE(dialog->edtFirstDay->date(), day);
+            QVERIFY(dialog->btnRemove->isEnabled());
+            Settings.Calendar.MonthStarts.pop_back();
+            dialog->Refresh();
             dialog->lstStarts->setCurrentItem(dialog->lstStarts->topLevelItem(0));
             QTest::mouseClick(dialog->btnRemove, Qt::LeftButton);
             QCOMPARE(dialog->lstStarts->topLevelItemCount(), 0);

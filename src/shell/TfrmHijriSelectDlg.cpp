@@ -131,6 +131,8 @@ void TfrmHijriSelectDlg::CreateControls() {
     btnOK = DialogButton(pnlRightBtns, QStringLiteral("btnOK"), QString(), ButtonColumnSlot(0));
     // No modal result: the dialog ends only once the search has found the date.
     connect(btnOK, &QAbstractButton::clicked, this, &TfrmHijriSelectDlg::btnOKClick);
+    ReturnPresses(cbxMonth, btnOK);
+    ReturnPresses(spnYear, btnOK);
 
     btnCancel =
         DialogButton(pnlRightBtns, QStringLiteral("btnCancel"), QString(), ButtonColumnSlot(1));

@@ -273,6 +273,8 @@ void TfrmMain::CreateControls() {
     btnOptions =
         FlatButton(Panel1, QStringLiteral("btnOptions"), QString(), {332, 4, 75, 25}, FormFont());
     connect(K9VButton1, &QPushButton::clicked, this, &TfrmMain::K9VButton1Click);
+    ReturnPresses(cbxMonth, K9VButton1);
+    ReturnPresses(spnYear, K9VButton1);
     connect(K9VButton2, &QPushButton::clicked, this, &TfrmMain::K9VButton2Click);
     connect(btnOptions, &QPushButton::clicked, this, &TfrmMain::btnOptionsClick);
 

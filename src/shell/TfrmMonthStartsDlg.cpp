@@ -150,6 +150,7 @@ void TfrmMonthStartsDlg::CreateControls() {
     btnRemove = button("btnRemove", tr("&Remove"));
     btnClose = button("btnClose", tr("&Close"));
     connect(btnSet, &QAbstractButton::clicked, this, &TfrmMonthStartsDlg::btnSetClick);
+    ReturnPresses(edtFirstDay, btnSet);
     connect(btnRemove, &QAbstractButton::clicked, this, &TfrmMonthStartsDlg::btnRemoveClick);
     connect(btnClose, &QAbstractButton::clicked, this, &QDialog::accept);
     layout->addLayout(buttons);

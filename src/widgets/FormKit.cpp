@@ -15,11 +15,13 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -163,6 +165,36 @@ TInputWatch* InputWatch() {
 void ShowFocusWhenOpenedByKey() {
     if (qApp)
         InputWatch();
+}
+
+namespace {
+
+class TReturnPresses : public QObject {
+public:
+    TReturnPresses(QWidget* Field, QAbstractButton* Button) : QObject(Field), FButton(Button) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::KeyPress) {
+            auto const* key = static_cast<QKeyEvent*>(Event);
+            auto const modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                modifiers == Qt::NoModifier && FButton && FButton->isEnabled()) {
+                FButton->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    QPointer<QAbstractButton> FButton;
+};
+
+} // namespace
+
+void ReturnPresses(QWidget* Field, QAbstractButton* Button) {
+    Field->installEventFilter(new TReturnPresses(Field, Button));
 }
 
 void TabStopOnChecked(const QList<QAbstractButton*>& Group) {

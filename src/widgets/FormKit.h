@@ -79,6 +79,11 @@ TK9VButton* DialogButton(QWidget* Parent, const QString& Name, const QString& Ca
 TK9VButton* FlatButton(QWidget* Parent, const QString& Name, const QString& Caption,
                        const QRect& Geometry, const QFont& Font);
 
+// Return (or Enter) in Field presses Button: the field's command, as Go is
+// the year's. The program's flat buttons are never a dialog's default
+// button, so nothing else answers Return there.
+void ReturnPresses(QWidget* Field, QAbstractButton* Button);
+
 class QScreen;
 
 // The focus mark of a window opened by a key (Enter, Space, a mnemonic)

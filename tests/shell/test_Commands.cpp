@@ -185,16 +185,20 @@ private slots:
             QTest::keyClick(dialog->edtFirstDay, Qt::Key_S, Qt::AltModifier);
             QTRY_COMPARE(messages.size(), 2); // a mnemonic clicks a moment later
             QCOMPARE(dialog->edtFirstDay->date(), QDate(2024, 3, 1));
+            // Return in the date presses Set as well.
+            QTest::keyClick(dialog->edtFirstDay, Qt::Key_Return);
+            QCOMPARE(messages.size(), 3);
             QTest::mouseClick(dialog->btnClose, Qt::LeftButton);
         });
         frmMain->MonthStarts1->trigger();
         QVERIFY(config->ReadSettings().contains("[MonthStarts]\n1445-09=2024-03-12\n"));
-        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.size(), 3);
         QVERIFY2(messages.at(0).startsWith("Month Start Not Recorded: Ramadhan 1445 begins on "
                                            "2024-03-11 by the Calculated method") &&
                      messages.at(0).contains("at most 3 days, not 7"),
                  qPrintable(messages.at(0)));
         QVERIFY2(messages.at(1).contains("at most 3 days, not 10"), qPrintable(messages.at(1)));
+        QCOMPARE(messages.at(2), messages.at(1));
         // The grid: 12 March 2024 is now 1 Ramadhan, 11 March 30 Sha'ban.
         frmMain->Lunex->ShowMonth(2024, 3);
         QVERIFY(frmMain->Lunex->DayCellName(2, 3).contains("1 Ramadhan 1445"));

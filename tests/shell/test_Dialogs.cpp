@@ -185,9 +185,18 @@ private slots:
         QCOMPARE(day.Hijri, (TDatePack{1, monthIndex + 1, year}));
     }
 
-    // Alt+O leaves the focus in the year field: the year typed there counts,
-    // brought into range, as a click on OK reads it.
+    // OK by the keyboard (Alt+O, or Return in the year) leaves the focus in
+    // the year field: the year typed there counts, brought into range, as a
+    // click on OK reads it.
+    void okByKeyReadsTheTypedYear_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    }
     void okByKeyReadsTheTypedYear() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         auto const result = RunModal(
             *Hijri,
             [&] {
@@ -195,7 +204,7 @@ private slots:
                 Hijri->spnYear->setFocus();
                 Hijri->spnYear->selectAll();
                 QTest::keyClicks(Hijri->spnYear, QStringLiteral("1000"));
-                QTest::keyClick(Hijri->spnYear, Qt::Key_O, Qt::AltModifier);
+                QTest::keyClick(Hijri->spnYear, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
                 QTRY_VERIFY(!Hijri->isVisible()); // a mnemonic clicks a moment later
             },
             LeftOpen);

@@ -92,6 +92,11 @@ private slots:
         QCOMPARE(main->spnYear->value(), 1800);
         QCOMPARE(main->Lunex->Year(), 1800);
         QVERIFY(shown.empty()); // no refusal: the year was corrected first
+        // Return in the year runs Go, as a user typing a year expects.
+        main->spnYear->selectAll();
+        QTest::keyClicks(main->spnYear, QStringLiteral("2030"));
+        QTest::keyClick(main->spnYear, Qt::Key_Return);
+        QCOMPARE(main->Lunex->Year(), 2030);
     }
 
     // March 2024 starts on a Friday: (0, 1) is blank, 5 March (25 Sha'ban)

@@ -142,6 +142,30 @@ TfrmMain::TfrmMain(INewsWindow* News, TCalendarSource Calendar, bool SecondInsta
     CenterWindow(this, nullptr);
     KeepMirrored(this);
     FormCreate(SecondInstance);
+    // The first paint draws neither icon: the window's pixels go to the
+    // screen first, and the icons' pictures are read a turn of the loop
+    // later, after whatever else waits for the first paint. A window that
+    // starts hidden in the tray has nothing to paint first.
+    if (!isVisible() || FPainted)
+        MakeIcons();
+    else
+        connect(
+            this, &TfrmMain::FirstPainted, this,
+            [this] { QTimer::singleShot(0, this, &TfrmMain::MakeIcons); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+// Where the tray icon cannot be made yet (a Wayland panel that has not
+// started), the tray watch makes it once the panel is there.
+void TfrmMain::MakeIcons() {
+    SetAppIcon();
+    if (!TrayIcon && TrayIconCanBeMade())
+        MakeTrayIcon();
+}
+
+void TfrmMain::SetAppIcon() {
+    if (!testAttribute(Qt::WA_SetWindowIcon))
+        setWindowIcon(AppIcon());
 }
 
 void TfrmMain::RetranslateUi() {
@@ -210,7 +234,6 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::CreateControls() {
-    setWindowIcon(AppIcon());
     // A fixed, dialog-like frame: a close box, no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
@@ -359,11 +382,6 @@ void TfrmMain::CreateTray() {
     K9VPopUpMenuStyle1->setObjectName(QStringLiteral("K9VPopUpMenuStyle1"));
     K9VPopUpMenuStyle1->AttachMenu(pmnuTaskBar);
 
-    // Where it cannot be made yet (a Wayland panel that has not started),
-    // the tray watch makes it once the panel is there.
-    if (TrayIconCanBeMade())
-        MakeTrayIcon();
-
     tmrHint = new QTimer(this);
     tmrHint->setObjectName(QStringLiteral("tmrHint"));
     tmrHint->setInterval(HintIntervalMs);
@@ -375,6 +393,9 @@ void TfrmMain::CreateTray() {
 }
 
 void TfrmMain::MakeTrayIcon() {
+    // The tray watch may come first when the window is shown but never
+    // painted (mapped on another workspace).
+    SetAppIcon();
     // The built-in pictures, by their name where the installed icon theme
     // holds them, so that a host that shows items by name finds them.
     TrayIcon = new QSystemTrayIcon(IconNamedInTheme(windowIcon(), IconName), this);
@@ -657,6 +678,10 @@ void TfrmMain::ShowTip() {
 }
 
 void TfrmMain::tmrHintTimer() {
+    // A window shown but not painted (mapped on another workspace) has no
+    // icons yet; the evening's notices need the tray icon for their balloons.
+    if (!testAttribute(Qt::WA_SetWindowIcon))
+        MakeIcons();
     auto const calendar = FCalendar();
     auto const today = TodayInForce(calendar);
     auto const text = TodayTip(calendar, today);

@@ -163,6 +163,8 @@ private:
     void CreateControls();
     void CreateMenus();
     void CreateTray();
+    void MakeIcons();
+    void SetAppIcon();
     void MakeTrayIcon();
     void ShowTip();
     void RetranslateUi();

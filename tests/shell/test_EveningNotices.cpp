@@ -214,7 +214,7 @@ private slots:
     // unclicked is asked again half an hour on, as after "Ask later".
     void balloonsInTurn() {
         SetSystemTrayAvailableSource([] { return true; });
-        Start(Utc(3, 18, 19, 30), "HolyDayReminders=1\n");
+        Start(Utc(3, 18, 19, 30), "HolyDayReminders=1\n", true);
         auto* notices = main->EveningNotices();
         QSignalSpy reminded(notices, &TEveningNotices::Reminded);
         QSignalSpy asked(notices, &TEveningNotices::QuestionAsked);
@@ -230,7 +230,7 @@ private slots:
         QVERIFY(notices->QuestionWindow() && notices->QuestionWindow()->isVisible());
         QVERIFY(!notices->ReminderWindow());
 
-        Start(Utc(2, 16, 20), {});
+        Start(Utc(2, 16, 20), {}, true);
         notices = main->EveningNotices();
         QSignalSpy askedAgain(notices, &TEveningNotices::QuestionAsked);
         notices->Check();
@@ -306,9 +306,12 @@ private slots:
     }
 
 private:
-    void Start(const QDateTime& At, const QByteArray& Calendar) {
+    // Shown, or InTray: started at login, hidden in the tray, which has its
+    // icon at once (a shown window's comes after its first paint).
+    void Start(const QDateTime& At, const QByteArray& Calendar, bool InTray = false) {
         Now = At;
-        config->WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n[Calendar]\n" + Calendar);
+        config->WriteSettings(QByteArray("[General]\nMaximise=") + (InTray ? "1" : "0") +
+                              "\nNewsOnStart=0\n[Calendar]\n" + Calendar);
         Restart();
     }
     void Restart() {

@@ -204,6 +204,31 @@ private slots:
         QCOMPARE(main->WaitingForTray(), waiting);
     }
 
+    // Neither icon is drawn by the first paint, so their pictures are read
+    // after it; a window that starts hidden has nothing to paint first. The
+    // tray icon carries the window's pictures.
+    void iconsComeAfterTheFirstPaint() {
+        news = std::make_unique<TfrmNews>();
+        main = std::make_unique<TfrmMain>(news.get(), CalendarInForce);
+        QVERIFY(main->isVisible());
+        bool iconsAtPaint = true;
+        connect(main.get(), &TfrmMain::FirstPainted, main.get(), [&] {
+            iconsAtPaint = main->testAttribute(Qt::WA_SetWindowIcon) || main->TrayIcon;
+        });
+        QTRY_VERIFY(main->Painted());
+        QVERIFY(!iconsAtPaint);
+        QTRY_VERIFY(main->TrayIcon);
+        QCOMPARE(main->windowIcon().availableSizes().size(), 6);
+        QCOMPARE(main->TrayIcon->icon().availableSizes(), main->windowIcon().availableSizes());
+        QVERIFY(main->TrayIcon->isVisible());
+
+        config->WriteSettings("[General]\nMaximise=1\nNewsOnStart=0\n");
+        Create(false);
+        QVERIFY(!main->isVisible());
+        QVERIFY(main->TrayIcon);
+        QCOMPARE(main->windowIcon().availableSizes().size(), 6);
+    }
+
     // Whether a tray exists is asked at each use: a tray that comes during
     // the wait at login keeps the window hidden; one that goes away while
     // the window is hidden starts the wait again; closing hides only while
@@ -401,6 +426,7 @@ private slots:
     // desktop's tips show a carriage return as a box.
     void trayIconTipBreaksLinesAtLineFeeds() {
         Create();
+        QTRY_VERIFY(main->TrayIcon);
         SetClockSource([] { return At(2004, 2, 21); });
         Settings.HijriOffSet = 0;
         main->tmrHintTimer();

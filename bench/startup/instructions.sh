@@ -4,6 +4,11 @@
 # five fonts (the least those texts cost), counted by callgrind on the
 # benchmark's desktop (Xvfb, openbox, trayer):
 # bench/startup/instructions.sh [build dir] [rounds]
+# The desktop tests' fonts by default: the design's families present (DejaVu
+# Sans and Liberation Sans under their names) and no other font rule. With
+# MOONLEAF_FONTS=system, the machine's own font set-up as a Debian desktop
+# has it: its rules (hinting, aliases, substitutes) and its fonts, among
+# which none of the design's families, so each is drawn in its stand-in.
 # Both end at once when painted (MOONLEAF_STARTUP_TRACE=exit), so the count
 # covers the start alone. The counts hardly vary with the machine's load, as
 # times on a shared machine do. With MOONLEAF_ANNOTATE set, the functions
@@ -13,7 +18,11 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 rounds=${2:-3}
 source "$root/tests/e2e/desktop.sh"
-private_fonts
+if [[ ${MOONLEAF_FONTS:-} == system ]]; then
+  unset FONTCONFIG_FILE
+else
+  private_fonts
+fi
 start_desktop
 # As on a desktop with the program installed: its icon in hicolor, beside
 # whatever full icon theme the machine has (adwaita-icon-theme here).

@@ -385,6 +385,14 @@ void TfrmMain::CreateTray() {
     tmrHint = new QTimer(this);
     tmrHint->setObjectName(QStringLiteral("tmrHint"));
     tmrHint->setInterval(HintIntervalMs);
+    // A window shown but not painted (mapped on another workspace) has no
+    // icons yet: the first tick makes them, before the evening's notices,
+    // whose balloons need the tray icon. Not in tmrHintTimer itself, which
+    // a change of language calls before the first paint.
+    connect(tmrHint, &QTimer::timeout, this, [this] {
+        if (!testAttribute(Qt::WA_SetWindowIcon))
+            MakeIcons();
+    });
     connect(tmrHint, &QTimer::timeout, this, &TfrmMain::tmrHintTimer);
     tmrHint->start();
 
@@ -678,10 +686,6 @@ void TfrmMain::ShowTip() {
 }
 
 void TfrmMain::tmrHintTimer() {
-    // A window shown but not painted (mapped on another workspace) has no
-    // icons yet; the evening's notices need the tray icon for their balloons.
-    if (!testAttribute(Qt::WA_SetWindowIcon))
-        MakeIcons();
     auto const calendar = FCalendar();
     auto const today = TodayInForce(calendar);
     auto const text = TodayTip(calendar, today);

@@ -206,8 +206,16 @@ private slots:
 
     // Neither icon is drawn by the first paint, so their pictures are read
     // after it; a window that starts hidden has nothing to paint first. The
-    // tray icon carries the window's pictures.
+    // tray icon carries the window's pictures. In another language too, whose
+    // change of language comes before the first paint and renews the tip.
+    void iconsComeAfterTheFirstPaint_data() {
+        QTest::addColumn<QByteArray>("language");
+        QTest::newRow("English") << QByteArray();
+        QTest::newRow("Arabic") << QByteArray("[Language]\nLanguage=ar\n");
+    }
     void iconsComeAfterTheFirstPaint() {
+        QFETCH(QByteArray, language);
+        config->WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n" + language);
         news = std::make_unique<TfrmNews>();
         main = std::make_unique<TfrmMain>(news.get(), CalendarInForce);
         QVERIFY(main->isVisible());
@@ -222,7 +230,7 @@ private slots:
         QCOMPARE(main->TrayIcon->icon().availableSizes(), main->windowIcon().availableSizes());
         QVERIFY(main->TrayIcon->isVisible());
 
-        config->WriteSettings("[General]\nMaximise=1\nNewsOnStart=0\n");
+        config->WriteSettings("[General]\nMaximise=1\nNewsOnStart=0\n" + language);
         Create(false);
         QVERIFY(!main->isVisible());
         QVERIFY(main->TrayIcon);

@@ -196,7 +196,13 @@ void TK9VStringGrid::DrawDefaultCell(QPainter& Canvas, int Col, int Row, const Q
         return;
     Canvas.setFont(font());
     Canvas.setPen(textColour);
-    Canvas.drawText(QRect(Rect.left() + CellTextIndent, Rect.top() + CellTextIndent,
+    // Right to left the text starts at the right: the indent goes there, or
+    // the text's first letter merges into the cell's edge (an alef reads as
+    // the border line). The grid's direction, not the painter's, which
+    // starts as the application's.
+    auto const rtl = layoutDirection() == Qt::RightToLeft;
+    Canvas.setLayoutDirection(layoutDirection());
+    Canvas.drawText(QRect(Rect.left() + (rtl ? 0 : CellTextIndent), Rect.top() + CellTextIndent,
                           Rect.width() - CellTextIndent, Rect.height() - CellTextIndent),
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }

@@ -847,6 +847,14 @@ void TestTK9VZodirOdoendar::rightToLeftWithSaturdayFirst() {
     QVERIFY(!inkIn(QRect(cell.left(), cell.top(), 20, 18), TK9VZodirOdoendar::DayNumberColor));
     QVERIFY(
         inkIn(QRect(cell.left(), cell.top() + 16, 20, 20), TK9VZodirOdoendar::HijriNumberColor));
+    // A week day's name starts at its cell's right, clear of the edge line
+    // as it is of the left one left to right.
+    const QRect title = CellOnImage(*calendar, 0, 0);
+    const QColor face = grid->palette().color(QPalette::Button);
+    QCOMPARE(PixelsOf(image, QRect(title.right() - 1, title.top() + 1, 1, title.height() - 2), face),
+             title.height() - 2);
+    QVERIFY(PixelsOf(image, QRect(title.right() - 8, title.top() + 1, 7, title.height() - 2), face) <
+            7 * (title.height() - 2));
 
     // "<< Prev" at the right, as its window mirrors it, and still there after
     // a change of language, which the window sees before its calendar does.

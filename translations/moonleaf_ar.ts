@@ -1010,7 +1010,7 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
     <message>
         <source>The font named &quot;%1&quot; which Moonleaf requires is missing.</source>
         <extracomment>%1 is the name of a font family.</extracomment>
-        <translation>الخط المسمّى &quot;%1&quot; الذي يحتاج إليه Moonleaf غير مثبّت.</translation>
+        <translation>الخط المسمّى ⁨&quot;%1&quot;⁩ الذي يحتاج إليه Moonleaf غير مثبّت.</translation>
     </message>
     <message>
         <source>Please install this font, otherwise certain text may not appear correctly.</source>
@@ -1040,7 +1040,7 @@ If this problem persists, please report it.</source>
         <extracomment>%1 is the error&apos;s own message (often English); &quot;occured&quot; is the English text&apos;s own spelling.</extracomment>
         <translation>حدث الخطأ البرمجي التالي: - <byte value="xd"/>
 <byte value="xd"/>
-&quot;%1&quot;<byte value="xd"/>
+⁨&quot;%1&quot;⁩<byte value="xd"/>
 <byte value="xd"/>
 <byte value="xd"/>
 <byte value="xd"/>

@@ -1014,7 +1014,7 @@ If this problem persists, please report it.</source>
         <extracomment>%1 is the error&apos;s own message (often English); &quot;occured&quot; is the English text&apos;s own spelling.</extracomment>
         <translation>خطای نرم‌افزاری زیر رخ داد: - <byte value="xd"/>
 <byte value="xd"/>
-&quot;%1&quot;<byte value="xd"/>
+⁨&quot;%1&quot;⁩<byte value="xd"/>
 <byte value="xd"/>
 <byte value="xd"/>
 <byte value="xd"/>

@@ -1019,7 +1019,7 @@ If this problem persists, please report it.</source>
         <extracomment>%1 is the error&apos;s own message (often English); &quot;occured&quot; is the English text&apos;s own spelling.</extracomment>
         <translation>سافٹ ویئر میں درج ذیل خرابی پیش آئی ہے: - <byte value="xd"/>
 <byte value="xd"/>
-&quot;%1&quot;<byte value="xd"/>
+⁨&quot;%1&quot;⁩<byte value="xd"/>
 <byte value="xd"/>
 <byte value="xd"/>
 <byte value="xd"/>
@@ -1028,7 +1028,7 @@ If this problem persists, please report it.</source>
     <message>
         <source>The font named &quot;%1&quot; which Moonleaf requires is missing.</source>
         <extracomment>%1 is the name of a font family.</extracomment>
-        <translation>‏Moonleaf کے لیے درکار فونٹ &quot;%1&quot; موجود نہیں ہے۔</translation>
+        <translation>‏Moonleaf کے لیے درکار فونٹ ⁨&quot;%1&quot;⁩ موجود نہیں ہے۔</translation>
     </message>
     <message>
         <source>Please install this font, otherwise certain text may not appear correctly.</source>

@@ -13,7 +13,12 @@
   (RLM): a label or message box takes the direction of a paragraph from its
   first letter, and "Orvanta Direct - <Arabic>" would read left to right
   inside a right-to-left window. The command-line tool's texts are left as
-  terminals show them.
+  terminals show them;
+- in a right-to-left language, a placeholder in straight quotes ("%1") stands
+  in an isolate with its quotes (U+2066, U+2067 or U+2068 before, U+2069
+  after): what it stands for is often English, and without one the quotes
+  land at the wrong ends of it, apart when it runs over two lines. Paired
+  quotes such as «%1» need none.
 """
 import re
 import shutil
@@ -31,6 +36,9 @@ RIGHT_TO_LEFT = {"ar", "fa", "ur", "he"}
 ARABIC_LETTERS = re.compile("[\u0600-\u06FF\u0750-\u077F\u08A0-\u08FF\uFB50-\uFDFF\uFE70-\uFEFF]")
 COMMAND_LINE_CONTEXT = "moonleaf-date"
 RLM = "\u200f"
+QUOTED_PLACEHOLDER = re.compile(r'(.?)"%(?:L?\d|n|Ln)"(.?)', re.S)
+ISOLATE_STARTS = "\u2066\u2067\u2068"
+POP_ISOLATE = "\u2069"
 
 
 def starts_left_to_right(line):
@@ -105,6 +113,11 @@ def main():
                     if starts_left_to_right(line):
                         problems.append(f"{where}: {line!r} would read left to right; "
                                         "begin it with U+200F (RLM)")
+                for before, after in QUOTED_PLACEHOLDER.findall(form):
+                    if before not in ISOLATE_STARTS or after != POP_ISOLATE:
+                        problems.append(f"{where}: a quoted placeholder outside an isolate; "
+                                        "put U+2068 before its opening quote and U+2069 "
+                                        "after its closing one")
     for problem in problems:
         print(f"{ts_file}: {problem}")
     print(f"{Path(ts_file).name}: {'ok' if not problems else f'{len(problems)} problem(s)'}")

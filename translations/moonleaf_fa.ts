@@ -1288,8 +1288,8 @@ If this problem persists, please report it.</source>
     <message>
         <source>Due to possibility of 1-2 day error, Hijri-date<byte value="xd"/>
 may be adjusted to match local time.</source>
-        <translation>به دلیل احتمال خطای یک یا دو روزه، می‌توان تاریخ هجری را<byte value="xd"/>
-با رؤیت محلی هلال تطبیق داد.</translation>
+        <translation>به دلیل احتمال خطای یک یا دو روزه،<byte value="xd"/>
+تاریخ هجری را می‌توان با رؤیت محلی تطبیق داد.</translation>
     </message>
     <message>
         <source>Start with Windows</source>

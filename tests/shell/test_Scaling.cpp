@@ -343,6 +343,17 @@ private slots:
                 all.Prefs.LoadControls(Settings);
             for (auto const& text : CutTexts(*window))
                 cut << window->objectName() + ": " + text;
+            // A text its translator broke into lines keeps those lines: one
+            // wrapped again within them leaves a word or two on a line
+            // of its own.
+            for (auto* label : window->findChildren<QLabel*>())
+                if (label->isVisibleTo(window) && label->wordWrap() &&
+                    label->text().contains(QLatin1Char('\n')) &&
+                    label->heightForWidth(label->width()) >
+                        label->fontMetrics().lineSpacing() *
+                            (label->text().count(QLatin1Char('\n')) + 1) +
+                            label->contentsMargins().top() + label->contentsMargins().bottom())
+                    cut << window->objectName() + ": lines wrapped again: " + label->text();
             window->hide();
         }
         // The messages the program shows in its own dialog.

@@ -141,18 +141,16 @@ TfrmMain::TfrmMain(INewsWindow* News, TCalendarSource Calendar, bool SecondInsta
     RetranslateUi();
     CenterWindow(this, nullptr);
     KeepMirrored(this);
-    FormCreate(SecondInstance);
     // The first paint draws neither icon: the window's pixels go to the
     // screen first, and the icons' pictures are read a turn of the loop
-    // later, after whatever else waits for the first paint. A window that
-    // starts hidden in the tray has nothing to paint first.
-    if (!isVisible() || FPainted)
-        MakeIcons();
-    else
-        connect(
-            this, &TfrmMain::FirstPainted, this,
-            [this] { QTimer::singleShot(0, this, &TfrmMain::MakeIcons); },
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // later, after whatever else waits for the first paint (also while a
+    // start-up warning holds the start). A window that starts hidden in the
+    // tray has nothing to paint first: FormCreate makes them at once.
+    connect(
+        this, &TfrmMain::FirstPainted, this,
+        [this] { QTimer::singleShot(0, this, &TfrmMain::MakeIcons); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    FormCreate(SecondInstance);
 }
 
 // Where the tray icon cannot be made yet (a Wayland panel that has not
@@ -164,8 +162,13 @@ void TfrmMain::MakeIcons() {
 }
 
 void TfrmMain::SetAppIcon() {
-    if (!testAttribute(Qt::WA_SetWindowIcon))
-        setWindowIcon(AppIcon());
+    if (testAttribute(Qt::WA_SetWindowIcon))
+        return;
+    auto const icon = AppIcon();
+    // The windows without an owner (the message boxes, the news window)
+    // take the application's.
+    QApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
 }
 
 void TfrmMain::RetranslateUi() {
@@ -428,6 +431,10 @@ void TfrmMain::FormCreate(bool SecondInstance) {
     FFirstRun = !QFileInfo::exists(ProfileFilePath(QString::fromLatin1(SettingsFileName)));
     LoadSettings();
     ShowOrHideAtStart();
+    // Hidden in the tray, the icon is all the user has: there at once, not
+    // after a start-up warning below has been answered.
+    if (!isVisible())
+        MakeIcons();
     THijriDay start;
     if (FCalendar().DayOf(CurrentDatePack(), start) != TConversionStatus::OutOfRange)
         FStartHijri = start.Hijri;

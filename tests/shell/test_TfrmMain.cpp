@@ -216,6 +216,7 @@ private slots:
     void iconsComeAfterTheFirstPaint() {
         QFETCH(QByteArray, language);
         config->WriteSettings("[General]\nMaximise=0\nNewsOnStart=0\n" + language);
+        QApplication::setWindowIcon(QIcon());
         news = std::make_unique<TfrmNews>();
         main = std::make_unique<TfrmMain>(news.get(), CalendarInForce);
         QVERIFY(main->isVisible());
@@ -229,12 +230,27 @@ private slots:
         QCOMPARE(main->windowIcon().availableSizes().size(), 6);
         QCOMPARE(main->TrayIcon->icon().availableSizes(), main->windowIcon().availableSizes());
         QVERIFY(main->TrayIcon->isVisible());
+        // The windows without an owner, a message box among them.
+        QCOMPARE(QApplication::windowIcon().availableSizes(), main->windowIcon().availableSizes());
 
+        // Hidden, the tray icon is there before a start-up warning waits
+        // for its answer, and the warning bears the program's icon.
+        main.reset();
+        QApplication::setWindowIcon(QIcon());
         config->WriteSettings("[General]\nMaximise=1\nNewsOnStart=0\n" + language);
+        bool trayAtWarning = false;
+        int warningIconSizes = 0;
+        SetMsgDlgHook([&](TfrmMsgDlg& Dialog) {
+            trayAtWarning = frmMain && frmMain->TrayIcon && frmMain->TrayIcon->isVisible();
+            warningIconSizes = int(Dialog.windowIcon().availableSizes().size());
+            return mrOk;
+        });
+        SetFontFamiliesSource([] { return QStringList{"MS Sans Serif"}; });
         Create(false);
+        SetFontFamiliesSource({});
         QVERIFY(!main->isVisible());
-        QVERIFY(main->TrayIcon);
-        QCOMPARE(main->windowIcon().availableSizes().size(), 6);
+        QVERIFY(trayAtWarning);
+        QCOMPARE(warningIconSizes, 6);
     }
 
     // Whether a tray exists is asked at each use: a tray that comes during

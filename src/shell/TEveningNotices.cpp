@@ -1,6 +1,7 @@
 #include "shell/TEveningNotices.h"
 
 #include "core/Clock.h"
+#include "core/SettingsFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Notifications.h"
 #include "platform/Tray.h"
@@ -11,10 +12,12 @@
 #include "sunset/HijriToday.h"
 #include "sunset/PlaceInForce.h"
 
+#include <QFileInfo>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -302,13 +305,23 @@ void TEveningNotices::Withdraw() {
 }
 
 void TEveningNotices::SaveRecords() {
-    // A file that cannot be written is said, and the notices go on: the
-    // record holds for this run.
-    try {
-        SaveCalendarSettings();
-    } catch (const std::exception& Error) {
-        TMoonleafApplication::ReportException(QString::fromUtf8(Error.what()));
-    }
+    // Records the program keeps by itself (a question shown, "Ask later", a
+    // reminder given), not a save the user asked for: a file that cannot
+    // take them (read-only, too large) is told on standard error once, not
+    // in a box at login, and the record holds for this run. A user who has
+    // never saved has no settings file, and gets none for them: its absence
+    // is what tells the next start that it is a first one.
+    if (!QFileInfo::exists(SettingsFilePath()))
+        return;
+    QString reason;
+    auto const status = WriteCalendarSettingsFile(&reason);
+    if (status == TSettingsSaveStatus::Saved || FRecordsUnsavedTold)
+        return;
+    FRecordsUnsavedTold = true;
+    if (status == TSettingsSaveStatus::FileTooLarge)
+        reason = QStringLiteral("the file is too large to be rewritten");
+    std::fprintf(stderr, "moonleaf: the evening's records are kept for this run only: %s: %s\n",
+                 qPrintable(SettingsFilePath()), qPrintable(reason));
 }
 
 TfrmNoticeDlg* TEveningNotices::QuestionWindow() const {

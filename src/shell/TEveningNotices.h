@@ -108,6 +108,7 @@ private:
     QDateTime FAskAgain;                    // after "Ask later"
     std::optional<TReminder> FLastReminder; // the last given in this run
     bool FBalloonAsks = false;              // the tray's balloon shows the question
+    bool FRecordsUnsavedTold = false;       // a failed record was told on standard error
     QTimer* FBalloonTimer = nullptr;        // runs while a balloon is on the screen
     QList<TBalloon> FBalloons;              // waiting behind it
     QPointer<TfrmNoticeDlg> FQuestionDlg;

@@ -104,6 +104,51 @@ private slots:
         QCOMPARE(askedAgain.size(), 0);
     }
 
+    // The records the program keeps by itself ask for no save: a file that
+    // cannot take them is not reported in a box (at login, for nothing the
+    // user did) and is left as it is, and a user who never saved gets no
+    // settings file for them. Each record holds for the run.
+    void recordsAskForNoSave_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("never saved: no file") << "none";
+        QTest::newRow("too large to be rewritten") << "large";
+        QTest::newRow("a folder in its place") << "folder";
+    }
+    void recordsAskForNoSave() {
+        QFETCH(QString, file);
+        Start(Utc(2, 16, 19, 31), "DayFromSunset=1\n");
+        auto const path = config->SettingsPath();
+        QFile::remove(path);
+        QByteArray large;
+        if (file == "large") {
+            large = "[General]\nMaximise=0\nNewsOnStart=0\n" + QByteArray(70 * 1024, ';') + "\n";
+            config->WriteSettings(large);
+        } else if (file == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        }
+        QStringList boxes;
+        SetMsgDlgHook([&boxes](TfrmMsgDlg& Box) {
+            boxes << Box.lblHeading->text();
+            return mrOk;
+        });
+        QSignalSpy asked(main->EveningNotices(), &TEveningNotices::QuestionAsked);
+        main->EveningNotices()->Check();
+        QTRY_VERIFY(main->EveningNotices()->QuestionWindow());
+        QVERIFY(Settings.Calendar.SightingAsked.has_value()); // for this run
+        main->EveningNotices()->Check();
+        QCOMPARE(asked.size(), 1);
+        // "Ask later" is a record too.
+        QTest::mouseClick(main->EveningNotices()->QuestionWindow()->Buttons.at(2), Qt::LeftButton);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(", ")));
+        if (file == "none")
+            QVERIFY(!QFileInfo::exists(path));
+        else if (file == "large")
+            QCOMPARE(config->ReadSettings(), large);
+        else
+            QVERIFY(QFileInfo(path).isDir());
+        QDir().rmdir(path);
+    }
+
     // Recorded as asked once on the screen, not before: a program ended
     // while its notice was still on the way has asked nobody, and the next
     // start asks.

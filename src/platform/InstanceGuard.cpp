@@ -1,7 +1,9 @@
 #include "platform/InstanceGuard.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
@@ -29,6 +31,9 @@ constexpr char ShowKnock[] = "Moonleaf1 show\n";
 constexpr char ShowWithTokenKnock[] = "Moonleaf1 show token=";
 constexpr qsizetype LongestToken = 200;
 constexpr int ListenBacklog = 8;
+// A copy writes its lock's contents the instant after it makes the file: one
+// still unreadable this much later was left half made (a crash, a full disk).
+constexpr qint64 HalfMadeLockMs = 10000;
 constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR; // connecting needs write permission
 
 // The socket's address; false when the path does not fit (a run-time folder
@@ -82,13 +87,40 @@ bool TInstanceGuard::Acquire() {
         // unguarded rather than refusing to start.
         if (FLock->error() != QLockFile::LockFailedError)
             return true;
-        FLock.reset();
-        return false;
+        if (!HalfMadeLockAbandoned() || !FLock->removeStaleLockFile() || !FLock->tryLock(0)) {
+            FLock.reset();
+            return false;
+        }
     }
     FHeld = true;
     // Without the socket the program still runs, only deaf to the knock.
     Listen();
     return true;
+}
+
+// A lock that names no process (empty, or cut short) is one the toolkit
+// never takes over, as this guard's locks never grow stale by age: every
+// later start would refuse itself for good. It is taken over once it is
+// old enough not to be a copy's lock in the making and nobody answers at
+// the socket beside it.
+bool TInstanceGuard::HalfMadeLockAbandoned() const {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (FLock->getLockInfo(&pid, &host, &application))
+        return false;
+    auto const made = QFileInfo(LockFilePath()).lastModified();
+    if (!made.isValid() || made.msecsTo(QDateTime::currentDateTime()) < HalfMadeLockMs)
+        return false;
+    sockaddr_un address;
+    if (!SocketAddress(ServerName(), address))
+        return true;
+    auto const fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    auto const answered = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return !answered;
 }
 
 void TInstanceGuard::Listen() {

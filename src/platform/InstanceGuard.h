@@ -63,6 +63,7 @@ private:
         QTimer* Silence;
     };
 
+    bool HalfMadeLockAbandoned() const;
     void Listen();
     void AcceptConnections();
     void ReadKnock(int Fd);

@@ -250,6 +250,31 @@ private slots:
         QVERIFY(knocks.wait(5000));
     }
 
+    // A lock left empty (its copy ended between making the file and writing
+    // it) names nobody: once it is older than a lock in the making and
+    // nobody answers beside it, the next start takes it over. A fresh one
+    // may be a copy starting this instant, and refuses.
+    void halfMadeLockIsTakenOverOnceOld() {
+        TInstanceGuard probe(GuardName);
+        QFile lock(probe.LockFilePath());
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.close();
+        TInstanceGuard early(GuardName);
+        QVERIFY(!early.Acquire());
+
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-2),
+                                 QFileDevice::FileModificationTime));
+        lock.close();
+        TInstanceGuard next(GuardName);
+        QVERIFY(next.Acquire());
+        QSignalSpy knocks(&next, &TInstanceGuard::InstanceMessage);
+        TInstanceGuard third(GuardName);
+        QVERIFY(!third.Acquire());
+        QVERIFY(third.NotifyFirstInstance());
+        QVERIFY(knocks.wait(5000));
+    }
+
     void nobodyListeningIsNoHang() {
         TInstanceGuard lonely(GuardName);
         QVERIFY(!lonely.NotifyFirstInstance(200));

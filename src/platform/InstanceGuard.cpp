@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -87,7 +88,12 @@ bool TInstanceGuard::Acquire() {
         // unguarded rather than refusing to start.
         if (FLock->error() != QLockFile::LockFailedError)
             return true;
-        if (!HalfMadeLockAbandoned() || !FLock->removeStaleLockFile() || !FLock->tryLock(0)) {
+        // One start at a time judges and removes it, as the toolkit does for
+        // the stale locks it takes over: two starts that found it together
+        // would otherwise each remove the other's new lock by its name.
+        QLockFile removing(LockFilePath() + QStringLiteral(".rmlock"));
+        if (!removing.tryLock(0) || !HalfMadeLockAbandoned() || !FLock->removeStaleLockFile() ||
+            !FLock->tryLock(0)) {
             FLock.reset();
             return false;
         }
@@ -110,7 +116,8 @@ bool TInstanceGuard::HalfMadeLockAbandoned() const {
     if (FLock->getLockInfo(&pid, &host, &application))
         return false;
     auto const made = QFileInfo(LockFilePath()).lastModified();
-    if (!made.isValid() || made.msecsTo(QDateTime::currentDateTime()) < HalfMadeLockMs)
+    // Either way: a clock set back must not keep it for good.
+    if (!made.isValid() || std::abs(made.msecsTo(QDateTime::currentDateTime())) < HalfMadeLockMs)
         return false;
     sockaddr_un address;
     if (!SocketAddress(ServerName(), address))

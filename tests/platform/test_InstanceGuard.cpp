@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QtTest>
 #include <atomic>
 #include <csignal>
@@ -268,6 +269,8 @@ private slots:
         lock.close();
         TInstanceGuard next(GuardName);
         QVERIFY(next.Acquire());
+        // The takeover's own guard goes with it.
+        QVERIFY(!QFileInfo::exists(probe.LockFilePath() + ".rmlock"));
         QSignalSpy knocks(&next, &TInstanceGuard::InstanceMessage);
         TInstanceGuard third(GuardName);
         QVERIFY(!third.Acquire());

@@ -114,7 +114,7 @@ def main():
                         problems.append(f"{where}: {line!r} would read left to right; "
                                         "begin it with U+200F (RLM)")
                 for before, after in QUOTED_PLACEHOLDER.findall(form):
-                    if before not in ISOLATE_STARTS or after != POP_ISOLATE:
+                    if len(before) != 1 or before not in ISOLATE_STARTS or after != POP_ISOLATE:
                         problems.append(f"{where}: a quoted placeholder outside an isolate; "
                                         "put U+2068 before its opening quote and U+2069 "
                                         "after its closing one")

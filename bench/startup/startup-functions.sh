@@ -44,10 +44,13 @@ wait "$pid" 2>/dev/null || true
 
 # Every function of the program itself that ran, by its linker name: what
 # callgrind names a function where it first meets it, as caller or callee.
+# Only the dump taken while it idled (out.1): the rest, written when the
+# program ends, holds its way out (destructors, clean-up), which the start
+# never runs.
 declare -A ran
 while read -r name; do
   ran[$name]=1
-done < <(cat "$out"* | sed -n "s/^c\{0,1\}fn=([0-9]*) //p" | sort -u)
+done < <(cat "$out".* | sed -n "s/^c\{0,1\}fn=([0-9]*) //p" | sort -u)
 {
   echo "# Written by bench/startup/startup-functions.sh: the program's functions"
   echo "# that run from its start until it idles, linked first and together."

@@ -60,6 +60,7 @@ private slots:
     }
     void cleanup() {
         main.reset();
+        TMoonleafApplication::SetExceptionHandler({});
         SetClockSource({});
         SetSystemTrayAvailableSource({});
         SetMsgDlgHook({});
@@ -131,6 +132,8 @@ private slots:
             boxes << Box.lblHeading->text();
             return mrOk;
         });
+        // The program's error report, which a failed save would reach.
+        TMoonleafApplication::SetExceptionHandler([&boxes](const QString& Error) { boxes << Error; });
         QSignalSpy asked(main->EveningNotices(), &TEveningNotices::QuestionAsked);
         main->EveningNotices()->Check();
         QTRY_VERIFY(main->EveningNotices()->QuestionWindow());

@@ -8,6 +8,7 @@
 #include <QFocusFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSizeGrip>
@@ -48,6 +49,8 @@ QAccessibleInterface* WidgetFactory(const QString& ClassName, QObject* Object) {
         return new TK9VLabelAccessible(widget);
     if (ClassName == QLatin1String("QComboBox"))
         return new TK9VComboBoxAccessible(static_cast<QComboBox*>(widget));
+    if (ClassName == QLatin1String("QListWidget"))
+        return new TK9VCheckListAccessible(static_cast<QListWidget*>(widget));
     if (ClassName == QLatin1String("QDialog"))
         return new TK9VContainerAccessible(widget, QAccessible::Dialog);
     // The pages of a tab widget behind the one shown are hidden.
@@ -516,4 +519,141 @@ QStringList TK9VTabAccessible::actionNames() const {
 void TK9VTabAccessible::doAction(const QString& ActionName) {
     if (ActionName == pressAction() && FBar->isTabEnabled(FIndex))
         FBar->setCurrentIndex(FIndex);
+}
+
+TK9VCheckListAccessible::TK9VCheckListAccessible(QListWidget* List)
+    : QAccessibleWidget(List, QAccessible::List) {
+    for (int row = 0; row < List->count(); ++row)
+        FTicked.push_back(List->item(row)->checkState() == Qt::Checked);
+    // The interface lives as long as the list (the toolkit drops it when the
+    // list goes), so the list is the connection's context.
+    QObject::connect(List, &QListWidget::itemChanged, List, [this, List](QListWidgetItem* Item) {
+        ItemChanged(List->row(Item));
+    });
+}
+
+TK9VCheckListAccessible::~TK9VCheckListAccessible() {
+    for (QAccessible::Id id : FItemIds) {
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+QListWidget* TK9VCheckListAccessible::List() const {
+    return static_cast<QListWidget*>(widget());
+}
+
+void TK9VCheckListAccessible::ItemChanged(int Row) {
+    if (Row < 0)
+        return;
+    auto const ticked = List()->item(Row)->checkState() == Qt::Checked;
+    if (FTicked.size() <= static_cast<size_t>(Row))
+        FTicked.resize(Row + 1, !ticked); // a new row: its first tick is news
+    if (FTicked[Row] == ticked)
+        return;
+    FTicked[Row] = ticked;
+    // The dialog fills the list before it shows: nobody hears that.
+    if (!List()->isVisible() || !QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* item = child(Row)) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(item, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+int TK9VCheckListAccessible::childCount() const {
+    return List()->count();
+}
+
+QAccessibleInterface* TK9VCheckListAccessible::child(int Index) const {
+    if (Index < 0 || Index >= childCount())
+        return nullptr;
+    if (FItemIds.size() < static_cast<size_t>(childCount()))
+        FItemIds.resize(childCount(), 0);
+    QAccessible::Id& id = FItemIds[Index];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(new TK9VCheckItemAccessible(List(), Index));
+    return QAccessible::accessibleInterface(id);
+}
+
+int TK9VCheckListAccessible::indexOfChild(const QAccessibleInterface* Child) const {
+    auto const* item = dynamic_cast<const TK9VCheckItemAccessible*>(Child);
+    return item && item->parent() == this && item->Row() < childCount() ? item->Row() : -1;
+}
+
+QAccessibleInterface* TK9VCheckListAccessible::focusChild() const {
+    return List()->hasFocus() ? child(List()->currentRow()) : nullptr;
+}
+
+QAccessibleInterface* TK9VCheckListAccessible::childAt(int X, int Y) const {
+    auto* item = List()->itemAt(List()->viewport()->mapFromGlobal(QPoint(X, Y)));
+    return item ? child(List()->row(item)) : nullptr;
+}
+
+TK9VCheckItemAccessible::TK9VCheckItemAccessible(QListWidget* List, int Row)
+    : FList(List), FRow(Row) {}
+
+void* TK9VCheckItemAccessible::interface_cast(QAccessible::InterfaceType Type) {
+    if (Type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+}
+
+bool TK9VCheckItemAccessible::isValid() const {
+    return FList && FRow < FList->count();
+}
+
+QWindow* TK9VCheckItemAccessible::window() const {
+    return FList->window()->windowHandle();
+}
+
+QAccessibleInterface* TK9VCheckItemAccessible::parent() const {
+    return QAccessible::queryAccessibleInterface(FList);
+}
+
+QString TK9VCheckItemAccessible::text(QAccessible::Text Type) const {
+    switch (Type) {
+    case QAccessible::Name:
+        return SpokenText(FList->item(FRow)->text());
+    case QAccessible::Description:
+        return FList->item(FRow)->toolTip();
+    default:
+        return {};
+    }
+}
+
+QRect TK9VCheckItemAccessible::rect() const {
+    return FList->visualItemRect(FList->item(FRow))
+        .translated(FList->viewport()->mapToGlobal(QPoint(0, 0)));
+}
+
+QAccessible::State TK9VCheckItemAccessible::state() const {
+    auto const* item = FList->item(FRow);
+    QAccessible::State state;
+    state.selectable = true;
+    state.focusable = true;
+    state.selected = item->isSelected();
+    state.focused = FList->hasFocus() && FList->currentRow() == FRow;
+    state.checkable = (item->flags() & Qt::ItemIsUserCheckable) != 0;
+    state.checked = item->checkState() == Qt::Checked;
+    state.disabled = !FList->isEnabled() || !(item->flags() & Qt::ItemIsEnabled);
+    state.invisible = !FList->isVisible();
+    state.offscreen = !FList->viewport()->rect().intersects(FList->visualItemRect(item));
+    return state;
+}
+
+QStringList TK9VCheckItemAccessible::actionNames() const {
+    if (FList->item(FRow)->flags() & Qt::ItemIsUserCheckable)
+        return {toggleAction()};
+    return {};
+}
+
+void TK9VCheckItemAccessible::doAction(const QString& ActionName) {
+    auto* item = FList->item(FRow);
+    if (ActionName != toggleAction() || !(item->flags() & Qt::ItemIsUserCheckable) ||
+        !FList->isEnabled())
+        return;
+    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }

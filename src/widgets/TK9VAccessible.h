@@ -6,6 +6,7 @@
 
 class QAction;
 class QComboBox;
+class QListWidget;
 class QTabBar;
 class TK9VURLLabel;
 
@@ -166,6 +167,61 @@ public:
 private:
     QPointer<QTabBar> FBar;
     int FIndex;
+};
+
+// A list of check items (the general options in Preferences). The toolkit's
+// own reading of such a list (Qt 6.4) gives an unticked item no "checkable"
+// state and sends nothing when Space or a click ticks one, so a screen
+// reader's user hears neither that the item can be ticked nor what Space
+// did. Each item is read as a check box (the AT-SPI bridge passes on no
+// "checkable" state of a list item either, and a screen reader tells the
+// tick of a check box only), says whether it is ticked, and tells when that
+// changes.
+class TK9VCheckListAccessible : public QAccessibleWidget {
+public:
+    explicit TK9VCheckListAccessible(QListWidget* List);
+    ~TK9VCheckListAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int Index) const override;
+    int indexOfChild(const QAccessibleInterface* Child) const override;
+    QAccessibleInterface* focusChild() const override;
+    QAccessibleInterface* childAt(int X, int Y) const override;
+
+private:
+    QListWidget* List() const;
+    // Tells the screen reader that the item in Row was ticked or unticked;
+    // any other change of the item (its text, in a new language) says nothing.
+    void ItemChanged(int Row);
+
+    // Made when first asked for and kept, one identity per row.
+    mutable std::vector<QAccessible::Id> FItemIds;
+    // Each row's tick as last told, to tell a tick from other changes.
+    std::vector<bool> FTicked;
+};
+
+class TK9VCheckItemAccessible : public TK9VLeafAccessible, public QAccessibleActionInterface {
+public:
+    TK9VCheckItemAccessible(QListWidget* List, int Row);
+
+    int Row() const { return FRow; }
+
+    void* interface_cast(QAccessible::InterfaceType Type) override;
+    bool isValid() const override;
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QString text(QAccessible::Text Type) const override;
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    QAccessible::State state() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& ActionName) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QListWidget> FList;
+    int FRow;
 };
 
 // A text as a screen reader should say it: mnemonic markers removed ("&&"

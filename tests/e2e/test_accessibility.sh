@@ -10,7 +10,9 @@
 # as a screen reader's user would (each page of Preferences, the news window,
 # the message box) and reads each: every control showing has a role and a
 # name, no name is an object name or carries blanks or line breaks, nothing
-# hidden is in the tree; and the program ends with exit status 0.
+# hidden is in the tree; in Preferences, the general options read as check
+# boxes, and a tick by Space is heard and one by the screen reader's action
+# done; and the program ends with exit status 0.
 set -euo pipefail
 
 source "$(dirname "$0")/desktop.sh"
@@ -143,6 +145,55 @@ open_by "menu item" "Preferences" "Preferences" prefs
 schemes=()
 for scheme in Green Gold Aqua Blue Purple Silver; do schemes+=("radio button=$scheme"); done
 audit "Preferences" "${schemes[@]}" "combo box=Hijri Date Correction" "list=General Options"
+echo "-- the general options: items that can be ticked, and a tick that is heard"
+/usr/bin/python3 - "$program_pid" <<'PY' || fail "the general options are not read as check items"
+import subprocess
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+from atspi_tree import check, find, program_app, window
+
+prefs = window(program_app(int(sys.argv[1])), "Preferences")
+options = find(prefs, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == "General Options")[0]
+items = [options.getChildAtIndex(i) for i in range(options.childCount)]
+ticked = lambda item: item.getState().contains(pyatspi.STATE_CHECKED)
+# A check box: the toolkit's bridge (Qt 6.4) passes on no "checkable" state,
+# and a list item without it is read with no word of its tick.
+check([item.getRole() for item in items] == [pyatspi.ROLE_CHECK_BOX] * 2 and all(item.name for item in items),
+      f"two named check boxes: {[(item.getRoleName(), item.name) for item in items]!r}")
+check(not any(ticked(item) for item in items), "neither is ticked, as the settings have it")
+
+heard = []
+
+def on_checked(event):
+    if event.source is not None and event.source.getRole() == pyatspi.ROLE_CHECK_BOX:
+        heard.append((event.source.name, event.detail1))
+
+def press_space():
+    subprocess.run(["xdotool", "key", "space"], check=True)
+    return False
+
+def stop():
+    pyatspi.Registry.stop()
+    return False
+
+subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Preferences$",
+                "windowactivate", "--sync"], check=True, timeout=30)
+check(options.queryComponent().grabFocus(), "the list takes the focus")
+pyatspi.Registry.registerEventListener(on_checked, "object:state-changed:checked")
+GLib.timeout_add(500, press_space)
+GLib.timeout_add(4000, stop)
+pyatspi.Registry.start()
+check(ticked(items[0]) and not ticked(items[1]), "Space ticks the first item alone")
+check((items[0].name, 1) in heard, f"and the tick is heard: {heard!r}")
+# The screen reader's own way: the item's action unticks it again.
+action = items[0].queryAction()
+check(action.getName(0) == "Toggle", f"the item's action toggles: {action.getName(0)!r}")
+action.doAction(0)
+check(not ticked(items[0]), "the action unticks it")
+PY
 open_by "push button" "More..." "More Preferences" more "Preferences"
 audit "More Preferences" "combo box=Calculation method:" "check box=Begin the Hijri day at sunset"
 /usr/bin/python3 "$act" "$program_pid" "page tab" "Language" "More Preferences" ||

@@ -546,9 +546,12 @@ QListWidget* TK9VCheckListAccessible::List() const {
 void TK9VCheckListAccessible::ItemChanged(int Row) {
     if (Row < 0)
         return;
-    auto const ticked = List()->item(Row)->checkState() == Qt::Checked;
+    auto const state = List()->item(Row)->data(Qt::CheckStateRole);
+    if (!state.isValid())
+        return; // an item being made: its tick comes next
+    auto const ticked = state.toInt() == Qt::Checked;
     if (FTicked.size() <= static_cast<size_t>(Row))
-        FTicked.resize(Row + 1, !ticked); // a new row: its first tick is news
+        FTicked.resize(Row + 1, ticked); // a row first seen: its tick is no news
     if (FTicked[Row] == ticked)
         return;
     FTicked[Row] = ticked;

@@ -2,6 +2,8 @@
 
 #include "core/DateTexts.h"
 #include "core/Language.h"
+#include "engine/DatePack.h"
+#include "engine/MonthStarts.h"
 #include "engine/Ranges.h"
 #include "platform/DesignFonts.h"
 #include "settings/Settings.h"
@@ -178,6 +180,22 @@ void TfrmMonthStartsDlg::ShowMonth(int32_t Year, int32_t Month) {
     FFilling = false;
 }
 
+namespace {
+
+// A first day as the list shows it. One written by hand may be no date at
+// all ("2026-13-01"): it stands as written, in the digits in force, beside
+// the reason it is left out, where naming its month would fail.
+QString FirstDayText(const TDatePack& Day) {
+    auto const real = Day.Year >= FirstConvertibleYear && Day.Year <= LastConvertibleYear &&
+                      Day.Month >= 1 && Day.Month <= 12 && Day.Day >= 1 &&
+                      Day.Day <= DaysInGregorianMonth(Day.Year, Day.Month);
+    if (real)
+        return GregorianDateText(Day);
+    return LocalDigits(QString::fromStdString(IsoDateText(Day)));
+}
+
+} // namespace
+
 void TfrmMonthStartsDlg::FillList() {
     FFilling = true;
     lstStarts->clear();
@@ -185,7 +203,7 @@ void TfrmMonthStartsDlg::FillList() {
     for (auto const& start : Settings.Calendar.MonthStarts) {
         auto* item = new QTreeWidgetItem(lstStarts);
         item->setText(ColMonth, MonthText(start.Year, start.Month));
-        item->setText(ColFirstDay, GregorianDateText(start.FirstDay));
+        item->setText(ColFirstDay, FirstDayText(start.FirstDay));
         item->setData(ColMonth, MonthRole, QVariantList{start.Year, start.Month});
         for (auto const& refused : calendar.Refused())
             if (refused.Start == start) {

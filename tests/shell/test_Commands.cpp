@@ -226,6 +226,22 @@ private slots:
             QCOMPARE(dialog->edtFirstDay->date(), day);
             QVERIFY(dialog->btnRemove->isEnabled());
             Settings.Calendar.MonthStarts.pop_back();
+            // Days that are no dates (a month 13 or 0, a 31 February): each
+            // listed as written beside its reason, the list still usable.
+            auto const starts = Settings.Calendar.MonthStarts;
+            Settings.Calendar.MonthStarts.push_back({1447, 9, TDatePack{1, 13, 2026}});
+            Settings.Calendar.MonthStarts.push_back({1447, 10, TDatePack{1, 0, 2026}});
+            Settings.Calendar.MonthStarts.push_back({1447, 11, TDatePack{31, 2, 2026}});
+            dialog->Refresh();
+            QCOMPARE(dialog->lstStarts->topLevelItemCount(), 4);
+            for (auto const& [row, written] :
+                 {std::pair{1, "2026-13-01"}, {2, "2026-00-01"}, {3, "2026-02-31"}}) {
+                auto const* item = dialog->lstStarts->topLevelItem(row);
+                QCOMPARE(item->text(1), QString::fromLatin1(written));
+                QVERIFY2(item->text(2).startsWith("left out: ") && item->text(2).contains(written),
+                         qPrintable(item->text(2)));
+            }
+            Settings.Calendar.MonthStarts = starts;
             dialog->Refresh();
             dialog->lstStarts->setCurrentItem(dialog->lstStarts->topLevelItem(0));
             QTest::mouseClick(dialog->btnRemove, Qt::LeftButton);

@@ -271,19 +271,23 @@ void TfrmNews::btnUpdateClick() {
         return;
     FUpdating = true;
     ++FUpdatesStarted;
+    //: Status bar text while the news is fetched; "Orvanta" is the publisher's name.
+    StatusBar->showMessage(tr("Connecting to Orvanta Server"));
     // Disabling the control that has the keyboard sends it on along the tab
-    // chain (to the check box): someone reading the tree by keyboard or with a
-    // screen reader would be moved off it every five minutes.
+    // chain, to the start-up box, where a Space meant for the tree would
+    // change a setting (and a window shown while the update runs gives the
+    // box the keyboard too). While the tree is out of reach the keyboard
+    // waits on the status bar: it takes no key, and a screen reader reads
+    // its message; afterwards it goes back.
     auto* focused = focusWidget();
     FFocusBeforeUpdate = focused == btnUpdate || focused == trvNews ? focused : nullptr;
+    if (!focused || FFocusBeforeUpdate)
+        StatusBar->setFocus(Qt::OtherFocusReason);
     btnUpdate->setEnabled(false);
     // The lists change under the old nodes while the requests run: a click
     // now would resolve against half-replaced lists. The tree takes no
     // clicks, visibly, until FillTree has shown both new lists.
     trvNews->setEnabled(false);
-    FFocusDuringUpdate = focusWidget();
-    //: Status bar text while the news is fetched; "Orvanta" is the publisher's name.
-    StatusBar->showMessage(tr("Connecting to Orvanta Server"));
     if (!tmrNewsUpdate->isActive())
         tmrNewsUpdate->start(); // the five minutes count from now
     // A server that takes the connection and never answers is told within
@@ -319,16 +323,11 @@ void TfrmNews::UpdateDone() {
         btnUpdate->setEnabled(true);
         trvNews->setEnabled(true);
         FUpdating = false;
-        // The keyboard goes back where it was, unless the user has moved it
-        // meanwhile.
-        if (FFocusBeforeUpdate && focusWidget() == FFocusDuringUpdate)
-            FFocusBeforeUpdate->setFocus(Qt::OtherFocusReason);
-        else if (!FFocusDuringUpdate && focusWidget() == chkStartUp)
-            // Shown while the update ran (the start-up check shows the
-            // window, then updates): the start-up box took the keyboard
-            // only because nothing else could, and a stray Space there
-            // would change a setting. The news has it now.
-            trvNews->setFocus(Qt::OtherFocusReason);
+        // The keyboard goes back where it was (to the news where the window
+        // had none), unless the user has moved it meanwhile.
+        if (focusWidget() == StatusBar)
+            (FFocusBeforeUpdate ? FFocusBeforeUpdate.data() : trvNews)
+                ->setFocus(Qt::OtherFocusReason);
         FFocusBeforeUpdate = nullptr;
     });
     FillTree();

@@ -99,7 +99,6 @@ private:
     bool FProbing = false;   // the start-up check waits for the server
     bool FShown = false;     // shown at least once
     // Where the keyboard was when an update took the button and the tree out
-    // of reach, and where the toolkit moved it then; see UpdateDone.
+    // of reach; see btnUpdateClick and UpdateDone.
     QPointer<QWidget> FFocusBeforeUpdate;
-    QPointer<QWidget> FFocusDuringUpdate;
 };

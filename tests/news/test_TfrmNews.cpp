@@ -475,11 +475,17 @@ void TestNewsWindow::updateKeepsTheReadersPlace() {
     QCOMPARE(tree->currentItem()->text(0), "Calendars");
 
     auto* timer = form.findChild<QTimer*>("tmrNewsUpdate");
+    auto* box = form.findChild<QCheckBox*>("chkStartUp");
     const auto update = [&] {
         timer->start(0);
         QTRY_VERIFY(!tree->isEnabled());
         timer->start(300000);
-        QVERIFY(qApp->focusWidget() != tree);
+        // Meanwhile the keyboard waits where a Space meant for the tree
+        // changes no setting (the start-up box took it before).
+        QCOMPARE(qApp->focusWidget(), form.findChild<QStatusBar*>("StatusBar"));
+        auto const ticked = box->isChecked();
+        QTest::keyClick(qApp->focusWidget(), Qt::Key_Space);
+        QCOMPARE(box->isChecked(), ticked);
         QVERIFY(AwaitUpdate(form));
     };
     update();

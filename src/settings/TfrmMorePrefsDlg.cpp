@@ -115,5 +115,7 @@ void TfrmMorePrefsDlg::changeEvent(QEvent* Event) {
 
 void TfrmMorePrefsDlg::showEvent(QShowEvent* Event) {
     CenterWindow(this, parentWidget());
+    if (!Event->spontaneous())
+        FocusFirstControl(this);
     QDialog::showEvent(Event);
 }

@@ -426,6 +426,8 @@ void TfrmPrefsDlg::reject() {
 
 void TfrmPrefsDlg::showEvent(QShowEvent* Event) {
     CenterWindow(this, parentWidget());
+    if (!Event->spontaneous())
+        FocusFirstControl(this);
     QDialog::showEvent(Event);
 }
 

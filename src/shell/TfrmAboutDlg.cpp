@@ -113,9 +113,8 @@ void TfrmAboutDlg::CreateControls() {
 
     btnOK = DialogButton(this, QStringLiteral("btnOK"), QString(), OKRect);
     btnOK->SetModalResult(mrOk);
-    // The keyboard starts at OK, not at the link before it in the Tab chain:
-    // Return closes the box rather than opening a web page.
-    btnOK->setFocus();
+    // The keyboard starts at OK (FormShow), not at the link before it in the
+    // Tab chain: Return closes the box rather than opening a web page.
 }
 
 void TfrmAboutDlg::RetranslateUi() {
@@ -167,4 +166,7 @@ void TfrmAboutDlg::showEvent(QShowEvent* Event) {
 void TfrmAboutDlg::FormShow() {
     setWindowTitle(AboutTitle());
     CenterWindow(this, parentWidget());
+    // At every showing: the box is kept, and a keyboard left on the link
+    // would open a web page at the next Return.
+    btnOK->setFocus();
 }

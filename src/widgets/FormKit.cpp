@@ -193,6 +193,18 @@ private:
 
 } // namespace
 
+void FocusFirstControl(QWidget* Window) {
+    for (auto* control = Window->nextInFocusChain(); control && control != Window;
+         control = control->nextInFocusChain()) {
+        // What Tab would reach: a control of this window, shown and enabled.
+        if ((control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && control->isEnabled() &&
+            control->isVisibleTo(Window) && control->window() == Window) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 void ReturnPresses(QWidget* Field, QAbstractButton* Button) {
     Field->installEventFilter(new TReturnPresses(Field, Button));
 }

@@ -84,6 +84,12 @@ TK9VButton* FlatButton(QWidget* Parent, const QString& Name, const QString& Capt
 // button, so nothing else answers Return there.
 void ReturnPresses(QWidget* Field, QAbstractButton* Button);
 
+// A dialog kept between showings opens each time with the keyboard on its
+// first control in the Tab chain, as at its first showing, not wherever it
+// was left: on a button such as Defaults, Return would act at once. Call
+// from the dialog's show event.
+void FocusFirstControl(QWidget* Window);
+
 class QScreen;
 
 // The focus mark of a window opened by a key (Enter, Space, a mnemonic)

@@ -18,6 +18,7 @@
 #include "widgets/DlgMsg.h"
 #include "widgets/Schemes.h"
 #include "widgets/TK9VButton.h"
+#include "widgets/TK9VURLLabel.h"
 #include "widgets/TepScheme.h"
 #include "widgets/TepSchemePanel.h"
 #include "widgets/TepSchemeStore.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
@@ -260,12 +262,42 @@ private slots:
         WhenShown(frmAboutDlg, [&] {
             caption = frmAboutDlg->windowTitle();
             focus = frmAboutDlg->focusWidget();
+            frmAboutDlg->lblURLOrvanta->setFocus(); // left on the link
             frmAboutDlg->accept();
         });
         frmMain->mnuAbout->trigger();
         QCOMPARE(caption, QStringLiteral("Moonleaf Islamic Calendar  - Version 1.4"));
         // Return closes the box; the link before OK waits for Tab.
         QCOMPARE(focus, frmAboutDlg->btnOK);
+        // So at every showing, wherever the keyboard was left.
+        WhenShown(frmAboutDlg, [&] {
+            focus = frmAboutDlg->focusWidget();
+            frmAboutDlg->accept();
+        });
+        frmMain->mnuAbout->trigger();
+        QCOMPARE(focus, frmAboutDlg->btnOK);
+    }
+
+    // The kept dialogs open on their first control each time, as the first
+    // time, not on the button the keyboard left them at (Return on Defaults
+    // would act at once).
+    void preferencesOpenAtTheirFirstControl() {
+        QWidget* first = nullptr;
+        QWidget* again = nullptr;
+        WhenShown(frmPrefsDlg, [&] {
+            first = frmPrefsDlg->focusWidget();
+            frmPrefsDlg->btnDefaults->setFocus();
+            QTest::mouseClick(frmPrefsDlg->btnCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(frmMain->btnOptions, Qt::LeftButton);
+        WhenShown(frmPrefsDlg, [&] {
+            again = frmPrefsDlg->focusWidget();
+            QTest::mouseClick(frmPrefsDlg->btnCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(frmMain->btnOptions, Qt::LeftButton);
+        QVERIFY(first);
+        QCOMPARE(first, frmPrefsDlg->chklbxGen);
+        QCOMPARE(again, first);
     }
 
     // A command given before the start made the dialogs (while the start-up

@@ -197,6 +197,12 @@ QString FirstDayText(const TDatePack& Day) {
 } // namespace
 
 void TfrmMonthStartsDlg::FillList() {
+    // Remove goes out of reach with the choice (the list is made again with
+    // none). Its keyboard goes back to the list, where the next choice is
+    // made, not on along the Tab chain to Close, where a second Space would
+    // end the dialog.
+    if (focusWidget() == btnRemove)
+        lstStarts->setFocus(Qt::OtherFocusReason);
     FFilling = true;
     lstStarts->clear();
     auto const calendar = FCalendar();

@@ -246,8 +246,11 @@ private slots:
             Settings.Calendar.MonthStarts = starts;
             dialog->Refresh();
             dialog->lstStarts->setCurrentItem(dialog->lstStarts->topLevelItem(0));
-            QTest::mouseClick(dialog->btnRemove, Qt::LeftButton);
+            // By keyboard: the keyboard comes back to the list, not to Close.
+            dialog->btnRemove->setFocus();
+            QTest::keyClick(dialog->btnRemove, Qt::Key_Space);
             QCOMPARE(dialog->lstStarts->topLevelItemCount(), 0);
+            QCOMPARE(dialog->focusWidget(), dialog->lstStarts);
             QTest::mouseClick(dialog->btnClose, Qt::LeftButton);
         });
         frmMain->MonthStarts1->trigger();

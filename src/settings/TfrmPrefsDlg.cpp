@@ -318,6 +318,11 @@ int TfrmPrefsDlg::ShowPreferences() {
 }
 
 void TfrmPrefsDlg::LoadControls(TSettings S) {
+    // Defaults fills the list again under a keyboard that may be in it
+    // (Alt+D): the item it was on stays its current one, or the list would
+    // show no focus mark and Space would tick nothing.
+    auto const current = chklbxGen->currentRow();
+    auto const wasSelected = current >= 0 && chklbxGen->item(current)->isSelected();
     chklbxGen->clear();
     for (auto const& [text, checked] :
          {std::pair{StartWithWindowsText, S.Maximise}, std::pair{NewsOnStartText, S.NewsOnStart}}) {
@@ -328,6 +333,9 @@ void TfrmPrefsDlg::LoadControls(TSettings S) {
         item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
         item->setSizeHint(QSize(0, CheckItemHeight));
     }
+    if (current >= 0 && current < chklbxGen->count())
+        chklbxGen->setCurrentRow(current, wasSelected ? QItemSelectionModel::ClearAndSelect
+                                                      : QItemSelectionModel::NoUpdate);
 
     for (auto* radio : FSchemeButtons)
         if (radio->property("Tag").toInt() == S.ColorScheme)

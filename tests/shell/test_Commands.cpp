@@ -301,6 +301,26 @@ private slots:
         QVERIFY(first);
         QCOMPARE(first, frmPrefsDlg->chklbxGen);
         QCOMPARE(again, first);
+
+        // Defaults (Alt+D) with the keyboard in the options list: the list
+        // keeps the item the keyboard was on, and Space ticks or unticks it.
+        int current = -1;
+        bool flipped = false;
+        WhenShown(frmPrefsDlg, [&] {
+            auto* list = frmPrefsDlg->chklbxGen;
+            list->setFocus();
+            list->setCurrentRow(1);
+            frmPrefsDlg->btnDefaults->click(); // as its mnemonic does: the keyboard stays
+            QCOMPARE(frmPrefsDlg->focusWidget(), list);
+            current = list->currentRow();
+            auto const before = list->item(1)->checkState();
+            QTest::keyClick(list, Qt::Key_Space);
+            flipped = list->item(1)->checkState() != before;
+            QTest::mouseClick(frmPrefsDlg->btnCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(frmMain->btnOptions, Qt::LeftButton);
+        QCOMPARE(current, 1);
+        QVERIFY(flipped);
     }
 
     // A command given before the start made the dialogs (while the start-up

@@ -190,9 +190,13 @@ QAccessible::Role TK9VContainerAccessible::role() const {
 QAccessible::State TK9VContainerAccessible::state() const {
     auto state = QAccessibleWidget::state();
     // A tab widget hands its focus to its tab bar: the bar is what a
-    // screen reader should land on.
-    if (widget()->focusProxy())
+    // screen reader should land on, and the only one of the two that says
+    // it has the focus (a screen reader takes the first focused object it
+    // finds, here the unnamed container).
+    if (widget()->focusProxy()) {
         state.focusable = false;
+        state.focused = false;
+    }
     return state;
 }
 

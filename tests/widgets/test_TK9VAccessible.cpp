@@ -229,6 +229,14 @@ void TestTK9VAccessible::tabsArePageTabsAndHiddenPagesAbsent() {
     QCOMPARE(tabs.currentIndex(), 1);
     QVERIFY(second->state().selected);
 
+    // The keyboard in the tab bar: the bar has the focus, the tab widget
+    // around it does not say it has too.
+    tabs.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tabs));
+    tabs.tabBar()->setFocus();
+    QVERIFY(bar->state().focused);
+    QVERIFY(!QAccessible::queryAccessibleInterface(&tabs)->state().focused);
+
     // Only the page shown is in the tree.
     QAccessibleInterface* stack = QAccessible::queryAccessibleInterface(language->parentWidget());
     QCOMPARE(stack->childCount(), 1);

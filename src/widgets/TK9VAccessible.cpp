@@ -265,15 +265,31 @@ QComboBox* TK9VComboBoxAccessible::Box() const {
 }
 
 QString TK9VComboBoxAccessible::text(QAccessible::Text Type) const {
+    auto const choice = Box()->isEditable() ? Box()->lineEdit()->text() : Box()->currentText();
     switch (Type) {
     case QAccessible::Name: {
-        // Its own name, else its buddy label's; the current choice only
-        // where neither says what the list is for.
-        auto const named = SpokenText(QAccessibleWidget::text(Type));
-        return named.isEmpty() ? Box()->currentText() : named;
+        // The current choice, as the toolkit reads a combo box on Linux: the
+        // AT-SPI bridge passes on no value of a combo box, and tells a new
+        // choice as a change of its name, which is where a screen reader
+        // reads the value. What the list is for comes from its label (the
+        // label relation), or from its description where it has no label.
+        auto const spoken = SpokenText(choice);
+        return spoken.isEmpty() ? SpokenText(QAccessibleWidget::text(Type)) : spoken;
+    }
+    case QAccessible::Description: {
+        // The name given to the list where no label says it already (a
+        // label may be a whole prompt, and the list has a short name too).
+        auto const described = QAccessibleWidget::text(Type);
+        auto const named = SpokenText(widget()->accessibleName());
+        if (!described.isEmpty() || named.isEmpty())
+            return described;
+        for (auto const& [label, relation] : relations(QAccessible::Label))
+            if (SpokenText(label->text(QAccessible::Name)) == named)
+                return described;
+        return named;
     }
     case QAccessible::Value:
-        return Box()->isEditable() ? Box()->lineEdit()->text() : Box()->currentText();
+        return choice;
     default:
         return QAccessibleWidget::text(Type);
     }

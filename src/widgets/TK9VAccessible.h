@@ -65,9 +65,11 @@ public:
     relations(QAccessible::Relation Match) const override;
 };
 
-// A list of choices named by what it chooses; its current choice is its
-// value. The toolkit's own reading names it by the current choice alone,
-// which tells the user the value but never what it is for.
+// A list of choices read as the toolkit reads one on Linux, by its current
+// choice (the only place a screen reader finds the value over AT-SPI), its
+// label telling what it is for. The name given to it (a list without a
+// label, or one whose label is a whole prompt) is its description, where no
+// label says it already: the toolkit's own reading never says it at all.
 class TK9VComboBoxAccessible : public QAccessibleWidget {
 public:
     explicit TK9VComboBoxAccessible(QComboBox* Box);

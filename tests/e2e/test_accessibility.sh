@@ -127,7 +127,7 @@ audit() { # audit TITLE [ROLE=NAME...]
         fail "\"$1\" is not named for a screen reader"
 }
 echo "-- every window named for a screen reader"
-audit "Veruz Ididadoz" "combo box=Month" "spin button=Year" "menu item=Close Moonleaf"
+audit "Veruz Ididadoz" "combo box@Month" "spin button=Year" "menu item=Close Moonleaf"
 /usr/bin/python3 - "$program_pid" <<'PY' || fail "the legend is not read"
 import sys
 
@@ -144,7 +144,7 @@ PY
 open_by "menu item" "Preferences" "Preferences" prefs
 schemes=()
 for scheme in Green Gold Aqua Blue Purple Silver; do schemes+=("radio button=$scheme"); done
-audit "Preferences" "${schemes[@]}" "combo box=Hijri Date Correction" "list=General Options"
+audit "Preferences" "${schemes[@]}" "combo box@Hijri Date Correction" "list=General Options"
 echo "-- the general options: items that can be ticked, and a tick that is heard"
 /usr/bin/python3 - "$program_pid" <<'PY' || fail "the general options are not read as check items"
 import subprocess
@@ -164,6 +164,9 @@ ticked = lambda item: item.getState().contains(pyatspi.STATE_CHECKED)
 check([item.getRole() for item in items] == [pyatspi.ROLE_CHECK_BOX] * 2 and all(item.name for item in items),
       f"two named check boxes: {[(item.getRoleName(), item.name) for item in items]!r}")
 check(not any(ticked(item) for item in items), "neither is ticked, as the settings have it")
+# A combo box says its choice: the bridge passes on no other value.
+correction = find(prefs, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX)[0]
+check(correction.name == "No Correction", f"the correction says its choice: {correction.name!r}")
 
 heard = []
 
@@ -195,15 +198,15 @@ action.doAction(0)
 check(not ticked(items[0]), "the action unticks it")
 PY
 open_by "push button" "More..." "More Preferences" more "Preferences"
-audit "More Preferences" "combo box=Calculation method:" "check box=Begin the Hijri day at sunset"
+audit "More Preferences" "combo box@Calculation method:" "check box=Begin the Hijri day at sunset"
 /usr/bin/python3 "$act" "$program_pid" "page tab" "Language" "More Preferences" ||
     fail "no Language page"
-audit "More Preferences" "combo box=Language" "combo box=Digits"
+audit "More Preferences" "combo box@Language" "combo box@Digits"
 close_with "$more" "More Preferences"
 close_with "$prefs" "Preferences"
 
 open_by "menu item" "Month Starts" "Month Starts" starts
-audit "Month Starts" "combo box=Hijri month:" "spin button=Hijri year"
+audit "Month Starts" "combo box@Hijri month:" "spin button=Hijri year"
 close_with "$starts" "Month Starts"
 
 open_by "menu item" "About Moonleaf" "Moonleaf Islamic Calendar  - Version 1.4" about
@@ -217,7 +220,7 @@ audit "Orvanta Direct" "tree=News"
 close_with "$news" "Orvanta Direct" alt+F4
 
 open_by "menu item" "View Hijri Date" "Select Hijri date" hijri
-audit "Select Hijri date" "combo box=Hijri month" "spin button=Hijri year"
+audit "Select Hijri date" "combo box@Hijri month" "spin button=Hijri year"
 # The message box: a page near the calendar's first one, then "<< Prev"
 # until it refuses.
 refuse_before_1800 "Select Hijri date" "OK" "Veruz Ididadoz" "<< Prev" " Error!"

@@ -170,19 +170,37 @@ void TestTK9VAccessible::menuItemsAreNamedWithoutPadding() {
     QCOMPARE(triggered.count(), 1);
 }
 
+// A screen reader reads a combo box's value from its name (the AT-SPI bridge
+// passes on no other), and what it is for from its label or description.
 void TestTK9VAccessible::listIsNamedForWhatItChooses() {
     QWidget form;
     TK9VButton button(&form);
     auto* month = new QComboBox(&form);
-    month->addItems({QStringLiteral("January"), QStringLiteral("February")});
+    month->addItems({QStringLiteral("January"), QStringLiteral("&February")});
     month->setCurrentIndex(1);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(month);
-    // Unnamed, it still says something: its choice.
-    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("February"));
-    NameAfter(month, QStringLiteral("&Month"));
     QCOMPARE(face->role(), QAccessible::ComboBox);
+    NameAfter(month, QStringLiteral("&Month"));
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("February"));
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("&February"));
+    month->setCurrentIndex(0); // the name follows the choice
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("January"));
+    // No label: the description says what it is for.
+    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Month"));
+    QVERIFY(face->relations(QAccessible::Label).isEmpty());
+    // A label: the label relation says it, the description need not; a
+    // label that is a whole prompt leaves the name to the description.
+    auto* caption = new QLabel(QStringLiteral("&Month"), &form);
+    caption->setBuddy(month);
+    auto const labels = face->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), caption);
+    QCOMPARE(face->text(QAccessible::Description), QString());
+    caption->setText(QStringLiteral("Pick the month to show:"));
+    QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Month"));
+    // Empty, it still says what it is for.
+    month->clear();
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Month"));
-    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("February"));
     QCOMPARE(face->childCount(), 1); // the list it opens
     QCOMPARE(face->indexOfChild(face->child(0)), 0);
 }

@@ -547,9 +547,8 @@ TK9VCheckListAccessible::TK9VCheckListAccessible(QListWidget* List)
         FTicked.push_back(List->item(row)->checkState() == Qt::Checked);
     // The interface lives as long as the list (the toolkit drops it when the
     // list goes), so the list is the connection's context.
-    QObject::connect(List, &QListWidget::itemChanged, List, [this, List](QListWidgetItem* Item) {
-        ItemChanged(List->row(Item));
-    });
+    QObject::connect(List, &QListWidget::itemChanged, List,
+                     [this, List](QListWidgetItem* Item) { ItemChanged(List->row(Item)); });
 }
 
 TK9VCheckListAccessible::~TK9VCheckListAccessible() {

@@ -53,32 +53,39 @@ std::optional<TReminder> ReminderAt(const THijriCalendar& Calendar,
                                     const TCalendarSettings& Settings, const QDateTime& Moment,
                                     const std::optional<TPlace>& Place) {
     if (!Settings.HolyDayReminders && !Settings.FastingDays)
-        return std::nullopt;
+        return std::nullopt; // before the day is worked out (sunset and all)
     auto const date = HijriTodayAt(Moment, true, Place).Gregorian;
     TDatePack const day{date.day(), date.month(), date.year()};
     if (!IsEmptyDatePack(Settings.LastReminded) && !Before(Settings.LastReminded, day))
         return std::nullopt;
-    THijriDay told;
-    if (Calendar.DayOf(day, told) == TConversionStatus::OutOfRange)
+    return ReminderOf(Calendar, Settings, day, date > Moment.date());
+}
+
+std::optional<TReminder> ReminderOf(const THijriCalendar& Calendar,
+                                    const TCalendarSettings& Settings, const TDatePack& Day,
+                                    bool Tomorrow) {
+    if (!Settings.HolyDayReminders && !Settings.FastingDays)
         return std::nullopt;
-    auto const number = DayNumber(day.Year, day.Month, day.Day);
+    THijriDay told;
+    if (Calendar.DayOf(Day, told) == TConversionStatus::OutOfRange)
+        return std::nullopt;
+    auto const number = DayNumber(Day.Year, Day.Month, Day.Day);
     auto const event = FindHijriEvent(told.Hijri.Month, told.Hijri.Day);
     // A holy day of several days (Laylat-ul-Qadr, The Hajj) is reminded
     // before its first.
     bool const holyDay = Settings.HolyDayReminders && event != NoHijriEvent &&
                          HolyDayOn(Calendar, number - 1) != event;
     auto const fast = Settings.FastingDays
-                          ? FindFastingDay(told.Hijri, DayOfWeek(day.Year, day.Month, day.Day))
+                          ? FindFastingDay(told.Hijri, DayOfWeek(Day.Year, Day.Month, Day.Day))
                           : NoFastingDay;
     if (!holyDay && fast == NoFastingDay)
         return std::nullopt;
 
     TReminder reminder;
-    reminder.Day = day;
-    reminder.Tomorrow = date > Moment.date();
+    reminder.Day = Day;
+    reminder.Tomorrow = Tomorrow;
     auto const& texts = reminder.Tomorrow ? TomorrowTexts : TodayTexts;
-    auto const holyName =
-        holyDay ? HolyDayNameOf(told.Hijri) : QString();
+    auto const holyName = holyDay ? HolyDayNameOf(told.Hijri) : QString();
     auto const* const fastRow =
         fast != NoFastingDay ? &FastingDays.at(static_cast<std::size_t>(fast)) : nullptr;
     auto const hijriDate = ShortHijriDate(told.Hijri);
@@ -87,9 +94,7 @@ std::optional<TReminder> ReminderAt(const THijriCalendar& Calendar,
     else if (holyDay)
         reminder.Text = Tr(texts.HolyDay).arg(holyName, hijriDate);
     else
-        reminder.Text =
-            Tr(texts.Fast)
-                .arg(FastingRowName(fast), hijriDate);
+        reminder.Text = Tr(texts.Fast).arg(FastingRowName(fast), hijriDate);
     // Mondays and Thursdays come whatever the Moon does; every other day
     // waits on the month's start, unless it was announced.
     auto const weekdayFast = !holyDay && fastRow->Weekday != 0;

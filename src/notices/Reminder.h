@@ -28,3 +28,10 @@ struct TReminder {
 std::optional<TReminder> ReminderAt(const THijriCalendar& Calendar,
                                     const TCalendarSettings& Settings, const QDateTime& Moment,
                                     const std::optional<TPlace>& Place);
+
+// The reminder of Day, if Settings asks for one of its kind, worded for the
+// evening before (Tomorrow) or for the day itself; Settings.LastReminded
+// plays no part.
+std::optional<TReminder> ReminderOf(const THijriCalendar& Calendar,
+                                    const TCalendarSettings& Settings, const TDatePack& Day,
+                                    bool Tomorrow);

@@ -130,7 +130,12 @@ TEveningNotices::RemindedDayChanged(const THijriCalendar& Calendar, const QDateT
     auto settings = Settings.Calendar;
     settings.LastReminded = TDatePack{};
     auto again = ReminderAt(Calendar, settings, Now, Place);
-    if (!again || !(again->Day == FLastReminder->Day) || again->Text == FLastReminder->Text)
+    if (!again || !(again->Day == FLastReminder->Day))
+        return std::nullopt;
+    // Compared in the words it was told in: past midnight the same day is
+    // "Today" where it was "Tomorrow", and that is no change of the day.
+    auto const asTold = ReminderOf(Calendar, settings, FLastReminder->Day, FLastReminder->Tomorrow);
+    if (asTold && asTold->Text == FLastReminder->Text)
         return std::nullopt;
     return again;
 }

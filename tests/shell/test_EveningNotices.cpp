@@ -210,6 +210,11 @@ private slots:
         Now = Utc(3, 18, 22);
         notices->Check();
         QCOMPARE(reminded.size(), 1);
+        // Past midnight, still running (a check after "Ask later" or
+        // Preferences): the same day, now "Today", is no news.
+        Now = Utc(3, 19, 0, 5);
+        notices->Check();
+        QCOMPARE(reminded.size(), 1);
 
         Now = Utc(3, 19, 8);
         Restart();

@@ -135,8 +135,9 @@ private slots:
     }
 
     // What a screen reader says of the controls whose meaning the eye takes
-    // from a swatch or a heading: each by what it is for, the list's choice
-    // as its value, the two-line note as one line.
+    // from a swatch or a heading: each by what it is for, the correction by
+    // its choice (the only value the AT-SPI bridge passes on) and its label,
+    // the two-line note as one line.
     void controlsAreNamedForAScreenReader() {
         auto const name = [](QWidget* Control) {
             return QAccessible::queryAccessibleInterface(Control)->text(QAccessible::Name);
@@ -151,8 +152,12 @@ private slots:
         correction->addItem(QStringLiteral("+1 Days"));
         correction->setCurrentIndex(correction->count() - 1);
         auto* list = QAccessible::queryAccessibleInterface(correction);
-        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Hijri Date Correction"));
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("+1 Days"));
         QCOMPARE(list->text(QAccessible::Value), QStringLiteral("+1 Days"));
+        auto const labels = list->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name),
+                 QStringLiteral("Hijri Date Correction"));
         QCOMPARE(name(Dlg->findChild<QListWidget*>("chklbxGen")),
                  QStringLiteral("General Options"));
         QCOMPARE(name(Dlg->findChild<QLabel*>("Label4")),

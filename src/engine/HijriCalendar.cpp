@@ -60,6 +60,7 @@ THijriCalendar::THijriCalendar(const TMonthTable& Months, int Correction,
             }
         }
     }
+    AdmitStartsThatHoldEachOther(Months);
     if (FStarts.empty())
         return;
     std::vector<TFixedStart> fixed;
@@ -71,6 +72,63 @@ THijriCalendar::THijriCalendar(const TMonthTable& Months, int Correction,
         return FMonths->FirstDay(Month) - FUsedCorrection;
     };
     FMoved = SpreadMonthStarts(base, Months.FirstMonth(), Months.LastMonth(), fixed);
+}
+
+void THijriCalendar::AdmitStartsThatHoldEachOther(const TMonthTable& Months) {
+    // Starts too far from the method on their own may continue each other:
+    // announced months in a row, each 4 or 5 days off, whose run began at a
+    // start since withdrawn. Judged one at a time, each waits for the other
+    // and neither comes in; a single one, entered now, would be refused for
+    // the others' sake. Each is judged against all the others and the
+    // starts in; one that still fails leaves the group, and the rest are
+    // judged again; those left come in together. Only a start beside
+    // another such month can gain from this.
+    std::vector<TMonthStart> group;
+    auto const inGroup = [&group](THijriMonth Month) {
+        return std::find_if(group.begin(), group.end(),
+                            [&](const TMonthStart& Start) { return MonthOfStart(Start) == Month; });
+    };
+    for (auto const& refused : FRefused) {
+        auto const month = MonthOfStart(refused.Start);
+        // Too far even for a continued month: nothing can hold it.
+        if (refused.Check.Verdict != TStartVerdict::TooFar ||
+            refused.Check.Days > MaxContinuedShift ||
+            std::any_of(FStarts.begin(), FStarts.end(),
+                        [&](const TMonthStart& In) { return MonthOfStart(In) == month; }))
+            continue;
+        // The later entry of one month counts, as above.
+        if (auto const same = inGroup(month); same != group.end())
+            *same = refused.Start;
+        else
+            group.push_back(refused.Start);
+    }
+    std::erase_if(group, [&](const TMonthStart& Start) {
+        auto const month = MonthOfStart(Start);
+        return inGroup(month - 1) == group.end() && inGroup(month + 1) == group.end();
+    });
+    // From the latest month back: of two that do not fit each other, the
+    // later leaves, as when the starts are judged in month order.
+    for (bool dropped = true; dropped && !group.empty();) {
+        dropped = false;
+        for (std::size_t i = group.size(); i-- > 0;) {
+            auto others = FStarts;
+            others.insert(others.end(), group.begin(), group.end());
+            others.erase(others.begin() + static_cast<std::ptrdiff_t>(FStarts.size() + i));
+            if (!CheckMonthStart(Months, others, group[i]).Accepted()) {
+                group.erase(group.begin() + static_cast<std::ptrdiff_t>(i));
+                dropped = true;
+                break;
+            }
+        }
+    }
+    for (auto const& start : group) {
+        auto const at = std::find_if(FStarts.begin(), FStarts.end(), [&](const TMonthStart& In) {
+            return MonthOfStart(In) > MonthOfStart(start);
+        });
+        FStarts.insert(at, start);
+        std::erase_if(FRefused,
+                      [&](const TStartRefusal& Refused) { return Refused.Start == start; });
+    }
 }
 
 THijriCalendar THijriCalendar::WithCorrection(int Correction) const {

@@ -73,6 +73,8 @@ public:
 private:
     int64_t FirstDay(THijriMonth Month) const;
     THijriMonth MonthOf(int64_t Day) const;
+    // Lets in together the refused starts that fit once they have each other.
+    void AdmitStartsThatHoldEachOther(const TMonthTable& Months);
 
     const TMonthTable* FMonths;
     int FCorrection = 0;     // as asked

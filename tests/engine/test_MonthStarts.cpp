@@ -253,6 +253,26 @@ private slots:
         THijriCalendar const calendar(months, 0, stored);
         QVERIFY(calendar.Refused().empty());
         QCOMPARE(FirstDay(calendar, 1445, 8), shaban.FirstDay);
+
+        // Two months in a row 4 days off, 30 days apart, and no start before
+        // them (the one their run began at withdrawn): each continues the
+        // other, so both stand. A third, 7 days off, leaves them standing
+        // and is itself refused.
+        auto const shawwal = HijriMonthNumber(1445, 10);
+        auto const first = at(shawwal, own(shawwal) + 4);
+        auto const second = at(shawwal + 1, Number(first.FirstDay) + 30);
+        auto const secondShift = Number(second.FirstDay) - own(shawwal + 1);
+        QVERIFY(secondShift > MaxAnnouncedShift && secondShift <= MaxContinuedShift);
+        QCOMPARE(CheckMonthStart(months, {}, first).Verdict, TStartVerdict::TooFar);
+        auto const third = at(shawwal + 2, own(shawwal + 2) + 7);
+        THijriCalendar const pair(months, 0, {third, second, first});
+        QCOMPARE(pair.Starts(), (TStarts{first, second}));
+        QCOMPARE(pair.Refused().size(), std::size_t(1));
+        QCOMPARE(pair.Refused().front().Start, third);
+        QCOMPARE(FirstDay(pair, 1445, 10), first.FirstDay);
+        QCOMPARE(FirstDay(pair, 1445, 11), second.FirstDay);
+        // Alone, each is too far.
+        QCOMPARE(THijriCalendar(months, 0, {second}).Refused().size(), std::size_t(1));
     }
 
     void addingReplacesTheMonthAndRemovingTakesItOut() {

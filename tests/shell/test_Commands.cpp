@@ -2,6 +2,8 @@
 #include "calendar_view/TK9VStringGrid.h"
 #include "calendar_view/TK9VZodirOdoendar.h"
 #include "core/Clock.h"
+#include "engine/DatePack.h"
+#include "engine/MonthTable.h"
 #include "news/TfrmNews.h"
 #include "platform/Tray.h"
 #include "settings/Settings.h"
@@ -257,6 +259,24 @@ private slots:
         QVERIFY(!config->ReadSettings().contains("1445-09="));
         frmMain->Lunex->ShowMonth(2024, 3);
         QVERIFY(frmMain->Lunex->DayCellName(1, 3).contains("1 Ramadhan 1445"));
+    }
+
+    // A start too far on its own is taken where it holds a start left out
+    // for the same reason and is held by it: two months in a row, each 4 or
+    // 5 days from the method's, 30 days apart.
+    void startsThatHoldEachOtherAreTaken() {
+        auto const& months = CalendarInForce().Months();
+        auto const shawwal = HijriMonthNumber(1445, 10);
+        TMonthStart const first{1445, 10, DateFromDayNumber(months.FirstDay(shawwal) + 4)};
+        TMonthStart const second{1445, 11, DateFromDayNumber(months.FirstDay(shawwal) + 4 + 30)};
+        Settings.Calendar.MonthStarts = {second};
+        QCOMPARE(CalendarInForce().Refused().size(), std::size_t(1));
+        QVERIFY(AnnounceMonthStart(first).Accepted());
+        QCOMPARE(Settings.Calendar.MonthStarts, (std::vector<TMonthStart>{first, second}));
+        QVERIFY(CalendarInForce().Refused().empty());
+        QCOMPARE(CalendarInForce().Starts().size(), std::size_t(2));
+        Settings.Calendar.MonthStarts.clear();
+        SaveCalendarSettings();
     }
 
     void aboutOpensAndCloses() {

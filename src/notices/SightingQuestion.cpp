@@ -1,6 +1,7 @@
 #include "notices/SightingQuestion.h"
 
 #include "core/DateTexts.h"
+#include "engine/Ranges.h"
 #include "notices/ShortHijriDate.h"
 #include "sunset/HijriToday.h"
 #include "sunset/LocalTime.h"
@@ -45,6 +46,10 @@ std::optional<TSightingQuestion> QuestionOf(const THijriCalendar& Calendar, QDat
     auto const next = NextMonth(question.Month);
     question.IfSeen = {next.Year, next.Month, AddDays(evening, 1)};
     question.IfNotSeen = {next.Year, next.Month, AddDays(evening, 2)};
+    // The calendar's last evenings: an answer would announce a start past
+    // its last day, which no calendar can take.
+    if (question.IfNotSeen.FirstDay.Year > LastConvertibleYear)
+        return std::nullopt;
     question.From = HijriDayChangeOn(Evening, Place, Zone);
     // Where the Sun sets after midnight, the evening's change is the next
     // day's start and the question still gets its night.

@@ -94,6 +94,18 @@ private slots:
         QVERIFY(SightingQuestionAt(other, {}, Utc(2, 16, 20), std::nullopt));
     }
 
+    // The calendar's last evening is a 29th, but no answer could be
+    // recorded: either start would lie past 31 December 9999.
+    void notAskedWhereNoAnswerCouldStand() {
+        TCalendarSettings everyMonth;
+        everyMonth.SightingQuestion = TSightingChoice::EveryMonth;
+        THijriDay last;
+        Calculated().DayOf(Date(9999, 12, 31), last);
+        QCOMPARE(last.Hijri.Day, 29);
+        auto const evening = QDateTime(QDate(9999, 12, 31), QTime(20, 0), QTimeZone::utc());
+        QVERIFY(!SightingQuestionAt(Calculated(), everyMonth, evening, std::nullopt));
+    }
+
     // Yes: the next month begins tomorrow; no: this month has its 30th
     // tomorrow. Each answer stands as an announced start and the calendar
     // then tells tomorrow by it; the texts name those days.

@@ -643,6 +643,16 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <extracomment>Under &quot;Was the new crescent seen tonight?&quot;; %1 is the month that begins tomorrow or the day after, &quot;Ramadhan 1447&quot;.</extracomment>
         <translation>تحدّد إجابتك أول يوم من %1 في التقويم.</translation>
     </message>
+    <message>
+        <source>Yes: today is %1</source>
+        <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot; given after midnight; %1 is the day it makes today, &quot;1 Ramadhan&quot;.</extracomment>
+        <translation>نعم: اليوم %1</translation>
+    </message>
+    <message>
+        <source>No: today is %1</source>
+        <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot; given after midnight; %1 is the day it makes today, &quot;30 Sha&apos;ban&quot;.</extracomment>
+        <translation>لا: اليوم %1</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPrefsPage</name>

@@ -638,6 +638,16 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <extracomment>Under &quot;Was the new crescent seen tonight?&quot;; %1 is the month that begins tomorrow or the day after, &quot;Ramadhan 1447&quot;.</extracomment>
         <translation>پاسخ شما نخستین روز %1 را در تقویم تعیین می‌کند.</translation>
     </message>
+    <message>
+        <source>Yes: today is %1</source>
+        <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot; given after midnight; %1 is the day it makes today, &quot;1 Ramadhan&quot;.</extracomment>
+        <translation>بله: امروز %1 است</translation>
+    </message>
+    <message>
+        <source>No: today is %1</source>
+        <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot; given after midnight; %1 is the day it makes today, &quot;30 Sha&apos;ban&quot;.</extracomment>
+        <translation>خیر: امروز %1 است</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPrefsPage</name>

@@ -639,6 +639,16 @@ Vos modifications restent en vigueur jusqu&apos;à la fermeture du programme. Ra
         <extracomment>Under &quot;Was the new crescent seen tonight?&quot;; %1 is the month that begins tomorrow or the day after, &quot;Ramadhan 1447&quot;.</extracomment>
         <translation>Votre réponse fixe le premier jour de %1 dans le calendrier.</translation>
     </message>
+    <message>
+        <source>Yes: today is %1</source>
+        <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot; given after midnight; %1 is the day it makes today, &quot;1 Ramadhan&quot;.</extracomment>
+        <translation>Oui : nous sommes le %1</translation>
+    </message>
+    <message>
+        <source>No: today is %1</source>
+        <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot; given after midnight; %1 is the day it makes today, &quot;30 Sha&apos;ban&quot;.</extracomment>
+        <translation>Non : nous sommes le %1</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPrefsPage</name>

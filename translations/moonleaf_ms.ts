@@ -651,6 +651,16 @@ Perubahan anda berkuat kuasa sehingga program ditutup. Pendekkan fail itu untuk 
         <extracomment>Under &quot;Was the new crescent seen tonight?&quot;; %1 is the month that begins tomorrow or the day after, &quot;Ramadhan 1447&quot;.</extracomment>
         <translation>Jawapan anda menetapkan hari pertama %1 dalam kalendar.</translation>
     </message>
+    <message>
+        <source>Yes: today is %1</source>
+        <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot; given after midnight; %1 is the day it makes today, &quot;1 Ramadhan&quot;.</extracomment>
+        <translation>Ya: hari ini ialah %1</translation>
+    </message>
+    <message>
+        <source>No: today is %1</source>
+        <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot; given after midnight; %1 is the day it makes today, &quot;30 Sha&apos;ban&quot;.</extracomment>
+        <translation>Tidak: hari ini ialah %1</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPrefsPage</name>

@@ -639,6 +639,16 @@ Değişiklikleriniz program kapanana kadar geçerli olacak. Kaydetmek için dosy
         <extracomment>Under &quot;Was the new crescent seen tonight?&quot;; %1 is the month that begins tomorrow or the day after, &quot;Ramadhan 1447&quot;.</extracomment>
         <translation>Yanıtınız, takvimde %1 ayının ilk gününü belirler.</translation>
     </message>
+    <message>
+        <source>Yes: today is %1</source>
+        <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot; given after midnight; %1 is the day it makes today, &quot;1 Ramadhan&quot;.</extracomment>
+        <translation>Evet: bugün %1</translation>
+    </message>
+    <message>
+        <source>No: today is %1</source>
+        <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot; given after midnight; %1 is the day it makes today, &quot;30 Sha&apos;ban&quot;.</extracomment>
+        <translation>Hayır: bugün %1</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPrefsPage</name>

@@ -643,6 +643,16 @@ Your changes apply until the program ends. Shorten the file to save them.</sourc
         <extracomment>Under &quot;Was the new crescent seen tonight?&quot;; %1 is the month that begins tomorrow or the day after, &quot;Ramadhan 1447&quot;.</extracomment>
         <translation>کیلنڈر میں %1 کی پہلی تاریخ آپ کے جواب سے طے ہوگی۔</translation>
     </message>
+    <message>
+        <source>Yes: today is %1</source>
+        <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot; given after midnight; %1 is the day it makes today, &quot;1 Ramadhan&quot;.</extracomment>
+        <translation>ہاں: آج %1 ہے</translation>
+    </message>
+    <message>
+        <source>No: today is %1</source>
+        <extracomment>An answer to &quot;Was the new crescent seen tonight?&quot; given after midnight; %1 is the day it makes today, &quot;30 Sha&apos;ban&quot;.</extracomment>
+        <translation>نہیں: آج %1 ہے</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarPrefsPage</name>

@@ -102,18 +102,37 @@ QString SightingQuestionText() {
     return Tr(QT_TRANSLATE_NOOP("SightingQuestion", "Was the new crescent seen tonight?"));
 }
 
-QString SightingYesText(const TSightingQuestion& Question) {
-    //: An answer to "Was the new crescent seen tonight?"; %1 is the day it
-    //: makes tomorrow, "1 Ramadhan".
-    return Tr(QT_TRANSLATE_NOOP("SightingQuestion", "Yes: tomorrow is %1"))
-        .arg(ShortHijriDay({1, Question.IfSeen.Month, Question.IfSeen.Year}));
+namespace {
+
+// The question stays until the morning: past midnight, the day an answer
+// makes has begun.
+bool PastMidnight(const TSightingQuestion& Question, const QDateTime& Moment) {
+    return Moment.isValid() && Moment.date() > QDate(Question.Evening.Year, Question.Evening.Month,
+                                                     Question.Evening.Day);
 }
 
-QString SightingNoText(const TSightingQuestion& Question) {
+} // namespace
+
+QString SightingYesText(const TSightingQuestion& Question, const QDateTime& Moment) {
+    auto const day = ShortHijriDay({1, Question.IfSeen.Month, Question.IfSeen.Year});
+    if (PastMidnight(Question, Moment))
+        //: An answer to "Was the new crescent seen tonight?" given after
+        //: midnight; %1 is the day it makes today, "1 Ramadhan".
+        return Tr(QT_TRANSLATE_NOOP("SightingQuestion", "Yes: today is %1")).arg(day);
+    //: An answer to "Was the new crescent seen tonight?"; %1 is the day it
+    //: makes tomorrow, "1 Ramadhan".
+    return Tr(QT_TRANSLATE_NOOP("SightingQuestion", "Yes: tomorrow is %1")).arg(day);
+}
+
+QString SightingNoText(const TSightingQuestion& Question, const QDateTime& Moment) {
+    auto const day = ShortHijriDay({30, Question.Month.Month, Question.Month.Year});
+    if (PastMidnight(Question, Moment))
+        //: An answer to "Was the new crescent seen tonight?" given after
+        //: midnight; %1 is the day it makes today, "30 Sha'ban".
+        return Tr(QT_TRANSLATE_NOOP("SightingQuestion", "No: today is %1")).arg(day);
     //: An answer to "Was the new crescent seen tonight?"; %1 is the day it
     //: makes tomorrow, "30 Sha'ban".
-    return Tr(QT_TRANSLATE_NOOP("SightingQuestion", "No: tomorrow is %1"))
-        .arg(ShortHijriDay({30, Question.Month.Month, Question.Month.Year}));
+    return Tr(QT_TRANSLATE_NOOP("SightingQuestion", "No: tomorrow is %1")).arg(day);
 }
 
 QString SightingLaterText() {

@@ -34,9 +34,10 @@ std::optional<TSightingQuestion> SightingQuestionAt(const THijriCalendar& Calend
 
 // The texts: "Was the new crescent seen tonight?"; the two answers, which
 // name their days ("Yes: tomorrow is 1 Ramadhan", "No: tomorrow is 30
-// Sha'ban"); "Ask later"; and a line that says what an answer does.
+// Sha'ban"; "today" when shown at a Moment past midnight); "Ask later"; and
+// a line that says what an answer does.
 QString SightingQuestionText();
-QString SightingYesText(const TSightingQuestion& Question);
-QString SightingNoText(const TSightingQuestion& Question);
+QString SightingYesText(const TSightingQuestion& Question, const QDateTime& Moment = {});
+QString SightingNoText(const TSightingQuestion& Question, const QDateTime& Moment = {});
 QString SightingLaterText();
 QString SightingBodyText(const TSightingQuestion& Question);

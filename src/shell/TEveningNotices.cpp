@@ -170,8 +170,9 @@ void TEveningNotices::QuestionShown() {
 
 void TEveningNotices::ShowQuestion() {
     auto const& question = *FQuestion;
-    QList<TNotifications::TAction> const answers = {{YesKey, SightingYesText(question)},
-                                                    {NoKey, SightingNoText(question)},
+    auto const now = CurrentDateTime();
+    QList<TNotifications::TAction> const answers = {{YesKey, SightingYesText(question, now)},
+                                                    {NoKey, SightingNoText(question, now)},
                                                     {LaterKey, SightingLaterText()}};
     FNotifications->Show(SightingQuestionText(), SightingBodyText(question), answers, true,
                          [this, month = question.Month](uint Id) {
@@ -233,8 +234,8 @@ void TEveningNotices::ShowQuestionWindow() {
         return;
     NoticeWindow(FQuestionDlg)
         ->ShowNotice(SightingQuestionText(), SightingBodyText(*FQuestion),
-                     {{YesKey, SightingYesText(*FQuestion)},
-                      {NoKey, SightingNoText(*FQuestion)},
+                     {{YesKey, SightingYesText(*FQuestion, CurrentDateTime())},
+                      {NoKey, SightingNoText(*FQuestion, CurrentDateTime())},
                       {LaterKey, SightingLaterText()}});
 }
 

@@ -129,6 +129,14 @@ private slots:
         auto const& start = seen ? question->IfSeen : question->IfNotSeen;
         QCOMPARE(start, (TMonthStart{1447, 9, firstDay}));
         QCOMPARE(seen ? SightingYesText(*question) : SightingNoText(*question), text);
+        // Shown past midnight, the day it makes has begun: "today". (The
+        // evening itself says "tomorrow" at any hour.)
+        auto const late = Utc(2, 17, 1);
+        auto const evening = Utc(2, 16, 23, 59);
+        QCOMPARE(seen ? SightingYesText(*question, late) : SightingNoText(*question, late),
+                 QString(text).replace("tomorrow", "today"));
+        QCOMPARE(seen ? SightingYesText(*question, evening) : SightingNoText(*question, evening),
+                 text);
 
         std::vector<TMonthStart> starts;
         QVERIFY(

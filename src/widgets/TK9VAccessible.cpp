@@ -442,15 +442,27 @@ QStringList TK9VMenuItemAccessible::keyBindingsForAction(const QString& ActionNa
     return {};
 }
 
-TK9VTabBarAccessible::TK9VTabBarAccessible(QTabBar* Bar)
-    : QAccessibleWidget(Bar, QAccessible::PageTabList) {}
-
-TK9VTabBarAccessible::~TK9VTabBarAccessible() {
-    for (QAccessible::Id id : FTabIds) {
+TK9VPartIds::~TK9VPartIds() {
+    for (QAccessible::Id id : FIds) {
         if (id != 0)
             QAccessible::deleteAccessibleInterface(id);
     }
 }
+
+QAccessibleInterface* TK9VPartIds::At(int Index, int Count,
+                                      const std::function<QAccessibleInterface*()>& Make) {
+    if (Index < 0 || Index >= Count)
+        return nullptr;
+    if (FIds.size() < static_cast<size_t>(Count))
+        FIds.resize(Count, 0);
+    QAccessible::Id& id = FIds[Index];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(Make());
+    return QAccessible::accessibleInterface(id);
+}
+
+TK9VTabBarAccessible::TK9VTabBarAccessible(QTabBar* Bar)
+    : QAccessibleWidget(Bar, QAccessible::PageTabList) {}
 
 QTabBar* TK9VTabBarAccessible::Bar() const {
     return static_cast<QTabBar*>(widget());
@@ -461,14 +473,7 @@ int TK9VTabBarAccessible::childCount() const {
 }
 
 QAccessibleInterface* TK9VTabBarAccessible::child(int Index) const {
-    if (Index < 0 || Index >= childCount())
-        return nullptr;
-    if (FTabIds.size() < static_cast<size_t>(childCount()))
-        FTabIds.resize(childCount(), 0);
-    QAccessible::Id& id = FTabIds[Index];
-    if (id == 0)
-        id = QAccessible::registerAccessibleInterface(new TK9VTabAccessible(Bar(), Index));
-    return QAccessible::accessibleInterface(id);
+    return FTabs.At(Index, childCount(), [&] { return new TK9VTabAccessible(Bar(), Index); });
 }
 
 int TK9VTabBarAccessible::indexOfChild(const QAccessibleInterface* Child) const {
@@ -551,13 +556,6 @@ TK9VCheckListAccessible::TK9VCheckListAccessible(QListWidget* List)
                      [this, List](QListWidgetItem* Item) { ItemChanged(List->row(Item)); });
 }
 
-TK9VCheckListAccessible::~TK9VCheckListAccessible() {
-    for (QAccessible::Id id : FItemIds) {
-        if (id != 0)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-}
-
 QListWidget* TK9VCheckListAccessible::List() const {
     return static_cast<QListWidget*>(widget());
 }
@@ -590,14 +588,8 @@ int TK9VCheckListAccessible::childCount() const {
 }
 
 QAccessibleInterface* TK9VCheckListAccessible::child(int Index) const {
-    if (Index < 0 || Index >= childCount())
-        return nullptr;
-    if (FItemIds.size() < static_cast<size_t>(childCount()))
-        FItemIds.resize(childCount(), 0);
-    QAccessible::Id& id = FItemIds[Index];
-    if (id == 0)
-        id = QAccessible::registerAccessibleInterface(new TK9VCheckItemAccessible(List(), Index));
-    return QAccessible::accessibleInterface(id);
+    return FItems.At(Index, childCount(),
+                     [&] { return new TK9VCheckItemAccessible(List(), Index); });
 }
 
 int TK9VCheckListAccessible::indexOfChild(const QAccessibleInterface* Child) const {

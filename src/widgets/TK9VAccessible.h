@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -115,12 +116,29 @@ private:
     QPointer<QWidget> FOwner;
 };
 
+// The identities of a control's parts that are no objects of their own (its
+// tabs, its items), one per index: made when first asked for and kept, as a
+// screen reader holds on to them; given back with the control.
+class TK9VPartIds {
+public:
+    TK9VPartIds() = default;
+    TK9VPartIds(const TK9VPartIds&) = delete;
+    TK9VPartIds& operator=(const TK9VPartIds&) = delete;
+    ~TK9VPartIds();
+
+    // The part at Index of Count, made by Make the first time.
+    QAccessibleInterface* At(int Index, int Count,
+                             const std::function<QAccessibleInterface*()>& Make);
+
+private:
+    std::vector<QAccessible::Id> FIds;
+};
+
 // The tabs of a tab widget, one page tab each. The toolkit's own reading
 // also lists the bar's scroll buttons, hidden while every tab fits.
 class TK9VTabBarAccessible : public QAccessibleWidget {
 public:
     explicit TK9VTabBarAccessible(QTabBar* Bar);
-    ~TK9VTabBarAccessible() override;
 
     int childCount() const override;
     QAccessibleInterface* child(int Index) const override;
@@ -131,8 +149,7 @@ public:
 private:
     QTabBar* Bar() const;
 
-    // Made when first asked for and kept, one identity per tab.
-    mutable std::vector<QAccessible::Id> FTabIds;
+    mutable TK9VPartIds FTabs;
 };
 
 // A part of a control that is no object of its own (a tab, a table cell):
@@ -182,7 +199,6 @@ private:
 class TK9VCheckListAccessible : public QAccessibleWidget {
 public:
     explicit TK9VCheckListAccessible(QListWidget* List);
-    ~TK9VCheckListAccessible() override;
 
     int childCount() const override;
     QAccessibleInterface* child(int Index) const override;
@@ -196,8 +212,7 @@ private:
     // any other change of the item (its text, in a new language) says nothing.
     void ItemChanged(int Row);
 
-    // Made when first asked for and kept, one identity per row.
-    mutable std::vector<QAccessible::Id> FItemIds;
+    mutable TK9VPartIds FItems;
     // Each row's tick as last told, to tell a tick from other changes.
     std::vector<bool> FTicked;
 };

@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-bool RealDate(const TDatePack& D) {
+bool ConvertibleDate(const TDatePack& D) {
     return D.Year >= FirstConvertibleYear && D.Year <= LastConvertibleYear && D.Month >= 1 &&
            D.Month <= 12 && D.Day >= 1 && D.Day <= GregorianMonthLength(D.Year, D.Month);
 }
+
+namespace {
 
 int64_t DayOf(const TDatePack& D) {
     return DayNumber(D.Year, D.Month, D.Day);
@@ -73,7 +73,7 @@ TStartCheck CheckMonthStart(const TMonthTable& Months, const std::vector<TMonthS
         return Refuse(TStartVerdict::NotAMonth, std::to_string(Start.Year) + "-" +
                                                     std::to_string(Start.Month) +
                                                     " is not a Hijri month");
-    if (!RealDate(Start.FirstDay))
+    if (!ConvertibleDate(Start.FirstDay))
         return Refuse(TStartVerdict::NotADate, IsoDateText(Start.FirstDay) +
                                                    " is not a date of the years " +
                                                    std::to_string(FirstConvertibleYear) + ".." +

@@ -100,3 +100,6 @@ void SpreadAfter(const TBaseStarts& Base, THijriMonth Last, TFixedStart Fixed,
 std::string HijriMonthText(THijriMonth Month);
 // "2026-02-18".
 std::string IsoDateText(const TDatePack& Date);
+// Whether Date is a day of the years 1..9999 (a hand-written one may be no
+// date at all: "2026-13-01").
+bool ConvertibleDate(const TDatePack& Date);

@@ -232,10 +232,11 @@ void TEveningNotices::BalloonGone(bool Clicked) {
 void TEveningNotices::ShowQuestionWindow() {
     if (!FQuestion)
         return;
+    auto const now = CurrentDateTime();
     NoticeWindow(FQuestionDlg)
         ->ShowNotice(SightingQuestionText(), SightingBodyText(*FQuestion),
-                     {{YesKey, SightingYesText(*FQuestion, CurrentDateTime())},
-                      {NoKey, SightingNoText(*FQuestion, CurrentDateTime())},
+                     {{YesKey, SightingYesText(*FQuestion, now)},
+                      {NoKey, SightingNoText(*FQuestion, now)},
                       {LaterKey, SightingLaterText()}});
 }
 

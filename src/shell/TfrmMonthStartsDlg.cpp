@@ -2,7 +2,6 @@
 
 #include "core/DateTexts.h"
 #include "core/Language.h"
-#include "engine/DatePack.h"
 #include "engine/MonthStarts.h"
 #include "engine/Ranges.h"
 #include "platform/DesignFonts.h"
@@ -186,10 +185,7 @@ namespace {
 // all ("2026-13-01"): it stands as written, in the digits in force, beside
 // the reason it is left out, where naming its month would fail.
 QString FirstDayText(const TDatePack& Day) {
-    auto const real = Day.Year >= FirstConvertibleYear && Day.Year <= LastConvertibleYear &&
-                      Day.Month >= 1 && Day.Month <= 12 && Day.Day >= 1 &&
-                      Day.Day <= DaysInGregorianMonth(Day.Year, Day.Month);
-    if (real)
+    if (ConvertibleDate(Day))
         return GregorianDateText(Day);
     return LocalDigits(QString::fromStdString(IsoDateText(Day)));
 }
